@@ -1,0 +1,281 @@
+#include "profile/data_stream.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "profile/folders.h"
+
+#if defined(__unix__)
+#include <unistd.h>
+#endif
+
+namespace varneqz {
+
+namespace {
+
+constexpr std::int32_t kInitialCapacity = 1024;
+constexpr std::int32_t kMinimumGrowth = 1024;
+constexpr std::int32_t kMaxCapacity = std::numeric_limits<std::int32_t>::max();
+
+std::filesystem::path temporaryNameBeside(const std::filesystem::path& path) {
+    std::random_device random;
+    std::filesystem::path temporary = path;
+    temporary += ".tmp" + std::to_string(random());
+    return temporary;
+}
+
+bool flushToDisk(std::FILE* file) {
+    if (std::fflush(file) != 0) {
+        return false;
+    }
+#if defined(__unix__)
+    return fsync(fileno(file)) == 0;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+DataStream DataStream::ForWriting() {
+    DataStream stream;
+    stream.buffer_ = std::make_unique<std::uint8_t[]>(kInitialCapacity);
+    stream.capacity_ = kInitialCapacity;
+    return stream;
+}
+
+DataStream::DataStream(DataStream&& other) noexcept {
+    *this = std::move(other);
+}
+
+DataStream& DataStream::operator=(DataStream&& other) noexcept {
+    buffer_ = std::move(other.buffer_);
+    capacity_ = other.capacity_;
+    length_ = other.length_;
+    readPosition_ = other.readPosition_;
+    overrun_ = other.overrun_;
+    other.reset();
+    return *this;
+}
+
+DataStream::~DataStream() {
+    reset();
+}
+
+void DataStream::reset() {
+    buffer_.reset();
+    capacity_ = 0;
+    length_ = 0;
+    readPosition_ = 0;
+    overrun_ = false;
+}
+
+void DataStream::Ensure(std::int32_t n) {
+    if (n < 0 || capacity_ - length_ >= n) {
+        return;
+    }
+    const std::int64_t grown =
+        std::int64_t{capacity_} + std::max<std::int64_t>(2 * std::int64_t{n}, kMinimumGrowth);
+    if (grown > kMaxCapacity) {
+        return;  // put() sees there is no room and refuses the write
+    }
+    auto bigger = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(grown));
+    if (capacity_ > 0) {
+        std::memcpy(bigger.get(), buffer_.get(), static_cast<std::size_t>(capacity_));
+    }
+    buffer_ = std::move(bigger);
+    capacity_ = static_cast<std::int32_t>(grown);
+}
+
+DataStream& DataStream::put(const void* bytes, std::int32_t size) {
+    Ensure(size);
+    if (capacity_ - length_ < size) {
+        overrun_ = true;
+        return *this;
+    }
+    std::memcpy(buffer_.get() + length_, bytes, static_cast<std::size_t>(size));
+    length_ += size;
+    return *this;
+}
+
+DataStream& DataStream::PutInt8(std::int8_t value) {
+    return put(&value, 1);
+}
+
+DataStream& DataStream::PutInt16(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(bits),
+                                   static_cast<std::uint8_t>(bits >> 8)};
+    return put(bytes, 2);
+}
+
+DataStream& DataStream::PutInt32(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+        static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+    return put(bytes, 4);
+}
+
+DataStream& DataStream::PutString(std::u16string_view text) {
+    const std::int64_t units = static_cast<std::int64_t>(text.size());
+    if (2 * units + 4 > kMaxCapacity) {
+        overrun_ = true;
+        return *this;
+    }
+    Ensure(static_cast<std::int32_t>(2 * units + 4));
+    PutInt32(static_cast<std::int32_t>(units));
+    for (const char16_t unit : text) {
+        PutInt16(static_cast<std::int16_t>(unit));
+    }
+    return *this;
+}
+
+DataStream& DataStream::PutDecimal(std::int32_t value) {
+    const std::string digits = std::to_string(value);
+    return PutString(std::u16string(digits.begin(), digits.end()));
+}
+
+DataStream& DataStream::PutInt32x4(const std::array<std::int32_t, 4>& values) {
+    for (const std::int32_t value : values) {
+        PutInt32(value);
+    }
+    return *this;
+}
+
+bool DataStream::take(void* out, std::int32_t size) {
+    if (remaining() < size) {
+        overrun_ = true;
+        std::memset(out, 0, static_cast<std::size_t>(size));
+        return false;
+    }
+    std::memcpy(out, buffer_.get() + readPosition_, static_cast<std::size_t>(size));
+    readPosition_ += size;
+    return true;
+}
+
+std::int8_t DataStream::GetInt8() {
+    std::int8_t value = 0;
+    take(&value, 1);
+    return value;
+}
+
+std::int16_t DataStream::GetInt16() {
+    std::uint8_t bytes[2];
+    take(bytes, 2);
+    return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+std::int32_t DataStream::GetInt32() {
+    std::uint8_t bytes[4];
+    take(bytes, 4);
+    return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | (std::uint32_t{bytes[1]} << 8) |
+                                     (std::uint32_t{bytes[2]} << 16) |
+                                     (std::uint32_t{bytes[3]} << 24));
+}
+
+std::u16string DataStream::GetString() {
+    const std::int32_t count = GetInt32();
+    if (count <= 0) {
+        return {};
+    }
+    // A count that runs past the data is refused before anything is allocated for it.
+    if (remaining() / 2 < count) {
+        overrun_ = true;
+        readPosition_ = length_;
+        return {};
+    }
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        text.push_back(static_cast<char16_t>(static_cast<std::uint16_t>(GetInt16())));
+    }
+    return text;
+}
+
+std::int32_t DataStream::GetDecimal() {
+    return ParseDecimal(GetString());
+}
+
+std::array<std::int32_t, 4> DataStream::GetInt32x4() {
+    std::array<std::int32_t, 4> values{};
+    for (std::int32_t& value : values) {
+        value = GetInt32();
+    }
+    return values;
+}
+
+bool DataStream::LoadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad() || bytes.size() > static_cast<std::size_t>(kMaxCapacity)) {
+        return false;
+    }
+    Assign(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return true;
+}
+
+void DataStream::Assign(const std::uint8_t* bytes, std::size_t size) {
+    reset();
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(size, kMaxCapacity));
+    buffer_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(length));
+    if (length > 0) {
+        std::memcpy(buffer_.get(), bytes, static_cast<std::size_t>(length));
+    }
+    capacity_ = length;
+    length_ = length;
+}
+
+bool DataStream::SaveFile(const std::filesystem::path& path) const {
+    if (overrun_ || !EnsureFolderPath(path.parent_path())) {
+        return false;
+    }
+    const std::filesystem::path temporary = temporaryNameBeside(path);
+    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+    if (file == nullptr) {
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(length_);
+    bool written = size == 0 || std::fwrite(buffer_.get(), 1, size, file) == size;
+    written = flushToDisk(file) && written;
+    written = std::fclose(file) == 0 && written;
+    std::error_code error;
+    if (written) {
+        std::filesystem::rename(temporary, path, error);
+        if (!error) {
+            return true;
+        }
+    }
+    std::filesystem::remove(temporary, error);
+    return false;
+}
+
+std::int32_t ParseDecimal(std::u16string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::int64_t magnitude = 0;
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        magnitude = std::min(kLimit, magnitude * 10 + (text[i] - u'0'));
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace varneqz

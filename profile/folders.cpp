@@ -1,0 +1,88 @@
+#include "profile/folders.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "profile/text.h"
+
+namespace varneqz {
+
+std::filesystem::path ApplicationDataFolder() {
+    if (const char* configHome = std::getenv("XDG_CONFIG_HOME")) {
+        std::filesystem::path folder(configHome);
+        if (folder.is_absolute()) {
+            return folder;
+        }
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : "") / ".config";
+}
+
+std::filesystem::path ProgramDataFolder() {
+    return ApplicationDataFolder() / "Haldor" / "VARNE QZ";
+}
+
+std::filesystem::path ProfilePath(int k) {
+    return ProgramDataFolder() / "Profiles" / ("Default" + std::to_string(k) + ".profile");
+}
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return std::filesystem::current_path(error);
+    }
+    return executable.parent_path();
+}
+
+bool CreateFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path prefix;
+    for (const std::filesystem::path& part : folder) {
+        prefix /= part;
+        if (!std::filesystem::exists(prefix, error)) {
+            std::filesystem::create_directory(prefix, error);
+        }
+    }
+    return std::filesystem::is_directory(folder, error);
+}
+
+bool EnsureFolderPath(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        return true;
+    }
+    std::filesystem::path folder = path;
+    if (folder.has_filename() && folder.filename().string().find('.') != std::string::npos) {
+        folder = folder.parent_path();
+    }
+    return folder.empty() || CreateFolders(folder);
+}
+
+std::filesystem::path ExportFileName(const std::filesystem::path& chosen) {
+    const std::string name = chosen.filename().string();
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && name.compare(dot + 1, std::string::npos, "profile") == 0) {
+        return chosen;
+    }
+    std::filesystem::path withExtension = chosen;
+    withExtension += ".profile";
+    return withExtension;
+}
+
+std::filesystem::path ExportProposal(const std::u16string& profileName) {
+    // A name read from an imported file must not steer the proposal into another folder.
+    std::string fileName = Utf8FromUtf16(profileName);
+    for (char& c : fileName) {
+        if (c == '/' || c == '\0') {
+            c = '_';
+        }
+    }
+    if (fileName == "." || fileName == "..") {
+        fileName = "profile";
+    }
+    return ProgramFolder() / "Profiles" / (fileName + ".profile");
+}
+
+}  // namespace varneqz

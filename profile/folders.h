@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace varneqz {
+
+// $XDG_CONFIG_HOME, or ~/.config when it is unset or not absolute. Not created here.
+std::filesystem::path ApplicationDataFolder();
+// ApplicationDataFolder()/Haldor/VARNE QZ
+std::filesystem::path ProgramDataFolder();
+// The file of profile k (1-5): .../Profiles/Default<k>.profile
+std::filesystem::path ProfilePath(int k);
+// The folder of the running executable.
+std::filesystem::path ProgramFolder();
+
+// Creates every missing folder of `folder`, outermost first. True when it exists afterwards.
+bool CreateFolders(const std::filesystem::path& folder);
+
+// Creates every missing folder of a path. When the path does not exist and its last
+// component holds a dot, that component is taken as a file name and not created.
+bool EnsureFolderPath(const std::filesystem::path& path);
+
+// The name an export is written to: the chosen name as it is when its extension is
+// exactly "profile", otherwise the chosen name with ".profile" appended.
+std::filesystem::path ExportFileName(const std::filesystem::path& chosen);
+
+// What the export dialog proposes: ProgramFolder()/Profiles/<name>.profile
+std::filesystem::path ExportProposal(const std::u16string& profileName);
+
+}  // namespace varneqz

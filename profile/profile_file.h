@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "profile/data_stream.h"
+#include "profile/profile_record.h"
+
+namespace varneqz {
+
+// Appends the whole profile file content.
+void WriteProfile(const ProfileRecord& record, DataStream& stream);
+
+// Why a read or load changed nothing.
+enum class LoadResult { kLoaded, kUnreadable, kForeign, kTruncated };
+
+// Reads a profile file's content into `record`: all or nothing. Anything but kLoaded leaves
+// the record untouched: kForeign when the signature does not match, kTruncated when the data
+// ends before the record does. Fields the file does not hold keep the record's values.
+LoadResult ParseProfile(DataStream& stream, ProfileRecord& record);
+// ParseProfile, true when it loaded.
+bool ReadProfile(DataStream& stream, ProfileRecord& record);
+
+// Writes the record to its file atomically; false when nothing could be written.
+bool SaveProfile(const ProfileRecord& record, const std::filesystem::path& path);
+
+// Loads the file into the record; anything but kLoaded leaves the record as it was.
+LoadResult LoadProfile(ProfileRecord& record, const std::filesystem::path& path);
+
+}  // namespace varneqz
