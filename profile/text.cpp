@@ -34,8 +34,12 @@ void appendUtf16(std::u16string& out, char32_t c) {
     }
 }
 
-bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool isHighSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLowSurrogate(char32_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 }  // namespace
 
@@ -84,8 +88,8 @@ std::u16string Utf16FromUtf8(std::string_view text) {
             c = (c << 6) | (static_cast<unsigned char>(text[i + used]) & 0x3F);
             ++used;
         }
-        const bool valid = used == extra + 1 && c <= 0x10FFFF && !isHighSurrogate(c) &&
-                           !isLowSurrogate(c);
+        const bool valid =
+            used == extra + 1 && c <= 0x10FFFF && !isHighSurrogate(c) && !isLowSurrogate(c);
         appendUtf16(out, valid ? c : kReplacement);
         i += used;
     }

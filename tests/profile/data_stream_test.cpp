@@ -36,8 +36,8 @@ TEST(DataStream, EnsureGrowsByTwiceTheRequestWhenThatIsMoreThan1024) {
     struct Case {
         std::int32_t request, capacity;
     };
-    for (const Case c : {Case{1024, 1024}, Case{1025, 1024 + 2050}, Case{600, 1024},
-                         Case{3000, 1024 + 6000}}) {
+    for (const Case c :
+         {Case{1024, 1024}, Case{1025, 1024 + 2050}, Case{600, 1024}, Case{3000, 1024 + 6000}}) {
         DataStream s = DataStream::ForWriting();
         s.Ensure(c.request);
         EXPECT_EQ(s.capacity(), c.capacity) << c.request;
@@ -47,16 +47,16 @@ TEST(DataStream, EnsureGrowsByTwiceTheRequestWhenThatIsMoreThan1024) {
 TEST(DataStream, PutStringGoldenBytes) {
     DataStream s = DataStream::ForWriting();
     s.PutString(u"Profile1");
-    const std::vector<std::uint8_t> expected{0x08, 0, 0, 0, 0x50, 0, 0x72, 0, 0x6F, 0, 0x66, 0,
-                                             0x69, 0, 0x6C, 0, 0x65, 0, 0x31, 0};
+    const std::vector<std::uint8_t> expected{0x08, 0, 0,    0, 0x50, 0, 0x72, 0, 0x6F, 0,
+                                             0x66, 0, 0x69, 0, 0x6C, 0, 0x65, 0, 0x31, 0};
     EXPECT_EQ(bytesOf(s), expected);
 }
 
 TEST(DataStream, PutDecimalGoldenBytes) {
     DataStream s = DataStream::ForWriting();
     s.PutDecimal(16776960);
-    const std::vector<std::uint8_t> expected{8, 0, 0, 0, '1', 0, '6', 0, '7', 0, '7', 0,
-                                             '6', 0, '9', 0, '6', 0, '0', 0};
+    const std::vector<std::uint8_t> expected{8,   0, 0,   0, '1', 0, '6', 0, '7', 0,
+                                             '7', 0, '6', 0, '9', 0, '6', 0, '0', 0};
     EXPECT_EQ(bytesOf(s), expected);
 }
 
@@ -108,10 +108,16 @@ TEST(DataStream, GetDecimalParsesLikeTheFilesExpect) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {u"16776960", 16776960}, {u"-42", -42},          {u"  +7", 7},
-        {u"\t12abc", 12},        {u"abc", 0},            {u"", 0},
-        {u"-", 0},               {u"99999999999", 2147483647},
-        {u"-99999999999", -2147483647 - 1},              {u"3 4", 3},
+        {u"16776960", 16776960},
+        {u"-42", -42},
+        {u"  +7", 7},
+        {u"\t12abc", 12},
+        {u"abc", 0},
+        {u"", 0},
+        {u"-", 0},
+        {u"99999999999", 2147483647},
+        {u"-99999999999", -2147483647 - 1},
+        {u"3 4", 3},
     };
     for (const Case& c : cases) {
         DataStream w = DataStream::ForWriting();
@@ -161,8 +167,8 @@ TEST(DataStream, FailedSaveReportsFalseAndKeepsTheOldFile) {
     old.PutInt32(1234);
     ASSERT_TRUE(old.SaveFile(path));
 
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     DataStream w = DataStream::ForWriting();
     w.PutInt32(5);
     const bool saved = w.SaveFile(path);

@@ -67,9 +67,7 @@ TEST(Folders, EnsureFolderPathTakesADottedLastPartAsAFileName) {
 
 TEST(Folders, EnsureFolderPathFailsWhereAFileBlocksTheWay) {
     TempFolder t;
-    {
-        std::ofstream(t.path() / "blocker") << "x";
-    }
+    { std::ofstream(t.path() / "blocker") << "x"; }
     EXPECT_FALSE(EnsureFolderPath(t.path() / "blocker" / "sub"));
 }
 

@@ -72,10 +72,9 @@ ProfileRecord fullyNonDefault() {
         r.macros[i].id = static_cast<std::int32_t>(16 + i);
         r.macros[i].name = u"M" + std::u16string(i, u'x');
         for (std::size_t e = 0; e < i; ++e) {
-            r.macros[i].events.push_back({static_cast<std::uint8_t>(e % 2 ? 16 : 1),
-                                          static_cast<std::int16_t>(0x30 + e),
-                                          static_cast<std::uint8_t>(e % 2),
-                                          static_cast<std::int32_t>(e * 1000 + 7)});
+            r.macros[i].events.push_back(
+                {static_cast<std::uint8_t>(e % 2 ? 16 : 1), static_cast<std::int16_t>(0x30 + e),
+                 static_cast<std::uint8_t>(e % 2), static_cast<std::int32_t>(e * 1000 + 7)});
         }
     }
     return r;
@@ -91,12 +90,13 @@ TEST(ProfileFile, DefaultProfileGoldenBytes) {
         "12 06 33 01 "                                            // signature
         "07 00 00 00 70 00 72 00 6F 00 66 00 69 00 6C 00 65 00 "  // "profile"
         "01 00 00 00 "                                            // enabled
-        "B3 00 01 00 20 03 02 00 "           // reserved, report rate, double click, lines
+        "B3 00 01 00 20 03 02 00 "  // reserved, report rate, double click, lines
         "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "  // five flags
         "02 "                                                           // stage prefix
         "90 01 90 01 40 06 40 06 58 1B 58 1B "                          // steps
         "05 00 00 00 0C 00 00 " +  // pointer speed, angle, snap, lift-off, surface quality
-        colour + colour + colour + colour +
+        colour +
+        colour + colour + colour +
         "0F 00 00 00 01 00 00 00 "  // light mode and effect
         "00 00 00 00 01 01 00 00 02 02 00 00 03 03 00 00 04 04 00 00 05 05 00 00 06 06 00 00 "
         "07 0F 00 00 08 0F 00 00 " +
@@ -113,9 +113,9 @@ TEST(ProfileFile, MacroRowLayout) {
         "01 41 00 01 00 00 00 00 10 FE FF 00 2C 01 00 00");
     const std::size_t macrosStart = fileBytes(CreateDefaultProfile()).size() - 9 * 12;
     ASSERT_GE(bytes.size(), macrosStart + expected.size());
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(macrosStart),
-                                        bytes.begin() + static_cast<std::ptrdiff_t>(macrosStart +
-                                                                                     expected.size())),
+    EXPECT_EQ(std::vector<std::uint8_t>(
+                  bytes.begin() + static_cast<std::ptrdiff_t>(macrosStart),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(macrosStart + expected.size())),
               expected);
 }
 
@@ -196,9 +196,9 @@ TEST(ProfileFile, CountsRunningPastTheEndAreTruncation) {
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = fileBytes(CreateDefaultProfile());
-        std::copy(c.count.begin(), c.count.end(), bytes.begin() + static_cast<std::ptrdiff_t>(
-                                                                      macrosStart + 8 * 12 +
-                                                                      c.offsetFromMacros));
+        std::copy(
+            c.count.begin(), c.count.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(macrosStart + 8 * 12 + c.offsetFromMacros));
         DataStream s = readerOf(bytes);
         ProfileRecord r = fullyNonDefault();
         EXPECT_EQ(ParseProfile(s, r), LoadResult::kTruncated) << c.what;

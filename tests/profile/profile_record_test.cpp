@@ -51,7 +51,7 @@ TEST(ProfileRecord, DefaultButtonTable) {
     struct Row {
         int macroSlot, function, defaultFunction;
     };
-    const Row rows[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3},  {4, 4, 4},
+    const Row rows[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2},   {3, 3, 3},  {4, 4, 4},
                         {5, 5, 5}, {6, 6, 6}, {7, 15, 15}, {8, 15, 15}};
     const ProfileRecord r = CreateDefaultProfile();
     for (std::size_t i = 0; i < kButtonCount; ++i) {

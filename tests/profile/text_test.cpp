@@ -15,8 +15,12 @@ TEST(Text, Utf16AndUtf8RoundTrip) {
 TEST(Text, MalformedInputBecomesReplacementCharacters) {
     EXPECT_EQ(Utf8FromUtf16(std::u16string(1, char16_t{0xD800})), "\xEF\xBF\xBD");
     EXPECT_EQ(Utf16FromUtf8("a\xC3"), u"a\uFFFD");
-    EXPECT_EQ(Utf16FromUtf8("\xFF" "b"), u"\uFFFDb");
-    EXPECT_EQ(Utf16FromUtf8("\xE2\x9C" "b"), u"\uFFFDb");
+    EXPECT_EQ(Utf16FromUtf8("\xFF"
+                            "b"),
+              u"\uFFFDb");
+    EXPECT_EQ(Utf16FromUtf8("\xE2\x9C"
+                            "b"),
+              u"\uFFFDb");
 }
 
 }  // namespace

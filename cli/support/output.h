@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace varneqz::cli {
+
+// Prints "varneqz-cli: <message>" as one line on standard error and returns `exitCode`.
+int Fail(const QString& message, int exitCode = 1);
+
+// Prints a usage error for one command and returns kExitUsage.
+int UsageError(const char* usage);
+
+// Writes text to standard output, followed by a line break.
+void PrintLine(const std::string& text);
+
+// The value of an option "--name VALUE" among the arguments, or a null string.
+QString OptionValue(const QStringList& arguments, const QString& name);
+
+// The arguments that are neither options nor option values. `optionsWithValues` lists the
+// options that take a value.
+QStringList Positionals(const QStringList& arguments, const QStringList& optionsWithValues);
+
+}  // namespace varneqz::cli
