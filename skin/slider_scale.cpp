@@ -1,0 +1,72 @@
+#include "skin/slider_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varneqz {
+
+namespace {
+
+float Ratio(int value, ValueRange range) {
+    return static_cast<float>(value - range.minimum) /
+           static_cast<float>(range.maximum - range.minimum);
+}
+
+}  // namespace
+
+int TrackThumbLead(int t0, int t1, int length, int value, ValueRange range) {
+    if (range.maximum == range.minimum) {
+        return t0;
+    }
+    return t0 + static_cast<int>(static_cast<float>(t1 - t0 - length) * Ratio(value, range));
+}
+
+int TrackValueAt(int p, int t0, int t1, int length, ValueRange range) {
+    const int travel = t1 - t0 - length;
+    if (travel <= 0) {
+        return range.minimum;
+    }
+    const float scaled = static_cast<float>(p - length / 2 - t0) *
+                             static_cast<float>(range.maximum - range.minimum) /
+                             static_cast<float>(travel) +
+                         static_cast<float>(range.minimum);
+    const float rounded = std::floor(scaled + 0.5f);
+    return static_cast<int>(
+        std::clamp(rounded, static_cast<float>(range.minimum), static_cast<float>(range.maximum)));
+}
+
+int SliderThumbCentre(int clientWidth, int thumbWidth, int value, ValueRange range) {
+    return TrackThumbLead(0, clientWidth, thumbWidth, value, range) + thumbWidth / 2;
+}
+
+int SliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int step) {
+    const int r = TrackValueAt(x, 0, clientWidth, thumbWidth, range);
+    const int remainder = r % step;
+    return step / 2 < remainder ? step * (r / step + 1) : step * (r / step);
+}
+
+SkinRect SliderThumbRect(int centre, SkinSize thumb, int tallest, int clientWidth) {
+    int left = centre - thumb.width / 2;
+    if (left < 0) {
+        left = 0;
+    } else if (left + thumb.width > clientWidth) {
+        left = clientWidth - thumb.width;
+    }
+    const int top = (tallest - thumb.height) / 2;
+    return {left, top, left + thumb.width, top + thumb.height};
+}
+
+SkinRect SliderValueBox(int left, int right, int thumbBottom, int clientWidth) {
+    return {std::max(left, 0), thumbBottom, std::min(right, clientWidth), thumbBottom + 20};
+}
+
+SkinRect LevelFillRect(SkinSize client, int value, ValueRange range, bool vertical) {
+    const float filled = std::clamp(Ratio(value, range), 0.0f, 1.0f);
+    if (vertical) {
+        const int rows = static_cast<int>(filled * static_cast<float>(client.height));
+        return {0, client.height - rows, client.width, client.height};
+    }
+    return {0, 0, static_cast<int>(filled * static_cast<float>(client.width)), client.height};
+}
+
+}  // namespace varneqz

@@ -1,0 +1,99 @@
+#include "skin/slider_scale.h"
+
+#include <gtest/gtest.h>
+
+namespace varneqz {
+namespace {
+
+// A 130-pixel track with a 10-pixel thumb leaves 120 pixels of travel.
+constexpr int kTrack = 130;
+constexpr int kThumb = 10;
+
+TEST(SliderThumbCentre, ScalesTheValueOverTheTravel) {
+    const ValueRange range{0, 100};
+    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 0, range), 5);
+    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 50, range), 65);
+    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 100, range), 125);
+    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 33, range), 44);  // 39.6 truncated + 5
+    // Outside the range the thumb leaves the track; nothing limits it here.
+    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, -50, range), -55);
+    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 150, range), 185);
+}
+
+TEST(SliderValueAt, RoundsLimitsThenSnapsToTheStep) {
+    const struct {
+        int x;
+        ValueRange range;
+        int step;
+        int expected;
+    } cases[] = {
+        // 200-1400 in steps of 200: only multiples of 200 come out.
+        {5, {200, 1400}, 200, 200},
+        {0, {200, 1400}, 200, 200},
+        {125, {200, 1400}, 200, 1400},
+        {400, {200, 1400}, 200, 1400},
+        // Exactly between 600 and 800: ties go down.
+        {55, {200, 1400}, 200, 600},
+        {54, {200, 1400}, 200, 600},
+        {56, {200, 1400}, 200, 800},
+        // Halves round up before snapping: (x - 5) / 2 on 0-60.
+        {6, {0, 60}, 1, 1},
+        {8, {0, 60}, 1, 2},
+        {7, {0, 60}, 1, 1},
+        // Snapping is relative to 0, not to the minimum, and comes after limiting.
+        {5, {5, 125}, 10, 0},
+        {15, {5, 125}, 10, 10},
+        {16, {5, 125}, 10, 20},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SliderValueAt(c.x, kTrack, kThumb, c.range, c.step), c.expected)
+            << "x " << c.x << " range " << c.range.minimum << "-" << c.range.maximum;
+    }
+}
+
+TEST(SliderValueAt, NoTravelGivesTheMinimum) {
+    EXPECT_EQ(SliderValueAt(50, 10, 10, {3, 9}, 1), 3);
+    EXPECT_EQ(SliderValueAt(50, 8, 10, {3, 9}, 1), 3);
+}
+
+TEST(SliderThumbRect, CentredLoweredAndKeptInside) {
+    const struct {
+        int centre;
+        SkinSize thumb;
+        SkinRect expected;
+    } cases[] = {
+        {50, {10, 8}, {45, 2, 55, 10}},
+        {50, {12, 12}, {44, 0, 56, 12}},
+        {2, {10, 8}, {0, 2, 10, 10}},
+        {98, {10, 8}, {90, 2, 100, 10}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SliderThumbRect(c.centre, c.thumb, 12, 100), c.expected) << c.centre;
+    }
+}
+
+TEST(SliderValueBox, LimitedToTheClientWidth) {
+    EXPECT_EQ(SliderValueBox(-5, 15, 12, 100), (SkinRect{0, 12, 15, 32}));
+    EXPECT_EQ(SliderValueBox(90, 110, 12, 100), (SkinRect{90, 12, 100, 32}));
+}
+
+TEST(LevelFillRect, LeftPartOrBottomRows) {
+    const struct {
+        SkinSize client;
+        int value;
+        bool vertical;
+        SkinRect expected;
+    } cases[] = {
+        {{100, 20}, 50, false, {0, 0, 50, 20}},   {{100, 20}, 0, false, {0, 0, 0, 20}},
+        {{100, 20}, 100, false, {0, 0, 100, 20}}, {{30, 100}, 25, true, {0, 75, 30, 100}},
+        {{30, 99}, 50, true, {0, 50, 30, 99}},    {{30, 100}, 150, true, {0, 0, 30, 100}},
+        {{100, 20}, -10, false, {0, 0, 0, 20}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelFillRect(c.client, c.value, {0, 100}, c.vertical), c.expected)
+            << c.value << (c.vertical ? " vertical" : " horizontal");
+    }
+}
+
+}  // namespace
+}  // namespace varneqz

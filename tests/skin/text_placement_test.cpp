@@ -1,0 +1,32 @@
+#include "skin/text_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace varneqz {
+namespace {
+
+TEST(SkinTextOrigin, CentresWithIntegerDivision) {
+    const struct {
+        SkinRect box;
+        SkinSize text;
+        bool centreH;
+        bool centreV;
+        SkinPoint expected;
+    } cases[] = {
+        {{0, 0, 100, 20}, {40, 10}, true, true, {30, 5}},
+        {{0, 0, 100, 20}, {40, 10}, false, true, {0, 5}},
+        {{5, 2, 100, 20}, {40, 10}, false, false, {5, 2}},
+        {{3, 0, 10, 7}, {4, 4}, true, true, {4, 1}},
+        // Wider than its box: the text starts left of the box, rounded toward zero.
+        {{0, 0, 100, 20}, {120, 10}, true, false, {-10, 0}},
+        {{0, 0, 100, 20}, {121, 10}, true, false, {-10, 0}},
+        {{10, 0, 50, 20}, {61, 25}, true, true, {0, -2}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SkinTextOrigin(c.box, c.text, c.centreH, c.centreV), c.expected)
+            << c.box.left << "," << c.box.right << " text " << c.text.width;
+    }
+}
+
+}  // namespace
+}  // namespace varneqz
