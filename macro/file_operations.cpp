@@ -1,0 +1,52 @@
+#include "macro/file_operations.h"
+
+#include <system_error>
+
+#include "profile/folders.h"
+
+namespace varneqz {
+
+bool DiskFileOperations::createFolder(const std::filesystem::path& folder) {
+    return CreateFolders(folder);
+}
+
+bool DiskFileOperations::readFile(const std::filesystem::path& file, DataStream& content) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && content.LoadFile(file);
+}
+
+bool DiskFileOperations::writeFileAtomically(const std::filesystem::path& file,
+                                             const DataStream& content) {
+    return content.SaveFile(file);
+}
+
+bool DiskFileOperations::removeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::remove(file, error);
+}
+
+std::optional<std::vector<std::string>> DiskFileOperations::listFolder(
+    const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (entries->is_regular_file(error)) {
+            names.push_back(entries->path().filename().string());
+        }
+    }
+    if (error) {
+        return std::nullopt;
+    }
+    return names;
+}
+
+bool DiskFileOperations::sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+}  // namespace varneqz

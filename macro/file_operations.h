@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profile/data_stream.h"
+
+namespace varneqz {
+
+// The file-system steps the macro library takes, so that tests can stop a save after any
+// step (as a crash or a full disk would) or pretend the folder ignores letter case.
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+
+    // Creates every missing folder of `folder`; true when it exists afterwards.
+    virtual bool createFolder(const std::filesystem::path& folder) = 0;
+    // The whole file; false when it cannot be read.
+    virtual bool readFile(const std::filesystem::path& file, DataStream& content) = 0;
+    // Replaces the file so that it holds either its old or its new content at every moment.
+    virtual bool writeFileAtomically(const std::filesystem::path& file,
+                                     const DataStream& content) = 0;
+    virtual bool removeFile(const std::filesystem::path& file) = 0;
+    // Names of the folder's regular files, or none when it cannot be listed.
+    virtual std::optional<std::vector<std::string>> listFolder(
+        const std::filesystem::path& folder) = 0;
+    // Whether two existing names lead to the same file ("Jump.macro" and "jump.macro" on a
+    // file system that ignores case).
+    virtual bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
+};
+
+// The real file system.
+class DiskFileOperations : public FileOperations {
+public:
+    bool createFolder(const std::filesystem::path& folder) override;
+    bool readFile(const std::filesystem::path& file, DataStream& content) override;
+    bool writeFileAtomically(const std::filesystem::path& file, const DataStream& content) override;
+    bool removeFile(const std::filesystem::path& file) override;
+    std::optional<std::vector<std::string>> listFolder(
+        const std::filesystem::path& folder) override;
+    bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) override;
+};
+
+}  // namespace varneqz

@@ -1,0 +1,171 @@
+#include "macro/list_rules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace varneqz {
+
+namespace {
+
+constexpr std::int32_t kRowLeft = 4;
+constexpr std::int32_t kRowTopMargin = 5;
+constexpr std::int32_t kRowRightMargin = 2;
+// How far below the bottom the first scrolled value leaves its row.
+constexpr std::int32_t kListBoxFirstScrollDrop = 8;
+constexpr std::int32_t kEventListFirstScrollDrop = 20;
+// A new macro list row is placed this far above the bottom when the list is full.
+constexpr std::int32_t kNewRowBottomGap = 2;
+constexpr std::int32_t kNewRowLeft = 3;
+// Digits of a counted-up name beyond which the number is taken as 0, so counting up never
+// overflows.
+constexpr std::size_t kMaxCountDigits = 18;
+
+std::int32_t rowTop(std::size_t index) {
+    return static_cast<std::int32_t>(index) * kRowHeight + kRowTopMargin;
+}
+
+// The number in "name(n)": the text between the first "(" and the last character.
+std::uint64_t countInParentheses(const std::u16string& candidate, std::size_t open) {
+    if (open + 2 > candidate.size()) {
+        return 0;
+    }
+    const std::u16string_view digits =
+        std::u16string_view(candidate).substr(open + 1, candidate.size() - open - 2);
+    if (digits.empty() || digits.size() > kMaxCountDigits) {
+        return 0;
+    }
+    std::uint64_t count = 0;
+    for (const char16_t digit : digits) {
+        if (digit < u'0' || digit > u'9') {
+            return 0;
+        }
+        count = count * 10 + static_cast<std::uint64_t>(digit - u'0');
+    }
+    return count;
+}
+
+}  // namespace
+
+Rect UnscrolledRowRect(std::size_t index, std::int32_t listWidth) {
+    const std::int32_t top = rowTop(index);
+    return {kRowLeft, top, listWidth - kRowRightMargin, top + kRowHeight};
+}
+
+std::int32_t RowsPerPage(std::int32_t clientHeight) {
+    return clientHeight / kRowHeight;
+}
+
+bool Contains(const Rect& rect, std::int32_t x, std::int32_t y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+Rect MovedDown(Rect rect, std::int32_t dy) {
+    rect.top += dy;
+    rect.bottom += dy;
+    return rect;
+}
+
+std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t minimum) {
+    std::uint32_t largest = minimum - 1;
+    for (const std::int32_t id : ids) {
+        largest = std::max(largest, static_cast<std::uint32_t>(id));
+    }
+    if (largest != std::numeric_limits<std::uint32_t>::max()) {
+        return static_cast<std::int32_t>(largest + 1);
+    }
+    std::vector<std::uint32_t> used;
+    for (const std::int32_t id : ids) {
+        used.push_back(static_cast<std::uint32_t>(id));
+    }
+    std::sort(used.begin(), used.end());
+    std::uint32_t free = minimum;
+    for (const std::uint32_t id : used) {
+        if (id == free) {
+            ++free;
+        } else if (id > free) {
+            break;
+        }
+    }
+    return static_cast<std::int32_t>(free);
+}
+
+std::int32_t NewRowId(const std::vector<std::int32_t>& rowIds) {
+    return NextIdentifier(rowIds, kFirstMacroId);
+}
+
+std::u16string MakeUniqueName(std::u16string candidate, const std::vector<std::u16string>& names) {
+    while (std::find(names.begin(), names.end(), candidate) != names.end()) {
+        std::uint64_t count = 0;
+        const std::size_t open = candidate.find(u'(');
+        if (open != std::u16string::npos) {
+            count = countInParentheses(candidate, open);
+            candidate.erase(open);
+        }
+        const std::string number = std::to_string(count + 1);
+        candidate += u'(';
+        candidate.append(number.begin(), number.end());
+        candidate += u')';
+    }
+    return candidate;
+}
+
+std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t rowCount,
+                                                std::int32_t clientHeight) {
+    const std::int32_t perPage = RowsPerPage(clientHeight);
+    if (value < perPage || static_cast<std::size_t>(value) >= rowCount) {
+        return std::nullopt;
+    }
+    const std::int32_t drop = value == perPage ? kListBoxFirstScrollDrop : 0;
+    return ScrollTarget{static_cast<std::size_t>(value), clientHeight + drop};
+}
+
+ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) {
+    if (rowCount == 0 || UnscrolledRowRect(rowCount - 1, 0).bottom <= clientHeight) {
+        return {};
+    }
+    const auto count = static_cast<std::int32_t>(rowCount);
+    return {true, count, count - 1};
+}
+
+NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int32_t clientWidth,
+                            std::int32_t clientHeight) {
+    std::int32_t top = lastRowBottom.value_or(0);
+    std::int32_t moveUp = 0;
+    if (top + kRowHeight > clientHeight) {
+        moveUp = top + kRowHeight - clientHeight + kNewRowBottomGap;
+        top = clientHeight - kRowHeight - kNewRowBottomGap;
+    }
+    return {moveUp, {kNewRowLeft, top, clientWidth - kRowRightMargin, top + kRowHeight}};
+}
+
+std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std::size_t remaining) {
+    if (deleted < remaining) {
+        return deleted;
+    }
+    if (remaining > 0) {
+        return remaining - 1;
+    }
+    return std::nullopt;
+}
+
+Rect EventRowRect(std::size_t index, const Rect& viewRect) {
+    return UnscrolledRowRect(index, viewRect.right);
+}
+
+std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_t eventCount,
+                                                  const Rect& viewRect) {
+    const std::int32_t perPage = RowsPerPage(viewRect.bottom - viewRect.top);
+    if (eventCount == 0 || static_cast<std::int64_t>(eventCount) < perPage) {
+        return std::nullopt;
+    }
+    const auto last = static_cast<std::int64_t>(eventCount) - 1;
+    const std::int64_t row = std::min<std::int64_t>(std::max(value, perPage), last);
+    const std::int32_t drop = row == perPage ? kEventListFirstScrollDrop : 0;
+    return ScrollTarget{static_cast<std::size_t>(row), viewRect.bottom + drop};
+}
+
+Rect DelayFieldRect(const Rect& rowRect) {
+    return {rowRect.left + 120, rowRect.top + 2, rowRect.left + 172, rowRect.bottom};
+}
+
+}  // namespace varneqz

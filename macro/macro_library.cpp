@@ -1,0 +1,247 @@
+#include "macro/macro_library.h"
+
+#include <algorithm>
+
+#include "macro/list_rules.h"
+
+namespace varneqz {
+
+namespace {
+
+// A MacroFolder shorter than this is taken as not set.
+constexpr std::size_t kShortestFolder = 4;
+
+}  // namespace
+
+MacroLibrary::MacroLibrary(MacroListOwner* owner, FileOperations* files)
+    : owner_(owner), files_(files != nullptr ? files : &disk_) {}
+
+template <typename Tell>
+void MacroLibrary::tellOwner(Tell&& tell) const {
+    if (owner_ != nullptr) {
+        tell(*owner_);
+    }
+}
+
+void MacroLibrary::Repaint() {
+    tellOwner([](MacroListOwner& owner) { owner.repaint(); });
+}
+
+LoadedMacros MacroLibrary::LoadMacroLibrary() {
+    if (current_ != nullptr) {
+        current_->events.clear();
+        Repaint();
+    }
+    LoadedMacros loaded = ReadMacroFolder(folder_, *files_);
+    for (CMacro& macro : loaded.macros) {
+        macros_.push_back(std::make_unique<CMacro>(std::move(macro)));
+    }
+    loaded.macros.clear();
+    return loaded;
+}
+
+bool MacroLibrary::SaveMacroLibrary() {
+    if (folder_.native().size() < kShortestFolder) {
+        return false;
+    }
+    std::vector<CMacro*> macros;
+    for (const std::unique_ptr<CMacro>& macro : macros_) {
+        macros.push_back(macro.get());
+    }
+    bool renamed = false;
+    const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed);
+    if (renamed) {
+        Repaint();
+    }
+    return saved;
+}
+
+void MacroLibrary::SelectMacro(std::int32_t id, const std::u16string& name) {
+    const auto found = std::find_if(macros_.begin(), macros_.end(),
+                                    [id](const auto& macro) { return macro->id == id; });
+    if (found != macros_.end()) {
+        current_ = found->get();
+    } else {
+        auto macro = std::make_unique<CMacro>();
+        macro->id = id;
+        macro->name = name;
+        tellOwner([&macro](MacroListOwner& owner) {
+            macro->viewRect = owner.clientRect();
+            owner.scrollResetForNewMacro();
+        });
+        current_ = macro.get();
+        macros_.push_back(std::move(macro));
+    }
+    const auto count = static_cast<std::int32_t>(current_->events.size());
+    tellOwner([count](MacroListOwner& owner) { owner.scrollResetForMacro(count); });
+    Repaint();
+}
+
+void MacroLibrary::RemoveMacro(std::int32_t id) {
+    std::erase_if(macros_, [this, id](const std::unique_ptr<CMacro>& macro) {
+        if (macro->id != id) {
+            return false;
+        }
+        if (macro.get() == current_) {
+            current_ = nullptr;
+        }
+        return true;
+    });
+}
+
+std::optional<ProfileMacro> MacroLibrary::MakeProfileMacro(std::int32_t id) const {
+    const auto found = std::find_if(macros_.begin(), macros_.end(),
+                                    [id](const auto& macro) { return macro->id == id; });
+    if (found == macros_.end()) {
+        return std::nullopt;
+    }
+    ProfileMacro copy{(*found)->name, (*found)->id, {}};
+    for (const CEventItem& event : (*found)->events) {
+        copy.events.push_back({event.kind, event.code, event.flag, event.delay});
+    }
+    return copy;
+}
+
+std::optional<std::size_t> MacroLibrary::firstSelected() const {
+    if (current_ == nullptr) {
+        return std::nullopt;
+    }
+    const auto& events = current_->events;
+    const auto found = std::find_if(events.begin(), events.end(),
+                                    [](const CEventItem& event) { return event.selected != 0; });
+    if (found == events.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - events.begin());
+}
+
+void MacroLibrary::selectOnly(std::size_t index) {
+    for (std::size_t i = 0; i < current_->events.size(); ++i) {
+        current_->events[i].selected = i == index ? 1 : 0;
+    }
+}
+
+void MacroLibrary::InsertEvent(std::uint8_t kind, std::int16_t code, std::uint8_t flag,
+                               std::int32_t delay, bool afterSelection) {
+    if (current_ == nullptr) {
+        return;
+    }
+    auto& events = current_->events;
+    CEventItem event;
+    event.id = NewEventId(events);
+    event.kind = kind;
+    event.code = code;
+    event.flag = flag;
+    event.delay = delay;
+    std::size_t at = events.size();
+    if (afterSelection) {
+        const std::optional<std::size_t> selected = firstSelected();
+        at = selected ? *selected + 1 : 0;
+    }
+    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), event);
+    selectOnly(at);
+    layOutEvents();
+    Repaint();
+}
+
+void MacroLibrary::layOutEvents() {
+    auto& events = current_->events;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i].rowRect = EventRowRect(i, current_->viewRect);
+    }
+    if (!events.empty() && current_->viewRect.bottom - events.back().rowRect.bottom < 0) {
+        const auto lastRow = static_cast<std::int32_t>(events.size()) - 1;
+        tellOwner([lastRow](MacroListOwner& owner) { owner.scrollRange(lastRow); });
+    }
+    if (const std::optional<std::size_t> selected = firstSelected()) {
+        const auto row = static_cast<std::int32_t>(*selected);
+        tellOwner([row](MacroListOwner& owner) { owner.scrollTo(row); });
+    }
+}
+
+void MacroLibrary::DeleteSelectedEvent() {
+    const std::optional<std::size_t> selected = firstSelected();
+    if (!selected) {
+        return;
+    }
+    auto& events = current_->events;
+    events.erase(events.begin() + static_cast<std::ptrdiff_t>(*selected));
+    for (std::size_t i = *selected; i < events.size(); ++i) {
+        events[i].rowRect = MovedDown(events[i].rowRect, -kRowHeight);
+    }
+    if (*selected < events.size()) {
+        selectOnly(*selected);
+    } else if (!events.empty()) {
+        selectOnly(0);
+        tellOwner([](MacroListOwner& owner) { owner.scrollTo(0); });
+    }
+    Repaint();
+}
+
+void MacroLibrary::SelectPreviousEvent() {
+    const std::optional<std::size_t> selected = firstSelected();
+    if (!selected) {
+        return;
+    }
+    if (*selected > 0) {
+        selectOnly(*selected - 1);
+    } else {
+        for (CEventItem& event : current_->events) {
+            event.selected = 0;
+        }
+    }
+    Repaint();
+}
+
+void MacroLibrary::SetSelectedDelay(std::int32_t milliseconds) {
+    if (const std::optional<std::size_t> selected = firstSelected()) {
+        current_->events[*selected].delay = milliseconds;
+        Repaint();
+    }
+}
+
+void MacroLibrary::ClearEvents() {
+    if (current_ != nullptr) {
+        current_->events.clear();
+        Repaint();
+    }
+}
+
+bool MacroLibrary::IsHoldMacro() const {
+    return current_ != nullptr && varneqz::IsHoldMacro(*current_);
+}
+
+void MacroLibrary::ScrollEvents(std::int32_t value) {
+    if (current_ == nullptr) {
+        return;
+    }
+    auto& events = current_->events;
+    const std::optional<ScrollTarget> target =
+        EventListScrollTarget(value, events.size(), current_->viewRect);
+    if (!target) {
+        return;
+    }
+    const std::int32_t dy = target->bottom - events[target->row].rowRect.bottom;
+    for (CEventItem& event : events) {
+        event.rowRect = MovedDown(event.rowRect, dy);
+    }
+    Repaint();
+}
+
+bool MacroLibrary::SelectEventAt(std::int32_t x, std::int32_t y) {
+    if (current_ == nullptr) {
+        return false;
+    }
+    const auto& events = current_->events;
+    const auto found = std::find_if(events.begin(), events.end(), [x, y](const CEventItem& event) {
+        return Contains(event.rowRect, x, y);
+    });
+    if (found == events.end()) {
+        return false;
+    }
+    selectOnly(static_cast<std::size_t>(found - events.begin()));
+    Repaint();
+    return true;
+}
+
+}  // namespace varneqz

@@ -1,0 +1,215 @@
+#include "macro/macro_store.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "macro/macro_file.h"
+#include "profile/text.h"
+
+namespace varneqz {
+
+namespace {
+
+bool sameBytes(const DataStream& a, const DataStream& b) {
+    return a.length() == b.length() &&
+           (a.length() == 0 ||
+            std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.length())) == 0);
+}
+
+bool endsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The file names the current macroList.dat of `folder` lists.
+std::vector<std::string> listedFileNames(const std::filesystem::path& folder,
+                                         FileOperations& files) {
+    std::vector<std::string> names;
+    DataStream index;
+    if (!files.readFile(folder / kMacroListFileName, index)) {
+        return names;
+    }
+    for (const std::u16string& entry :
+         ReadMacroList(index).value_or(std::vector<std::u16string>{})) {
+        if (const std::optional<std::string> name = MacroListEntryFileName(entry)) {
+            names.push_back(*name);
+        }
+    }
+    return names;
+}
+
+// One macro's file as this save writes it.
+struct PlannedFile {
+    std::string name;
+    // Where the content waits while the old library still owns `name`; empty when it does not.
+    std::string passing;
+    DataStream content;
+};
+
+class LibraryWriter {
+public:
+    LibraryWriter(const std::filesystem::path& folder, FileOperations& files)
+        : folder_(folder), files_(files), oldNames_(listedFileNames(folder, files)) {}
+
+    bool writeMacro(CMacro& macro, bool& renamed) {
+        std::string stem = MacroFileStem(macro.name);
+        while (taken(stem + std::string(kMacroFileExtension))) {
+            macro.name += u'1';
+            stem += '1';
+            renamed = true;
+        }
+        PlannedFile file{stem + std::string(kMacroFileExtension), {}, DataStream::ForWriting()};
+        WriteMacro(macro, file.content);
+        DataStream old;
+        if (ownedByOldLibrary(file.name) && files_.readFile(folder_ / file.name, old) &&
+            !sameBytes(old, file.content)) {
+            file.passing = passingName(stem);
+            used_.push_back(file.passing);
+        }
+        used_.push_back(file.name);
+        finalNames_.push_back(file.name);
+        const std::string& target = file.passing.empty() ? file.name : file.passing;
+        const bool written = sameBytes(old, file.content) ||
+                             files_.writeFileAtomically(folder_ / target, file.content);
+        planned_.push_back(std::move(file));
+        return written;
+    }
+
+    // Puts the new macroList.dat in place, then moves passing files to their names and
+    // removes what the new list does not name. True once the new list is in place; what
+    // follows only tidies up and may stop halfway without harm.
+    bool commit() {
+        bool passing = false;
+        for (const PlannedFile& file : planned_) {
+            passing = passing || !file.passing.empty();
+        }
+        if (!writeList(true)) {
+            return false;
+        }
+        if (passing) {
+            for (const PlannedFile& file : planned_) {
+                if (!file.passing.empty() &&
+                    !files_.writeFileAtomically(folder_ / file.name, file.content)) {
+                    return true;
+                }
+            }
+            if (!writeList(false)) {
+                return true;
+            }
+        }
+        removeUnlisted();
+        return true;
+    }
+
+private:
+    bool writeList(bool withPassingNames) {
+        std::vector<std::u16string> entries;
+        for (const PlannedFile& file : planned_) {
+            const std::string& name =
+                withPassingNames && !file.passing.empty() ? file.passing : file.name;
+            entries.push_back(Utf16FromUtf8((folder_ / name).string()));
+        }
+        DataStream index = DataStream::ForWriting();
+        WriteMacroList(entries, index);
+        return files_.writeFileAtomically(folder_ / kMacroListFileName, index);
+    }
+
+    void removeUnlisted() {
+        const std::optional<std::vector<std::string>> names = files_.listFolder(folder_);
+        if (!names) {
+            return;
+        }
+        for (const std::string& name : *names) {
+            if (endsWith(name, kMacroFileExtension) && !isFinalName(name)) {
+                files_.removeFile(folder_ / name);
+            }
+        }
+    }
+
+    bool isFinalName(const std::string& name) { return namesOneOf(name, finalNames_); }
+
+    bool taken(const std::string& name) { return namesOneOf(name, used_); }
+
+    bool ownedByOldLibrary(const std::string& name) { return namesOneOf(name, oldNames_); }
+
+    // Whether `name` is one of `names`, exactly or as another spelling of the same file on a
+    // file system that ignores case.
+    bool namesOneOf(const std::string& name, const std::vector<std::string>& names) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            return true;
+        }
+        return std::any_of(names.begin(), names.end(), [&](const std::string& other) {
+            return files_.sameFile(folder_ / name, folder_ / other);
+        });
+    }
+
+    // A free name for a file that waits until the new list is in place; it ends in ".macro",
+    // so a save that stopped halfway leaves nothing that the next save does not remove.
+    std::string passingName(const std::string& stem) {
+        for (int n = 1;; ++n) {
+            const std::string name =
+                stem + ".pending" + std::to_string(n) + std::string(kMacroFileExtension);
+            DataStream existing;
+            if (!taken(name) && !ownedByOldLibrary(name) &&
+                !files_.readFile(folder_ / name, existing)) {
+                return name;
+            }
+        }
+    }
+
+    const std::filesystem::path& folder_;
+    FileOperations& files_;
+    const std::vector<std::string> oldNames_;
+    // File names this save has given out so far, final and passing.
+    std::vector<std::string> used_;
+    std::vector<std::string> finalNames_;
+    std::vector<PlannedFile> planned_;
+};
+
+}  // namespace
+
+LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations& files) {
+    LoadedMacros loaded;
+    DataStream index;
+    if (!files.readFile(folder / kMacroListFileName, index)) {
+        return loaded;
+    }
+    const std::optional<std::vector<std::u16string>> entries = ReadMacroList(index);
+    if (!entries) {
+        loaded.listCorrupt = true;
+        return loaded;
+    }
+    for (const std::u16string& entry : *entries) {
+        const std::optional<std::string> name = MacroListEntryFileName(entry);
+        DataStream content;
+        CMacro macro;
+        if (!name) {
+            loaded.skipped.push_back({entry, SkipReason::kNoFileName});
+        } else if (!files.readFile(folder / *name, content)) {
+            loaded.skipped.push_back({entry, SkipReason::kUnreadable});
+        } else if (!ReadMacro(content, macro)) {
+            loaded.skipped.push_back({entry, SkipReason::kTruncated});
+        } else {
+            loaded.macros.push_back(std::move(macro));
+        }
+    }
+    return loaded;
+}
+
+bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMacro*>& macros,
+                      FileOperations& files, bool& renamed) {
+    renamed = false;
+    if (!files.createFolder(folder)) {
+        return false;
+    }
+    LibraryWriter writer(folder, files);
+    for (CMacro* macro : macros) {
+        if (!writer.writeMacro(*macro, renamed)) {
+            return false;
+        }
+    }
+    return writer.commit();
+}
+
+}  // namespace varneqz
