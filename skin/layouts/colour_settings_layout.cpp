@@ -1,0 +1,71 @@
+#include "skin/layouts/window_layouts.h"
+
+namespace varneqz {
+
+namespace {
+
+using enum ControlKind;
+
+// 1031 and 1032 belong to zones this page does not operate: they have only a disabled
+// picture. 1035 and 1036 show the colour panel as their disabled picture.
+constexpr ControlLayout kControls[] = {
+    {1027, u"ON", Button, {46, 68, 154, 20}, kCutsAll, 73},
+    {1028, u"OFF", Button, {46, 88, 168, 20}, kCutsAll, 74},
+    {1029, u"Select", Button, {46, 108, 82, 21}, kCutsAll, 75},
+    {1030, u"Scroll Wheel", CheckBox, {106, 146, 108, 18}, kCutsAll, 76},
+    {1031, u"DPI Indicator", CheckBox, {106, 203, 108, 18}, kCutsDisable, 77},
+    {1032, u"DPI Buttons", CheckBox, {106, 183, 108, 20}, kCutsDisable, 78},
+    {1033, u"LogoType", CheckBox, {106, 164, 108, 19}, kCutsAll, 79},
+    {1034, u"1", ColourButton, {73, 145, 17, 16}, kCutsButton, 80},
+    {1035, u"2", Button, {73, 205, 17, 15}, kCutsHover, 81},
+    {1036, u"3", Button, {73, 186, 17, 16}, kCutsHover, 82},
+    {1037, u"4", ColourButton, {73, 166, 17, 16}, kCutsButton, 83},
+    {1038, u"11", Button, {550, 118, 22, 22}, kCutsAll, 84},
+    {1039, u"12", Button, {578, 118, 22, 22}, kCutsAll, 85},
+    {1040, u"13", Button, {605, 118, 22, 22}, kCutsAll, 86},
+    {1041, u"14", Button, {633, 118, 22, 22}, kCutsAll, 87},
+    {1042, u"15", Button, {661, 118, 22, 22}, kCutsAll, 88},
+    {1044, u"21", Button, {550, 145, 22, 22}, kCutsAll, 89},
+    {1045, u"22", Button, {578, 145, 22, 22}, kCutsAll, 90},
+    {1046, u"23", Button, {605, 145, 22, 22}, kCutsAll, 91},
+    {1047, u"24", Button, {633, 145, 22, 22}, kCutsAll, 92},
+    {1048, u"25", Button, {661, 145, 22, 22}, kCutsAll, 93},
+    {1050, u"31", Button, {550, 173, 22, 22}, kCutsAll, 94},
+    {1051, u"32", Button, {578, 173, 22, 22}, kCutsAll, 95},
+    {1052, u"33", Button, {605, 173, 22, 22}, kCutsAll, 96},
+    {1053, u"34", Button, {633, 173, 22, 22}, kCutsAll, 97},
+    {1054, u"35", Button, {661, 173, 22, 22}, kCutsAll, 98},
+    {1056, u"41", Button, {550, 202, 22, 22}, kCutsAll, 99},
+    {1057, u"42", Button, {578, 202, 22, 22}, kCutsAll, 100},
+    {1058, u"43", Button, {605, 202, 22, 22}, kCutsAll, 101},
+    {1059, u"44", Button, {633, 202, 22, 22}, kCutsAll, 102},
+    {1060, u"45", Button, {661, 202, 22, 22}, kCutsAll, 103},
+    {1043, u"Solid", Button, {46, 256, 81, 28}, kCutsButton, 104},
+    {1049, u"Blinking", Button, {46, 284, 81, 19}, kCutsButton, 105},
+    {1055, u"Pulsating", Button, {46, 303, 81, 19}, kCutsButton, 106},
+    {1061, u"Breathing", Button, {46, 323, 81, 20}, kCutsButton, 107},
+    {1062, u"Color Shift", Button, {544, 67, 86, 19}, kCutsButton, 108},
+    {1063, u"Solid Color", Button, {544, 87, 86, 20}, kCutsButton, 109},
+    {1082, u"", Edit, {552, 266, 36, 15}, kCutsNormal, 110},
+    {1083, u"", Edit, {599, 266, 37, 15}, kCutsNormal, 111},
+    {1084, u"", Edit, {645, 266, 36, 15}, kCutsNormal, 112},
+    // Shows Mouse.png with the lighting zones behind it, nothing cut from this group.
+    {1085, u"Mouse", MouseStatic, {257, 75, 205, 212}, 0, 0},
+};
+
+}  // namespace
+
+const WindowLayout& ColourSettingsLayout() {
+    static const WindowLayout kLayout{
+        "color-settings",
+        {u"ColorSetting",
+         {u"ColorSetting_Normal.bmp", u"ColorSetting_Over.bmp", u"ColorSetting_Down.bmp",
+          u"ColorSetting_Disable.bmp"},
+         u"ColorSetting_BK.bmp"},
+        {kPageRect.width, kPageRect.height},
+        kControls,
+    };
+    return kLayout;
+}
+
+}  // namespace varneqz

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+
+#include "skin/layouts/window_layout.h"
+
+namespace varneqz {
+
+// The configuration program's main window and where it places its five pages.
+const WindowLayout& MainWindowLayout();
+inline constexpr LayoutRect kPageRect{9, 209, 783, 349};
+
+// The five pages, each the size of kPageRect.
+const WindowLayout& MouseSettingsLayout();
+const WindowLayout& SensorLayout();
+const WindowLayout& ColourSettingsLayout();
+const WindowLayout& MacroSettingsLayout();
+const WindowLayout& SupportLayout();
+
+const WindowLayout& RenameLayout();
+
+// The modes of the pop-up dialog, each with its own pictures and buttons.
+enum class PopupMode {
+    LeftClickWarn,
+    DeleteMacro,
+    SensorSQAT1,
+    SensorSQAT2,
+    SensorSQAT3,
+    ResetWarn,
+    AssignKey,
+};
+inline constexpr int kPopupModeCount = 7;
+const WindowLayout& PopupLayout(PopupMode mode);
+
+// The updater's screens 1-11 (none outside that range); screen 8 is drawn but never shown.
+inline constexpr int kUpdaterScreenCount = 11;
+const WindowLayout* UpdaterScreenLayout(int screen);
+
+// Every window and page of both programs, configuration program first.
+std::span<const WindowLayout* const> AllWindowLayouts();
+
+}  // namespace varneqz
