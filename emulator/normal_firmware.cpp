@@ -1,0 +1,169 @@
+#include "emulator/normal_firmware.h"
+
+#include <algorithm>
+
+namespace varneqz {
+
+namespace {
+
+// Our firmware's answer to a command it cannot carry out; the host reads it as "not
+// finished" and gives up after five reads.
+constexpr std::uint8_t kReplyRejected = 2;
+constexpr std::uint8_t kLowestLiftOff = 6;
+constexpr std::uint8_t kHighestLiftOff = 31;
+
+}  // namespace
+
+NormalFirmware::NormalFirmware(PersonalityHost& host)
+    : host_(host),
+      commands_{
+          {kCommandFirmwareVersion, &NormalFirmware::firmwareVersion},
+          {kCommandActiveProfile, &NormalFirmware::activeProfile},
+          {kCommandSelectProfile, &NormalFirmware::selectProfile},
+          {kCommandSurface, &NormalFirmware::surface},
+          {kCommandLiftOff, &NormalFirmware::liftOff},
+      } {
+    reply_[0] = kCommandReportId;
+}
+
+std::vector<CollectionUsage> NormalFirmware::collections() const {
+    return {{0x0001, 0x0006}, {0x0001, 0x0002}, {kVendorUsagePage, kVendorUsage}};
+}
+
+std::uint32_t NormalFirmware::SetFeature(std::size_t collection,
+                                         std::span<const std::uint8_t> report) {
+    if (collection != kVendorCollection || report.empty()) {
+        return kHidInvalidParameter;
+    }
+    switch (report[0]) {
+        case kCommandReportId:
+            if (report.size() != kCommandReportLength) {
+                return kHidInvalidParameter;
+            }
+            takeCommand(report);
+            return kHidOk;
+        case kProfileBlockReportId:
+            if (report.size() != kProfileBlockReportLength) {
+                return kHidInvalidParameter;
+            }
+            takeProfileBlock(report);
+            return kHidOk;
+        default:
+            return kHidInvalidParameter;
+    }
+}
+
+std::uint32_t NormalFirmware::GetFeature(std::size_t collection, std::span<std::uint8_t> report) {
+    if (collection != kVendorCollection || report.size() != kCommandReportLength ||
+        report[0] != kCommandReportId) {
+        return kHidInvalidParameter;
+    }
+    std::copy(reply_.begin(), reply_.end(), report.begin());
+    if (!queuedStatuses_.empty()) {
+        std::fill(report.begin() + 1, report.end(), 0);
+        report[kReplyStatusByte] = queuedStatuses_.front();
+        queuedStatuses_.pop_front();
+    }
+    return kHidOk;
+}
+
+void NormalFirmware::queueReplyStatuses(std::initializer_list<std::uint8_t> statuses) {
+    queuedStatuses_.insert(queuedStatuses_.end(), statuses.begin(), statuses.end());
+}
+
+void NormalFirmware::takeCommand(std::span<const std::uint8_t> report) {
+    const auto handler = commands_.find(report[kCommandByte]);
+    if (handler == commands_.end()) {
+        setReply({kReplyRejected, {}});
+        return;
+    }
+    setReply((this->*handler->second)(report[kSubCommandByte], report[kArgumentByte]));
+}
+
+void NormalFirmware::takeProfileBlock(std::span<const std::uint8_t> report) {
+    const std::uint8_t slot = report[kArgumentByte];
+    const std::uint8_t block = report[kProfileBlockNumberByte];
+    const auto data = report.subspan(kProfileBlockDataOffset, kProfileBlockSize);
+    const bool valid = report[kCommandByte] == kCommandProfileBlock && slot < kMouseProfileCount &&
+                       block < kProfileBlockCount && (block == 0 || firstBlockSlot_ == slot);
+    if (!valid) {
+        firstBlockSlot_.reset();
+        setReply({kReplyRejected, {}});
+        return;
+    }
+    std::copy(data.begin(), data.end(), upload_.begin() + block * kProfileBlockSize);
+    if (block == 0) {
+        firstBlockSlot_ = slot;
+    } else {
+        firstBlockSlot_.reset();
+        host_.mouseState().profiles[slot] = upload_;
+        host_.stateChanged();
+    }
+    setReply({});
+}
+
+void NormalFirmware::setReply(const CommandResult& result) {
+    reply_.fill(0);
+    reply_[0] = kCommandReportId;
+    reply_[kReplyStatusByte] = result.status;
+    std::copy(result.data.begin(), result.data.end(), reply_.begin() + kReplyDataOffset);
+    queuedStatuses_.insert(queuedStatuses_.begin(), busyReadsPerCommand_, kReplyBusy);
+}
+
+NormalFirmware::CommandResult NormalFirmware::firmwareVersion(std::uint8_t, std::uint8_t) {
+    const std::uint16_t version = host_.mouseState().firmwareVersion;
+    return {kReplyDone,
+            {static_cast<std::uint8_t>(version), static_cast<std::uint8_t>(version >> 8)}};
+}
+
+NormalFirmware::CommandResult NormalFirmware::activeProfile(std::uint8_t, std::uint8_t) {
+    return {kReplyDone, {host_.mouseState().activeProfile}};
+}
+
+NormalFirmware::CommandResult NormalFirmware::selectProfile(std::uint8_t, std::uint8_t profile) {
+    if (profile >= kMouseProfileCount) {
+        return {kReplyRejected, {}};
+    }
+    if (host_.mouseState().activeProfile != profile) {
+        host_.mouseState().activeProfile = profile;
+        host_.stateChanged();
+    }
+    return {};
+}
+
+NormalFirmware::CommandResult NormalFirmware::surface(std::uint8_t subCommand, std::uint8_t) {
+    switch (subCommand) {
+        case kSubCommandSurfaceStart:
+            surfaceAnalysisStarted_ = true;
+            return {};
+        case kSubCommandSurfaceQuality:
+            // Without a measurement there is nothing under the sensor to report.
+            return {
+                kReplyDone,
+                {surfaceAnalysisStarted_ ? host_.mouseState().surfaceQuality : std::uint8_t{0}}};
+        default:
+            return {kReplyRejected, {}};
+    }
+}
+
+NormalFirmware::CommandResult NormalFirmware::liftOff(std::uint8_t subCommand, std::uint8_t value) {
+    if (value < kLowestLiftOff || value > kHighestLiftOff) {
+        return {kReplyRejected, {}};
+    }
+    switch (subCommand) {
+        case kSubCommandLiftOffTest:
+            liftOffOnTrial_ = value;
+            return {};
+        case kSubCommandLiftOffSave:
+            liftOffOnTrial_.reset();
+            if (host_.mouseState().liftOffSaved != value) {
+                host_.mouseState().liftOffSaved = value;
+                host_.stateChanged();
+            }
+            return {};
+        default:
+            return {kReplyRejected, {}};
+    }
+}
+
+}  // namespace varneqz

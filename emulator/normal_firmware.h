@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "device/device_protocol.h"
+#include "emulator/personality.h"
+
+namespace varneqz {
+
+// The mouse in normal operation: a keyboard, a mouse and the vendor collection that takes
+// the 64-byte command report and the profile block report.
+class NormalFirmware final : public Personality {
+public:
+    // Collection indexes, in the order the mouse lists them.
+    static constexpr std::size_t kKeyboardCollection = 0;
+    static constexpr std::size_t kMouseCollection = 1;
+    static constexpr std::size_t kVendorCollection = 2;
+
+    explicit NormalFirmware(PersonalityHost& host);
+
+    std::uint16_t productId() const override { return kMouseProductId; }
+    std::vector<CollectionUsage> collections() const override;
+    std::uint32_t SetFeature(std::size_t collection, std::span<const std::uint8_t> report) override;
+    std::uint32_t GetFeature(std::size_t collection, std::span<std::uint8_t> report) override;
+
+    // Reply faults. The next reads answer with these statuses, one each, before the real
+    // reply (4 is busy; anything but 1 and 4 reads as "not finished").
+    void queueReplyStatuses(std::initializer_list<std::uint8_t> statuses);
+    // After every command the first `count` reads answer busy.
+    void setBusyReadsPerCommand(std::size_t count) { busyReadsPerCommand_ = count; }
+
+    // The lift-off value being tried out, if any.
+    std::optional<std::uint8_t> liftOffOnTrial() const { return liftOffOnTrial_; }
+    bool surfaceAnalysisStarted() const { return surfaceAnalysisStarted_; }
+
+private:
+    // A command's outcome: the reply status and the reply data from byte 16 on.
+    struct CommandResult {
+        std::uint8_t status = kReplyDone;
+        std::vector<std::uint8_t> data;
+    };
+    using CommandHandler = CommandResult (NormalFirmware::*)(std::uint8_t subCommand,
+                                                             std::uint8_t argument);
+
+    void takeCommand(std::span<const std::uint8_t> report);
+    void takeProfileBlock(std::span<const std::uint8_t> report);
+    void setReply(const CommandResult& result);
+
+    CommandResult firmwareVersion(std::uint8_t subCommand, std::uint8_t argument);
+    CommandResult activeProfile(std::uint8_t subCommand, std::uint8_t argument);
+    CommandResult selectProfile(std::uint8_t subCommand, std::uint8_t argument);
+    CommandResult surface(std::uint8_t subCommand, std::uint8_t argument);
+    CommandResult liftOff(std::uint8_t subCommand, std::uint8_t argument);
+
+    PersonalityHost& host_;
+    std::map<std::uint8_t, CommandHandler> commands_;
+    // The reply to the last command; status 0 until a command arrives.
+    CommandReport reply_{};
+    std::deque<std::uint8_t> queuedStatuses_;
+    std::size_t busyReadsPerCommand_ = 0;
+    // Block 0 of an upload, kept until block 1 of the same slot completes the image.
+    std::optional<std::uint8_t> firstBlockSlot_;
+    ProfileImage upload_{};
+    std::optional<std::uint8_t> liftOffOnTrial_;
+    bool surfaceAnalysisStarted_ = false;
+};
+
+}  // namespace varneqz

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "emulator/mouse_state.h"
+
+namespace varneqz {
+
+// The virtual mouse's state folder: profile-<slot>.bin (the last complete image received
+// for slot 0-4) and state.json, each rewritten atomically when it changes.
+class StateFiles {
+public:
+    explicit StateFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // Takes the stored profile images into `state`: the mouse keeps its profiles between
+    // runs. Files of another size are left out.
+    void loadProfiles(MouseState& state) const;
+    // Writes what differs from what was last written; false when a file could not be written.
+    bool write(const MouseState& state);
+
+    // state.json's content for a state.
+    static std::string StateJson(const MouseState& state);
+
+private:
+    std::filesystem::path folder_;
+    std::optional<std::string> writtenJson_;
+    std::array<std::optional<ProfileImage>, kMouseProfileCount> writtenProfiles_;
+};
+
+// Replaces `path` with `bytes` through a temporary file in the same folder, so readers see
+// the old or the new content, never a part.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace varneqz

@@ -1,0 +1,126 @@
+#include "emulator/virtual_mouse.h"
+
+#include "device/device_protocol.h"
+#include "emulator/interface_name.h"
+#include "emulator/normal_firmware.h"
+
+namespace varneqz {
+
+VirtualMouse::VirtualMouse(MouseState state, Clock* clock)
+    : state_(std::move(state)),
+      clock_(clock),
+      personality_(std::make_unique<NormalFirmware>(static_cast<PersonalityHost&>(*this))) {}
+
+VirtualMouse::~VirtualMouse() = default;
+
+std::vector<HidInterfaceInfo> VirtualMouse::interfaces() const {
+    std::vector<HidInterfaceInfo> list;
+    if (!plugged_) {
+        return list;
+    }
+    for (const CollectionUsage& collection : personality_->collections()) {
+        HidInterfaceInfo info{"", kMouseVendorId, personality_->productId(), collection.usagePage,
+                              collection.usage};
+        info.path = InterfaceName(info);
+        list.push_back(std::move(info));
+    }
+    return list;
+}
+
+std::uint32_t VirtualMouse::SetFeature(std::uint64_t generation, std::size_t collection,
+                                       std::span<const std::uint8_t> report) {
+    std::uint32_t error = kHidDeviceNotConnected;
+    if (reachable(generation, collection)) {
+        if (refusedSends_ > 0) {
+            --refusedSends_;
+            error = refusedSendError_;
+        } else {
+            error = personality_->SetFeature(collection, report);
+        }
+    }
+    record(true, collection, error, report);
+    afterRequest();
+    return error;
+}
+
+std::uint32_t VirtualMouse::GetFeature(std::uint64_t generation, std::size_t collection,
+                                       std::span<std::uint8_t> report) {
+    std::uint32_t error = kHidDeviceNotConnected;
+    if (reachable(generation, collection)) {
+        error = personality_->GetFeature(collection, report);
+    }
+    record(false, collection, error, report);
+    afterRequest();
+    return error;
+}
+
+void VirtualMouse::setStateObserver(std::function<void(const MouseState&)> observer) {
+    stateObserver_ = std::move(observer);
+}
+
+NormalFirmware* VirtualMouse::normalFirmware() {
+    return dynamic_cast<NormalFirmware*>(personality_.get());
+}
+
+void VirtualMouse::refuseSends(std::uint32_t error, std::size_t count) {
+    refusedSendError_ = error;
+    refusedSends_ = count;
+}
+
+void VirtualMouse::unplug() {
+    if (plugged_) {
+        plugged_ = false;
+        ++generation_;
+    }
+    unplugPending_ = false;
+}
+
+void VirtualMouse::unplugAfter(std::size_t requests) {
+    if (requests == 0) {
+        unplug();
+        return;
+    }
+    requestsUntilUnplug_ = requests;
+    unplugPending_ = true;
+}
+
+void VirtualMouse::plugIn() {
+    if (!plugged_) {
+        plugged_ = true;
+        ++generation_;
+    }
+}
+
+void VirtualMouse::restartInto(std::unique_ptr<Personality> next) {
+    nextPersonality_ = std::move(next);
+}
+
+bool VirtualMouse::reachable(std::uint64_t generation, std::size_t collection) const {
+    return plugged_ && generation == generation_ && collection < personality_->collections().size();
+}
+
+void VirtualMouse::afterRequest() {
+    if (stateChanged_) {
+        stateChanged_ = false;
+        if (stateObserver_) {
+            stateObserver_(state_);
+        }
+    }
+    if (nextPersonality_ != nullptr) {
+        personality_ = std::move(nextPersonality_);
+        ++generation_;
+    }
+    if (unplugPending_ && --requestsUntilUnplug_ == 0) {
+        unplug();
+    }
+}
+
+void VirtualMouse::record(bool set, std::size_t collection, std::uint32_t error,
+                          std::span<const std::uint8_t> bytes) {
+    if (recording_) {
+        log_.push_back({clock_ != nullptr ? clock_->tickMs() : 0u, set, collection, error,
+                        std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+    }
+}
+
+}  // namespace varneqz

@@ -1,0 +1,114 @@
+#pragma once
+
+// The virtual VARNE QZ: a model of the mouse's side of its HID protocols, used in-process by
+// tests (VirtualMouseBackend) and served over sockets by varneqz-emu.
+//
+// How it is put together, and where it grows:
+// - VirtualMouse is the device on the bus. It owns the MouseState (what survives a restart),
+//   the running Personality, the transport faults (refused sends, unplugging) and the log of
+//   received reports. It lists one interface per collection of the running personality.
+// - A Personality is the firmware running in it: NormalFirmware now; a bootloader is
+//   another Personality with product id 0x2C40 and its own reports. A personality switches
+//   to another with PersonalityHost::restartInto(); the switch happens after the current
+//   request is answered, and generation() changes, so every open handle is gone and the
+//   socket bridge removes its sockets and creates those of the new personality. A request
+//   that must still be answered after the restart is asked for (for example the reply read
+//   that follows an unlock request) should call restartInto() from that read instead.
+// - NormalFirmware answers the 64-byte command report through a table of handlers keyed by
+//   command byte (normal_firmware.cpp); a new command is one entry and one member. Other
+//   report ids are dispatched in its SetFeature/GetFeature switch.
+// - New model files go into the emulator library's source list in emulator/CMakeLists.txt.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "device/clock.h"
+#include "device/hid_backend.h"
+#include "emulator/mouse_state.h"
+#include "emulator/personality.h"
+
+namespace varneqz {
+
+class NormalFirmware;
+
+// One report the mouse received or answered, for tests to read back.
+struct LoggedReport {
+    std::uint32_t atMs = 0;
+    bool set = false;  // true: SetFeature from the host; false: a reply read by the host
+    std::size_t collection = 0;
+    std::uint32_t error = kHidOk;
+    std::vector<std::uint8_t> bytes;
+};
+
+class VirtualMouse final : private PersonalityHost {
+public:
+    // Starts in normal operation. `clock` only stamps the report log; null stamps 0.
+    explicit VirtualMouse(MouseState state = {}, Clock* clock = nullptr);
+    ~VirtualMouse() override;
+
+    // The interfaces the mouse shows now, one per collection, each path its interface name
+    // ("3E5A-2C41-FF01-0002"); none while unplugged.
+    std::vector<HidInterfaceInfo> interfaces() const;
+    // Changes whenever the interfaces go away or change; a handle opened under another
+    // generation only gets kHidDeviceNotConnected.
+    std::uint64_t generation() const { return generation_; }
+
+    std::uint32_t SetFeature(std::uint64_t generation, std::size_t collection,
+                             std::span<const std::uint8_t> report);
+    std::uint32_t GetFeature(std::uint64_t generation, std::size_t collection,
+                             std::span<std::uint8_t> report);
+
+    const MouseState& state() const { return state_; }
+    // Called after every request that changed the state.
+    void setStateObserver(std::function<void(const MouseState&)> observer);
+
+    // The normal firmware while it runs, else null: for its reply faults.
+    NormalFirmware* normalFirmware();
+    const Personality& personality() const { return *personality_; }
+
+    // Transport faults. The next `count` sends to any collection fail with `error`.
+    void refuseSends(std::uint32_t error, std::size_t count);
+    // The mouse vanishes (at once, or after answering `requests` more requests) and stays
+    // away until plugIn().
+    void unplug();
+    void unplugAfter(std::size_t requests);
+    void plugIn();
+    bool plugged() const { return plugged_; }
+
+    // Reports received and answered, oldest first; kept only while recording.
+    void setRecording(bool on) { recording_ = on; }
+    const std::vector<LoggedReport>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+
+private:
+    MouseState& mouseState() override { return state_; }
+    void stateChanged() override { stateChanged_ = true; }
+    void restartInto(std::unique_ptr<Personality> next) override;
+
+    bool reachable(std::uint64_t generation, std::size_t collection) const;
+    // Restart, unplugging and state notification that wait for the request to be answered.
+    void afterRequest();
+    void record(bool set, std::size_t collection, std::uint32_t error,
+                std::span<const std::uint8_t> bytes);
+
+    MouseState state_;
+    Clock* clock_;
+    std::unique_ptr<Personality> personality_;
+    std::unique_ptr<Personality> nextPersonality_;
+    std::uint64_t generation_ = 1;
+    bool plugged_ = true;
+    bool stateChanged_ = false;
+    std::function<void(const MouseState&)> stateObserver_;
+    std::uint32_t refusedSendError_ = kHidOk;
+    std::size_t refusedSends_ = 0;
+    std::size_t requestsUntilUnplug_ = 0;
+    bool unplugPending_ = false;
+    bool recording_ = false;
+    std::vector<LoggedReport> log_;
+};
+
+}  // namespace varneqz

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace varneqz {
+
+// The messages between VirtualHidBackend and varneqz-emu, one per socket packet.
+//
+// Request: operation (1 byte: 1 set feature, 2 get feature), report length (2 bytes, little
+// endian), the report. A get request carries the buffer the reply is read into, report id in
+// byte 0, so the mouse knows which report and how long.
+// Reply: error code (4 bytes, little endian; 0 is success), report length (2 bytes), the
+// report: empty for a set, the filled buffer for a successful get.
+enum class WireOperation : std::uint8_t { kSetFeature = 1, kGetFeature = 2 };
+
+// Longest report either side accepts.
+inline constexpr std::size_t kMaxWireReport = 4096;
+inline constexpr std::size_t kWireRequestHeader = 3;
+inline constexpr std::size_t kWireReplyHeader = 6;
+inline constexpr std::size_t kMaxWireMessage = kWireReplyHeader + kMaxWireReport;
+
+struct WireRequest {
+    WireOperation operation = WireOperation::kSetFeature;
+    std::vector<std::uint8_t> report;
+};
+
+struct WireReply {
+    std::uint32_t error = 0;
+    std::vector<std::uint8_t> report;
+};
+
+std::vector<std::uint8_t> EncodeWireRequest(const WireRequest& request);
+std::vector<std::uint8_t> EncodeWireReply(const WireReply& reply);
+// Nothing unless the message is exactly one well-formed request or reply.
+std::optional<WireRequest> DecodeWireRequest(std::span<const std::uint8_t> message);
+std::optional<WireReply> DecodeWireReply(std::span<const std::uint8_t> message);
+
+}  // namespace varneqz

@@ -1,0 +1,189 @@
+#include "device/device_link.h"
+
+#include <gtest/gtest.h>
+
+#include "device/device_commands.h"
+#include "tests/device/device_fixture.h"
+#include "tests/device/hid_system.h"
+
+namespace varneqz {
+namespace {
+
+constexpr char kVendorPath[] = "3E5A-2C41-FF01-0002";
+
+// Other devices as a desktop shows them, among them one that shares the mouse's vendor
+// collection usage and one with the mouse's ids under another usage.
+std::vector<HidInterfaceInfo> otherDevices(const std::string& prefix) {
+    return {
+        {prefix + "keyboard", 0x046D, 0xC31C, 0x0001, 0x0006},
+        {prefix + "vendor-lookalike", 0x1234, 0x2C41, 0xFF01, 0x0002},
+        {prefix + "headset", 0x0D8C, 0x0014, 0x000C, 0x0001},
+        {prefix + "same-ids", kMouseVendorId, kMouseProductId, 0xFF00, 0x0001},
+    };
+}
+
+TEST(OpenDevice, OpensOnlyTheVendorCollectionAmongOtherDevices) {
+    DeviceFixture f;
+    HidSystem system(f.backend, otherDevices("before-"), otherDevices("after-"));
+    DeviceLink link(system, f.clock);
+
+    EXPECT_EQ(link.open_device(), 1);
+    EXPECT_EQ(link.devicePresent(), 1);
+    EXPECT_EQ(link.devicePath(), kVendorPath);
+    EXPECT_EQ(f.backend.openPaths(), std::vector<std::string>{kVendorPath});
+    EXPECT_EQ(system.openOthers(), 0);
+    // The search stops at the match: the devices listed after it are never opened.
+    EXPECT_EQ(system.othersOpened(), 4);
+    // The mouse's keyboard and mouse collections were opened on the way and closed again.
+    EXPECT_EQ(f.backend.opensSoFar(), 3u);
+}
+
+TEST(OpenDevice, MouseAbsentLeavesNothingOpen) {
+    DeviceFixture f;
+    f.mouse.unplug();
+    HidSystem system(f.backend, otherDevices("a-"), {});
+    DeviceLink link(system, f.clock);
+
+    EXPECT_EQ(link.open_device(), 0);
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.devicePresent(), 0);
+    EXPECT_EQ(system.openOthers(), 0);
+}
+
+TEST(OpenDevice, SkipsAnInterfaceThatCannotBeOpened) {
+    DeviceFixture f;
+    HidSystem system(f.backend, {}, {}, {kVendorPath});
+    DeviceLink link(system, f.clock);
+
+    EXPECT_EQ(link.open_device(), 0);
+    EXPECT_TRUE(f.backend.openPaths().empty());
+}
+
+TEST(OpenDevice, ClosesTheOldHandleFirst) {
+    DeviceFixture f;
+    ASSERT_TRUE(f.open());
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.backend.openPaths().size(), 1u);
+
+    f.mouse.unplug();
+    EXPECT_EQ(f.link.open_device(), 0);
+    EXPECT_TRUE(f.backend.openPaths().empty());
+}
+
+TEST(DeviceLink, RemovalAndDiscovery) {
+    DeviceFixture f;
+    EXPECT_TRUE(f.link.discoverIfAbsent());
+    EXPECT_EQ(f.backend.opensSoFar(), 3u);
+    EXPECT_TRUE(f.link.discoverIfAbsent());  // present: no new discovery
+    EXPECT_EQ(f.backend.opensSoFar(), 3u);
+
+    f.mouse.unplug();
+    f.link.deviceRemoved();
+    EXPECT_FALSE(f.link.isOpen());
+    EXPECT_EQ(f.link.devicePresent(), 0);
+    EXPECT_FALSE(f.link.discoverIfAbsent());
+
+    f.mouse.plugIn();
+    EXPECT_TRUE(f.link.discoverIfAbsent());
+    EXPECT_EQ(f.link.devicePath(), kVendorPath);
+}
+
+struct RetryCase {
+    std::uint32_t error;
+    std::size_t refusals;
+    bool accepted;
+    std::size_t attempts;
+};
+
+class SetFeatureRetry : public testing::TestWithParam<RetryCase> {};
+
+TEST_P(SetFeatureRetry, RetriesOnceAtOnceOnTransientErrors) {
+    const RetryCase c = GetParam();
+    DeviceFixture f;
+    ASSERT_TRUE(f.open());
+    f.mouse.refuseSends(c.error, c.refusals);
+
+    EXPECT_EQ(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})), c.accepted);
+    EXPECT_EQ(f.sent().size(), c.attempts);
+    EXPECT_EQ(f.clock.sleptMs(), 0u);  // the retry follows at once
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SetFeatureRetry,
+    testing::Values(RetryCase{kHidNotReady, 1, true, 2}, RetryCase{kHidCrcError, 1, true, 2},
+                    RetryCase{kHidWriteFault, 1, true, 2},
+                    RetryCase{kHidInvalidParameter, 1, true, 2},
+                    RetryCase{kHidFunctionFailed, 1, true, 2},
+                    RetryCase{kHidFunctionFailed, 2, false, 2},
+                    RetryCase{kHidNotReady, 3, false, 2}, RetryCase{kHidAccessDenied, 1, false, 1},
+                    RetryCase{kHidGeneralFailure, 1, false, 1},
+                    RetryCase{kHidDeviceNotConnected, 1, false, 1}, RetryCase{kHidOk, 0, true, 1}));
+
+TEST(SetFeatureRetry, FailsWithoutAHandle) {
+    DeviceFixture f;
+    EXPECT_FALSE(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})));
+    EXPECT_TRUE(f.mouse.log().empty());
+}
+
+struct PollCase {
+    std::vector<std::uint8_t> statusesBeforeReply;
+    int result;
+    std::size_t reads;
+    std::uint64_t waitedMs;
+};
+
+class PollReply : public testing::TestWithParam<PollCase> {};
+
+TEST_P(PollReply, BusyAndUnfinishedReplies) {
+    const PollCase c = GetParam();
+    MouseState state;
+    state.firmwareVersion = 0x1234;
+    DeviceFixture f(state);
+    ASSERT_TRUE(f.open());
+    ASSERT_TRUE(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})));
+    for (std::uint8_t status : c.statusesBeforeReply) {
+        f.firmware().queueReplyStatuses({status});
+    }
+
+    CommandReport buffer{0x60};
+    EXPECT_EQ(f.link.poll_reply(buffer), c.result);
+    EXPECT_EQ(f.reads(), c.reads);
+    EXPECT_EQ(f.clock.sleptMs(), c.waitedMs);
+    if (c.result == 1) {
+        EXPECT_EQ(buffer[1], 1);
+        EXPECT_EQ(buffer[16], 0x34);
+        EXPECT_EQ(buffer[17], 0x12);
+    } else {
+        EXPECT_EQ(buffer, CommandReport{0x60});  // no reply copied
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, PollReply,
+    testing::Values(PollCase{{}, 1, 1, 0}, PollCase{{4}, 1, 2, 20}, PollCase{{4, 4}, 1, 3, 40},
+                    PollCase{{4, 4, 4}, 0, 3, 40}, PollCase{{0, 0, 4}, 0, 3, 0},
+                    PollCase{{2, 3, 0, 7}, 1, 5, 0}, PollCase{{0, 4, 0, 4}, 1, 5, 40},
+                    // Five reads without a finished reply: a failure, not a success
+                    // with an empty buffer.
+                    PollCase{{0, 0, 0, 0, 0}, 0, 5, 0}, PollCase{{2, 2, 2, 2, 2, 2}, 0, 5, 0},
+                    PollCase{{0, 0, 0, 0, 4}, 0, 5, 0}));
+
+TEST(PollReply, FailedReadEndsThePoll) {
+    DeviceFixture f;
+    ASSERT_TRUE(f.open());
+    f.firmware().queueReplyStatuses({4});
+    f.mouse.unplugAfter(1);
+    CommandReport buffer{0x60};
+    EXPECT_EQ(f.link.poll_reply(buffer), 0);
+    EXPECT_EQ(f.reads(), 2u);
+    EXPECT_EQ(f.link.lastError(), kHidDeviceNotConnected);
+}
+
+TEST(PollReply, FailsWithoutAHandle) {
+    DeviceFixture f;
+    CommandReport buffer{0x60};
+    EXPECT_EQ(f.link.poll_reply(buffer), 0);
+}
+
+}  // namespace
+}  // namespace varneqz
