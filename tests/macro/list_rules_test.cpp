@@ -1,0 +1,166 @@
+#include "macro/list_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace varneqz {
+namespace {
+
+constexpr Rect kView{0, 0, 200, 199};
+
+TEST(ListRules, RowGeometry) {
+    EXPECT_EQ(UnscrolledRowRect(0, 200), (Rect{4, 5, 198, 23}));
+    EXPECT_EQ(UnscrolledRowRect(10, 200), (Rect{4, 185, 198, 203}));
+    EXPECT_EQ(EventRowRect(0, kView), (Rect{4, 5, 198, 23}));
+    EXPECT_EQ(EventRowRect(3, Rect{10, 10, 150, 100}), (Rect{4, 59, 148, 77}));
+    EXPECT_EQ(RowsPerPage(199), 11);
+    EXPECT_EQ(RowsPerPage(18), 1);
+    EXPECT_EQ(RowsPerPage(17), 0);
+    EXPECT_EQ(DelayFieldRect(Rect{4, 5, 198, 23}), (Rect{124, 7, 176, 23}));
+    EXPECT_EQ(MovedDown(Rect{4, 5, 198, 23}, -18), (Rect{4, -13, 198, 5}));
+}
+
+TEST(ListRules, ContainsTakesLeftAndTopEdgesOnly) {
+    const Rect row{4, 5, 198, 23};
+    EXPECT_TRUE(Contains(row, 4, 5));
+    EXPECT_TRUE(Contains(row, 197, 22));
+    EXPECT_FALSE(Contains(row, 198, 10));
+    EXPECT_FALSE(Contains(row, 10, 23));
+    EXPECT_FALSE(Contains(row, 3, 10));
+    EXPECT_FALSE(Contains(row, 10, 4));
+}
+
+TEST(ListRules, NewRowIdIsOneAboveTheLargestAndAtLeast16) {
+    struct Case {
+        std::vector<std::int32_t> ids;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {{}, 16},
+        {{16}, 17},
+        {{3, 5}, 16},
+        {{16, 40, 17}, 41},
+        // Compared unsigned: a negative identifier counts as a very large one.
+        {{-5, 20}, -4},
+        {{std::numeric_limits<std::int32_t>::max()}, std::numeric_limits<std::int32_t>::min()},
+        // 1 + 0xFFFFFFFF would wrap to 0: the lowest free identifier is taken instead.
+        {{-1}, 16},
+        {{-1, 16, 17, 19}, 18},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NewRowId(c.ids), c.expected) << ::testing::PrintToString(c.ids);
+    }
+}
+
+TEST(ListRules, NewEventIdIsOneAboveTheLargest) {
+    struct Case {
+        std::vector<std::int32_t> ids;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {{}, 1}, {{0}, 1}, {{1, 2}, 3}, {{5, 2}, 6}, {{-1}, 1}, {{-1, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<CEventItem> events;
+        for (const std::int32_t id : c.ids) {
+            CEventItem event;
+            event.id = id;
+            events.push_back(event);
+        }
+        EXPECT_EQ(NewEventId(events), c.expected) << ::testing::PrintToString(c.ids);
+    }
+}
+
+TEST(ListRules, UniqueNames) {
+    struct Case {
+        std::u16string candidate;
+        std::vector<std::u16string> names;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {u"Macro", {}, u"Macro"},
+        {u"Macro", {u"Macro"}, u"Macro(1)"},
+        {u"Macro", {u"Macro", u"Macro(1)"}, u"Macro(2)"},
+        {u"Macro(1)", {u"Macro", u"Macro(1)"}, u"Macro(2)"},
+        {u"M", {u"M", u"M(1)", u"M(2)"}, u"M(3)"},
+        {u"macro", {u"Macro"}, u"macro"},
+        {u"Jump(9)", {u"Jump(9)"}, u"Jump(10)"},
+        {u"(7)", {u"(7)"}, u"(8)"},
+        // Not a number between the first "(" and the last character: counted from 0.
+        {u"A(b)", {u"A(b)"}, u"A(1)"},
+        {u"A(5", {u"A(5"}, u"A(1)"},
+        {u"A(", {u"A("}, u"A(1)"},
+        {u"X(2)(3)", {u"X(2)(3)"}, u"X(1)"},
+        {u"Big(99999999999999999999)", {u"Big(99999999999999999999)"}, u"Big(1)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeUniqueName(c.candidate, c.names), c.expected);
+    }
+}
+
+TEST(ListRules, ListBoxScrollBarAndScrolling) {
+    // 199 pixels high: 11 rows per page.
+    EXPECT_EQ(ListBoxLayout(0, 199), ListBoxScrollBar{});
+    EXPECT_EQ(ListBoxLayout(10, 199), ListBoxScrollBar{});
+    EXPECT_EQ(ListBoxLayout(11, 199), (ListBoxScrollBar{true, 11, 10}));
+    EXPECT_EQ(ListBoxLayout(13, 199), (ListBoxScrollBar{true, 13, 12}));
+    EXPECT_EQ(ListBoxLayout(11, 203), ListBoxScrollBar{});
+
+    struct Case {
+        std::int32_t value;
+        std::size_t rows;
+        std::optional<ScrollTarget> expected;
+    };
+    const Case cases[] = {
+        {11, 11, std::nullopt},  // the bar's only value: nothing scrolls
+        {10, 13, std::nullopt},          {11, 13, ScrollTarget{11, 207}},
+        {12, 13, ScrollTarget{12, 199}}, {13, 13, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ListBoxScrollTarget(c.value, c.rows, 199), c.expected)
+            << c.value << " of " << c.rows;
+    }
+}
+
+TEST(ListRules, NewRowPlacement) {
+    EXPECT_EQ(NewRowPlacement(std::nullopt, 200, 199), (NewRowPlace{0, {3, 0, 198, 18}}));
+    EXPECT_EQ(NewRowPlacement(100, 200, 199), (NewRowPlace{0, {3, 100, 198, 118}}));
+    EXPECT_EQ(NewRowPlacement(181, 200, 199), (NewRowPlace{0, {3, 181, 198, 199}}));
+    // A full list: the rows move up and the field opens 20 pixels above the bottom.
+    EXPECT_EQ(NewRowPlacement(185, 200, 199), (NewRowPlace{6, {3, 179, 198, 197}}));
+}
+
+TEST(ListRules, ListBoxSelectionAfterDelete) {
+    EXPECT_EQ(ListBoxSelectionAfterDelete(0, 2), 0u);
+    EXPECT_EQ(ListBoxSelectionAfterDelete(1, 2), 1u);
+    EXPECT_EQ(ListBoxSelectionAfterDelete(2, 2), 1u);  // the last of three: the second
+    EXPECT_EQ(ListBoxSelectionAfterDelete(0, 0), std::nullopt);
+}
+
+TEST(ListRules, EventListScrolling) {
+    struct Case {
+        std::int32_t value;
+        std::size_t events;
+        Rect view;
+        std::optional<ScrollTarget> expected;
+    };
+    const Case cases[] = {
+        {5, 0, kView, std::nullopt},
+        {11, 10, kView, std::nullopt},  // fewer events than a page
+        // Limited to 11 ... 10: the last event's bottom goes to the view's bottom.
+        {11, 11, kView, ScrollTarget{10, 199}},
+        {0, 13, kView, ScrollTarget{11, 219}},  // limited to the minimum: 20 pixels lower
+        {11, 13, kView, ScrollTarget{11, 219}},
+        {12, 13, kView, ScrollTarget{12, 199}},
+        {40, 13, kView, ScrollTarget{12, 199}},
+        {0, 8, Rect{0, 50, 200, 199}, ScrollTarget{7, 199}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EventListScrollTarget(c.value, c.events, c.view), c.expected)
+            << c.value << " of " << c.events;
+    }
+}
+
+}  // namespace
+}  // namespace varneqz

@@ -1,0 +1,413 @@
+#include "macro/macro_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "macro/macro_file.h"
+#include "macro/macro_library.h"
+#include "profile/text.h"
+#include "tests/macro/macro_test_support.h"
+#include "tests/macro/recording_owner.h"
+#include "tests/support/temp_folder.h"
+
+namespace varneqz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stops working at step `failAt` (1 = the first) and stays stopped, as if the program were
+// killed there: that step and every later one change nothing.
+class KilledFiles : public DiskFileOperations {
+public:
+    explicit KilledFiles(int failAt) : failAt_(failAt) {}
+
+    bool createFolder(const fs::path& folder) override {
+        return step() && DiskFileOperations::createFolder(folder);
+    }
+    bool writeFileAtomically(const fs::path& file, const DataStream& content) override {
+        return step() && DiskFileOperations::writeFileAtomically(file, content);
+    }
+    bool removeFile(const fs::path& file) override {
+        return step() && DiskFileOperations::removeFile(file);
+    }
+    std::optional<std::vector<std::string>> listFolder(const fs::path& folder) override {
+        if (!step()) {
+            return std::nullopt;
+        }
+        return DiskFileOperations::listFolder(folder);
+    }
+
+    bool killed() const { return steps_ >= failAt_; }
+
+private:
+    bool step() { return ++steps_ < failAt_; }
+
+    int failAt_;
+    int steps_ = 0;
+};
+
+std::string folded(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A folder that ignores letter case in names, as some file systems do.
+class CaseFoldingFiles : public DiskFileOperations {
+public:
+    bool sameFile(const fs::path& a, const fs::path& b) override {
+        return a.parent_path() == b.parent_path() &&
+               folded(a.filename().string()) == folded(b.filename().string()) && exists(a);
+    }
+
+private:
+    bool exists(const fs::path& file) {
+        for (const std::string& name :
+             listFolder(file.parent_path()).value_or(std::vector<std::string>{})) {
+            if (folded(name) == folded(file.filename().string())) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+void writeList(const fs::path& folder, const std::vector<std::u16string>& entries) {
+    DataStream index = DataStream::ForWriting();
+    WriteMacroList(entries, index);
+    writeBytes(folder / "macroList.dat", bytesOf(index));
+}
+
+std::vector<std::u16string> listEntries(const fs::path& folder) {
+    DataStream index;
+    EXPECT_TRUE(index.LoadFile(folder / "macroList.dat"));
+    return ReadMacroList(index).value_or(std::vector<std::u16string>{});
+}
+
+std::vector<CMacro> copies(const MacroLibrary& library) {
+    std::vector<CMacro> macros;
+    for (const auto& macro : library.macros()) {
+        macros.push_back(*macro);
+    }
+    return macros;
+}
+
+std::vector<CMacro> load(const fs::path& folder, FileOperations* files = nullptr) {
+    MacroLibrary library(nullptr, files);
+    library.setFolder(folder);
+    library.LoadMacroLibrary();
+    return copies(library);
+}
+
+// Saves `macros` into `folder` with `files`; the macros come back as the save left them.
+bool save(const fs::path& folder, std::vector<CMacro>& macros, FileOperations* files = nullptr,
+          RecordingOwner* owner = nullptr) {
+    MacroLibrary library(owner, files);
+    library.setFolder(folder);
+    for (const CMacro& macro : macros) {
+        library.SelectMacro(macro.id, macro.name);
+        *library.currentMacro() = macro;
+    }
+    if (owner != nullptr) {
+        owner->repaints = 0;
+    }
+    const bool saved = library.SaveMacroLibrary();
+    macros = copies(library);
+    return saved;
+}
+
+class MacroStoreTest : public ::testing::Test {
+protected:
+    fs::path folder() const { return root_.path() / "Haldor" / "VARNE QZ" / "Macros"; }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder root_;
+};
+
+TEST_F(MacroStoreTest, SaveAndLoadRoundTrip) {
+    std::vector<CMacro> macros{sampleMacro(16, u"Jump"), sampleMacro(17, u"Dash ✓"),
+                               sampleMacro(40, u"Empty")};
+    macros[2].events.clear();
+    const std::vector<CMacro> original = macros;
+    ASSERT_TRUE(save(folder(), macros));
+    EXPECT_EQ(macros, original);
+
+    EXPECT_EQ(load(folder()), original);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Dash ✓.macro", "Empty.macro", "Jump.macro",
+                                                   "macroList.dat"}));
+    EXPECT_EQ(listEntries(folder()),
+              (std::vector<std::u16string>{Utf16FromUtf8((folder() / "Jump.macro").string()),
+                                           Utf16FromUtf8((folder() / "Dash ✓.macro").string()),
+                                           Utf16FromUtf8((folder() / "Empty.macro").string())}));
+}
+
+TEST_F(MacroStoreTest, SavingLeavesOneFilePerMacroAndOtherFilesAlone) {
+    fs::create_directories(folder() / "sub");
+    writeText(folder() / "stale.macro", "old");
+    writeText(folder() / "notes.txt", "mine");
+    writeText(folder() / "Jump.macro.bak", "mine too");
+    writeText(folder() / "sub" / "inner.macro", "inside");
+    std::vector<CMacro> macros{sampleMacro(16, u"Jump")};
+    ASSERT_TRUE(save(folder(), macros));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Jump.macro", "Jump.macro.bak", "macroList.dat",
+                                                   "notes.txt", "sub"}));
+    EXPECT_TRUE(fs::exists(folder() / "sub" / "inner.macro"));
+
+    std::vector<CMacro> none;
+    ASSERT_TRUE(save(folder(), none));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"Jump.macro.bak", "macroList.dat", "notes.txt", "sub"}));
+    EXPECT_TRUE(load(folder()).empty());
+}
+
+TEST_F(MacroStoreTest, ClashingFileNamesGetOneAppended) {
+    struct Case {
+        const char* what;
+        bool foldsCase;
+        std::vector<std::u16string> names;
+        std::vector<std::u16string> saved;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"Jump and jump, case-sensitive",
+         false,
+         {u"Jump", u"jump"},
+         {u"Jump", u"jump"},
+         {"Jump.macro", "jump.macro"}},
+        {"Jump and jump, case ignored",
+         true,
+         {u"Jump", u"jump"},
+         {u"Jump", u"jump1"},
+         {"Jump.macro", "jump1.macro"}},
+        {"equal names",
+         false,
+         {u"A", u"A", u"A1"},
+         {u"A", u"A1", u"A11"},
+         {"A.macro", "A1.macro", "A11.macro"}},
+        {"names that only clash as files",
+         false,
+         {u"a/b", u"a_b"},
+         {u"a/b", u"a_b1"},
+         {"a_b.macro", "a_b1.macro"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        const fs::path macroFolder = scratch.path() / "Macros";
+        std::vector<CMacro> macros;
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            macros.push_back(sampleMacro(static_cast<std::int32_t>(16 + i), c.names[i]));
+        }
+        CaseFoldingFiles folding;
+        RecordingOwner owner;
+        ASSERT_TRUE(save(macroFolder, macros, c.foldsCase ? &folding : nullptr, &owner)) << c.what;
+        std::vector<std::u16string> names;
+        for (const CMacro& macro : macros) {
+            names.push_back(macro.name);
+        }
+        EXPECT_EQ(names, c.saved) << c.what;
+        std::vector<std::string> files;
+        for (const std::u16string& entry : listEntries(macroFolder)) {
+            files.push_back(MacroListEntryFileName(entry).value_or("?"));
+        }
+        EXPECT_EQ(files, c.files) << c.what;
+        EXPECT_EQ(load(macroFolder), macros) << c.what;
+        EXPECT_EQ(owner.repaints > 0, c.names != c.saved) << c.what;
+    }
+}
+
+TEST_F(MacroStoreTest, HostileNamesStayInsideTheFolderAndComeBackExactly) {
+    const std::vector<std::u16string> names{u"../../escape",
+                                            u"..",
+                                            u".",
+                                            u"",
+                                            u"a/b",
+                                            u"C:\\evil\\x",
+                                            u"tab\there",
+                                            std::u16string(u"nul\0cut", 7),
+                                            u"\u00e9t\u00e9",
+                                            std::u16string(400, u'x'),
+                                            u"\xD800 lone surrogate"};
+    std::vector<CMacro> macros;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        macros.push_back(sampleMacro(static_cast<std::int32_t>(16 + i), names[i]));
+    }
+    const std::vector<CMacro> original = macros;
+    ASSERT_TRUE(save(folder(), macros));
+
+    EXPECT_EQ(macros, original);
+    EXPECT_EQ(load(folder()), original);
+    EXPECT_EQ(entries().size(), names.size() + 1);
+    // Nothing appeared beside or above the folder.
+    for (const fs::path& outside :
+         {root_.path(), root_.path() / "Haldor", folder().parent_path()}) {
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator{}), 1)
+            << outside;
+    }
+}
+
+TEST_F(MacroStoreTest, LoadingSkipsEntriesThatCannotBeLoaded) {
+    TempFolder elsewhere;
+    fs::create_directories(folder());
+    writeBytes(folder() / "A.macro", macroBytes(sampleMacro(16, u"A")));
+    writeBytes(folder() / "B.macro", macroBytes(sampleMacro(17, u"B")));
+    std::vector<std::uint8_t> cut = macroBytes(sampleMacro(18, u"Cut"));
+    cut.resize(cut.size() - 1);
+    writeBytes(folder() / "Cut.macro", cut);
+    writeBytes(elsewhere.path() / "Outside.macro", macroBytes(sampleMacro(19, u"Outside")));
+    const std::u16string outside = Utf16FromUtf8((elsewhere.path() / "Outside.macro").string());
+    writeList(folder(), {u"C:\\Users\\x\\AppData\\Roaming\\Haldor\\VARNE QZ\\Macros\\A.macro",
+                         u"Missing.macro", u"/moved/away/Cut.macro", outside, u"/x/..",
+                         Utf16FromUtf8((folder() / "B.macro").string())});
+
+    MacroLibrary library;
+    library.setFolder(folder());
+    const LoadedMacros result = library.LoadMacroLibrary();
+
+    EXPECT_EQ(copies(library), (std::vector<CMacro>{sampleMacro(16, u"A"), sampleMacro(17, u"B")}));
+    ASSERT_EQ(result.skipped.size(), 4u);
+    EXPECT_EQ(result.skipped[0].reason, SkipReason::kUnreadable);
+    EXPECT_EQ(result.skipped[1].reason, SkipReason::kTruncated);
+    EXPECT_EQ(result.skipped[2].entry, outside);
+    EXPECT_EQ(result.skipped[2].reason, SkipReason::kUnreadable);
+    EXPECT_EQ(result.skipped[3].reason, SkipReason::kNoFileName);
+    EXPECT_FALSE(result.listCorrupt);
+}
+
+TEST_F(MacroStoreTest, ACorruptOrMissingListGivesAnEmptyLibrary) {
+    MacroLibrary library;
+    library.setFolder(folder());
+    EXPECT_TRUE(library.LoadMacroLibrary().skipped.empty());
+    EXPECT_TRUE(library.macros().empty());
+
+    fs::create_directories(folder());
+    writeBytes(folder() / "A.macro", macroBytes(sampleMacro(16, u"A")));
+    for (const char* corrupt : {"", "02 00", "02 00 00 00 01 00 00 00 41 00", "FF FF FF 7F"}) {
+        writeBytes(folder() / "macroList.dat", fromHex(corrupt));
+        const LoadedMacros result = library.LoadMacroLibrary();
+        EXPECT_TRUE(result.listCorrupt) << corrupt;
+        EXPECT_TRUE(library.macros().empty()) << corrupt;
+    }
+}
+
+TEST_F(MacroStoreTest, AMovedLibraryLoads) {
+    std::vector<CMacro> macros{sampleMacro(16, u"Jump"), sampleMacro(17, u"Dash")};
+    ASSERT_TRUE(save(folder(), macros));
+    const fs::path moved = root_.path() / "elsewhere";
+    fs::rename(folder(), moved);
+    EXPECT_EQ(load(moved), macros);
+}
+
+TEST_F(MacroStoreTest, LoadingClearsTheCurrentMacroAndAppends) {
+    std::vector<CMacro> macros{sampleMacro(20, u"Saved")};
+    ASSERT_TRUE(save(folder(), macros));
+    RecordingOwner owner;
+    MacroLibrary library(&owner);
+    library.SelectMacro(16, u"Before");
+    library.InsertEvent(kEventKey, 0x41, 0, 0, false);
+    owner.repaints = 0;
+    library.setFolder(folder());
+    library.LoadMacroLibrary();
+    ASSERT_EQ(library.macros().size(), 2u);
+    EXPECT_TRUE(library.macros()[0]->events.empty());
+    EXPECT_EQ(*library.macros()[1], macros[0]);
+    EXPECT_EQ(owner.repaints, 1);
+}
+
+TEST_F(MacroStoreTest, AFolderThatIsNotSetIsNotWritten) {
+    MacroLibrary library;
+    library.setFolder("abc");
+    library.SelectMacro(16, u"A");
+    EXPECT_FALSE(library.SaveMacroLibrary());
+    EXPECT_FALSE(fs::exists("abc"));
+}
+
+// The old library: three macros and a file of the user's own.
+std::vector<CMacro> oldLibrary() {
+    std::vector<CMacro> macros{sampleMacro(16, u"Jump"), sampleMacro(17, u"Dash"),
+                               sampleMacro(18, u"Keep")};
+    return macros;
+}
+
+// The new library changes Jump, drops Dash, keeps Keep and adds Fire and a second "Keep".
+std::vector<CMacro> newLibrary() {
+    std::vector<CMacro> macros = oldLibrary();
+    macros[0].events.pop_back();
+    macros[0].events[0].delay = 999;
+    macros.erase(macros.begin() + 1);
+    macros.push_back(sampleMacro(19, u"Fire"));
+    macros.push_back(sampleMacro(20, u"Keep"));
+    return macros;
+}
+
+TEST_F(MacroStoreTest, AKillAtEveryStepOfASaveLeavesTheOldOrTheNewLibrary) {
+    std::vector<CMacro> expectedNew = newLibrary();
+    {
+        TempFolder scratch;
+        ASSERT_TRUE(save(scratch.path(), expectedNew));  // the names the new library ends with
+    }
+    int oldSeen = 0;
+    int newSeen = 0;
+    for (int k = 1;; ++k) {
+        TempFolder scratch;
+        const fs::path macroFolder = scratch.path() / "Macros";
+        std::vector<CMacro> before = oldLibrary();
+        ASSERT_TRUE(save(macroFolder, before));
+        writeText(macroFolder / "notes.txt", "mine");
+
+        KilledFiles files(k);
+        std::vector<CMacro> after = newLibrary();
+        const bool saved = save(macroFolder, after, &files);
+        const std::vector<CMacro> loaded = load(macroFolder);
+        if (loaded == before) {
+            ++oldSeen;
+            EXPECT_FALSE(saved) << "killed at step " << k;
+        } else {
+            ++newSeen;
+            EXPECT_EQ(loaded, expectedNew) << "killed at step " << k;
+        }
+        EXPECT_TRUE(fs::exists(macroFolder / "notes.txt"));
+
+        // The next save, uninterrupted, leaves a clean folder whatever the last one left.
+        std::vector<CMacro> again = expectedNew;
+        ASSERT_TRUE(save(macroFolder, again));
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(macroFolder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Fire.macro", "Jump.macro", "Keep.macro",
+                                                   "Keep1.macro", "macroList.dat", "notes.txt"}))
+            << "killed at step " << k;
+        EXPECT_EQ(load(macroFolder), expectedNew);
+
+        if (!files.killed()) {
+            EXPECT_TRUE(saved);
+            break;
+        }
+    }
+    EXPECT_GT(oldSeen, 1);
+    EXPECT_GT(newSeen, 1);
+}
+
+}  // namespace
+}  // namespace varneqz

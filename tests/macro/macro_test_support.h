@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "macro/macro_file.h"
+#include "macro/macro_model.h"
+
+namespace varneqz {
+
+inline std::vector<std::uint8_t> fromHex(const std::string& hex) {
+    std::vector<std::uint8_t> bytes;
+    std::istringstream in(hex);
+    std::string pair;
+    while (in >> pair) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
+    }
+    return bytes;
+}
+
+inline std::vector<std::uint8_t> bytesOf(const DataStream& stream) {
+    return {stream.data(), stream.data() + stream.length()};
+}
+
+inline std::vector<std::uint8_t> macroBytes(const CMacro& macro) {
+    DataStream stream = DataStream::ForWriting();
+    WriteMacro(macro, stream);
+    return bytesOf(stream);
+}
+
+inline DataStream readerOf(const std::vector<std::uint8_t>& bytes) {
+    DataStream stream;
+    stream.Assign(bytes.data(), bytes.size());
+    return stream;
+}
+
+inline CEventItem event(std::uint8_t kind, std::int16_t code, std::uint8_t flag,
+                        std::int32_t delay = 0) {
+    CEventItem item;
+    item.kind = kind;
+    item.code = code;
+    item.flag = flag;
+    item.delay = delay;
+    return item;
+}
+
+// A macro with some of everything: a name beyond ASCII, negative numbers, several events.
+inline CMacro sampleMacro(std::int32_t id, std::u16string name) {
+    CMacro macro;
+    macro.id = id;
+    macro.name = std::move(name);
+    macro.viewRect = {0, 0, 200, 199};
+    const CEventItem events[] = {event(1, 0x41, 0, 500), event(1, 0x41, 1, 100),
+                                 event(16, 166, 0, 0), event(17, 152, 0, -3)};
+    std::int32_t id_ = 1;
+    for (CEventItem e : events) {
+        e.id = id_++;
+        e.rowRect = {4, 5 + 18 * (e.id - 1), 198, 23 + 18 * (e.id - 1)};
+        macro.events.push_back(e);
+    }
+    macro.events.back().selected = 1;
+    return macro;
+}
+
+}  // namespace varneqz
