@@ -1,0 +1,95 @@
+#include <sys/signalfd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/device_commands.h"
+#include "emulator/app/emulator_options.h"
+#include "emulator/app/socket_bridge.h"
+#include "emulator/state_files.h"
+#include "emulator/virtual_mouse.h"
+#include "platform/runtime_folder.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "varneqz-emu: %s\n", message.c_str());
+    return 1;
+}
+
+// SIGINT and SIGTERM arrive as readable data on the returned descriptor instead of ending the
+// program, so the sockets are removed on the way out.
+int stopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
+        return -1;
+    }
+    return signalfd(-1, &signals, SFD_CLOEXEC);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace varneqz;
+    std::string error;
+    const auto options =
+        ParseEmulatorOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "varneqz-emu: %s\n%s", error.c_str(), kEmulatorUsage);
+        return 64;
+    }
+    if (options->help) {
+        std::fputs(kEmulatorUsage, stdout);
+        return 0;
+    }
+
+    MouseState state = options->state;
+    std::optional<StateFiles> stateFiles;
+    if (options->stateFolder) {
+        std::error_code created;
+        std::filesystem::create_directories(*options->stateFolder, created);
+        if (created) {
+            return fail(options->stateFolder->string() + ": " + created.message());
+        }
+        stateFiles.emplace(*options->stateFolder);
+        stateFiles->loadProfiles(state);
+    }
+    VirtualMouse mouse(state);
+    if (stateFiles) {
+        auto save = [&](const MouseState& now) {
+            if (!stateFiles->write(now)) {
+                std::fprintf(stderr, "varneqz-emu: cannot write the state in %s\n",
+                             options->stateFolder->c_str());
+            }
+        };
+        mouse.setStateObserver(save);
+        save(mouse.state());
+    }
+
+    const auto folder = CreateVirtualDeviceFolder(error);
+    if (!folder) {
+        return fail(error);
+    }
+    const int stopFd = stopSignals();
+    if (stopFd < 0) {
+        return fail("cannot watch for SIGINT and SIGTERM");
+    }
+    SocketBridge bridge(mouse, *folder);
+    if (!bridge.start(error)) {
+        return fail(error);
+    }
+    std::printf("varneqz-emu: virtual VARNE QZ mouse, firmware %s, active profile %d, in %s\n",
+                FormatFirmwareVersion(state.firmwareVersion).c_str(), state.activeProfile + 1,
+                folder->c_str());
+    std::fflush(stdout);
+    if (!bridge.run(stopFd, error)) {
+        return fail(error);
+    }
+    return 0;
+}

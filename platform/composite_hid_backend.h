@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "device/hid_backend.h"
+
+namespace varneqz {
+
+// Several backends listed as one, in the order given; an interface is opened by the backend
+// that listed it.
+class CompositeHidBackend final : public HidBackend {
+public:
+    explicit CompositeHidBackend(std::vector<std::unique_ptr<HidBackend>> backends);
+
+    std::vector<HidInterfaceInfo> Enumerate() override;
+    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+
+private:
+    std::vector<std::unique_ptr<HidBackend>> backends_;
+    std::map<std::string, HidBackend*> owners_;
+};
+
+// What the programs use: the real HID devices first, then the virtual mouse.
+std::unique_ptr<HidBackend> CreateSystemHidBackend();
+
+}  // namespace varneqz

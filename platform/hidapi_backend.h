@@ -1,0 +1,20 @@
+#pragma once
+
+#include "device/hid_backend.h"
+
+namespace varneqz {
+
+// The system's HID devices through hidapi's hidraw backend: one interface per top-level
+// collection, feature reports with the report id in byte 0.
+class HidapiBackend final : public HidBackend {
+public:
+    HidapiBackend();
+    ~HidapiBackend() override;
+    HidapiBackend(const HidapiBackend&) = delete;
+    HidapiBackend& operator=(const HidapiBackend&) = delete;
+
+    std::vector<HidInterfaceInfo> Enumerate() override;
+    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+};
+
+}  // namespace varneqz
