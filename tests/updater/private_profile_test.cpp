@@ -1,0 +1,108 @@
+#include "updater/private_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+#include "updater/firmware_config.h"
+
+namespace varneqz {
+namespace {
+
+PrivateProfile parse(std::string_view text) {
+    return PrivateProfile::Parse(
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+struct IniCase {
+    const char* what;
+    std::string text;
+    std::u16string expected;
+};
+
+class PrivateProfileCase : public ::testing::TestWithParam<IniCase> {};
+
+TEST_P(PrivateProfileCase, ReadsFirmwareName) {
+    EXPECT_EQ(parse(GetParam().text).GetString(u"Firmware", u"Name", u"-"), GetParam().expected)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PrivateProfileCase,
+    ::testing::Values(
+        IniCase{"plain", "[Firmware]\nName=Fw_1.09.fub\n", u"Fw_1.09.fub"},
+        IniCase{"CR LF", "[Firmware]\r\nName=Fw.fub\r\nVersion=1\r\n", u"Fw.fub"},
+        IniCase{"names in any case", "[fIRMWARE]\nNAME=a.fub", u"a.fub"},
+        IniCase{"blanks and tabs around", "  [ Firmware ]  \n\t Name \t=  a b.fub \t\n",
+                u"a b.fub"},
+        IniCase{"double quotes dropped", "[Firmware]\nName=\" a.fub \"", u" a.fub "},
+        IniCase{"single quotes dropped", "[Firmware]\nName='a.fub'", u"a.fub"},
+        IniCase{"unmatched quotes kept", "[Firmware]\nName=\"a.fub'", u"\"a.fub'"},
+        IniCase{"a lone quote kept", "[Firmware]\nName=\"", u"\""},
+        IniCase{"empty value", "[Firmware]\nName=\n", u""},
+        IniCase{"first key wins", "[Firmware]\nName=a\nName=b\n", u"a"},
+        IniCase{"other section", "[Other]\nName=a\n[Firmware]\nVersion=1\n", u"-"},
+        IniCase{"key before any section", "Name=a\n[Firmware]\n", u"-"},
+        IniCase{"comment line", "[Firmware]\n;Name=a\n", u"-"},
+        IniCase{"equals in the value", "[Firmware]\nName=a=b\n", u"a=b"},
+        IniCase{"UTF-8 byte-order mark", "\xEF\xBB\xBF[Firmware]\nName=\xC3\xA9.fub",
+                u"\u00e9.fub"},
+        IniCase{"UTF-16 byte-order mark",
+                std::string("\xFF\xFE[\0F\0i\0r\0m\0w\0a\0r\0e\0]\0\n\0N\0a\0m\0e\0=\0x\0", 36),
+                u"x"},
+        IniCase{"empty file", "", u"-"}));
+
+TEST(PrivateProfile, ValuesComeBackIn260CharacterBuffers) {
+    const std::string long_value(300, 'x');
+    const PrivateProfile ini = parse("[Firmware]\nName=" + long_value);
+    EXPECT_EQ(ini.GetString(u"Firmware", u"Name"), std::u16string(259, u'x'));
+}
+
+TEST(PrivateProfile, AMissingFileGivesTheDefaults) {
+    TempFolder t;
+    EXPECT_EQ(PrivateProfile::Load(t.path() / "config.ini").GetString(u"Firmware", u"Name", u"d"),
+              u"d");
+}
+
+struct UsableCase {
+    std::u16string name;
+    std::u16string version;
+    bool usable;
+};
+
+TEST(FirmwareConfig, VersionMustStandInsideTheName) {
+    for (const UsableCase& c : std::initializer_list<UsableCase>{
+             {u"Fw_1.09.fub", u"1.09", true},
+             {u"1.09.fub", u"1.09", false},
+             {u"x1.09.fub", u"1.09", true},
+             {u"1.09_1.09.fub", u"1.09", false},
+             {u"Fw_1.09.fub", u"", false},
+             {u"", u"", false},
+             {u"Fw_1.08.fub", u"1.09", false},
+             {u"Fw_1.0", u"1.09", false},
+             {u"Fw_1.09", u"1.09", true},
+         }) {
+        EXPECT_EQ(IsUsableConfig({c.name, c.version}), c.usable)
+            << std::string(c.name.begin(), c.name.end()) << " / "
+            << std::string(c.version.begin(), c.version.end());
+    }
+}
+
+TEST(FirmwareConfig, ReadsNameAndVersionFromTheFile) {
+    TempFolder t;
+    std::ofstream(t.path() / "config.ini") << "[Firmware]\r\nVersion=1.09\r\nName=Fw_1.09.fub\r\n";
+    const FirmwareConfig config = ReadFirmwareConfig(t.path() / "config.ini");
+    EXPECT_EQ(config.name, u"Fw_1.09.fub");
+    EXPECT_EQ(config.version, u"1.09");
+}
+
+TEST(FirmwareConfig, TheImageStaysBelowTheConfigFolder) {
+    EXPECT_EQ(FirmwareFilePath("/opt/upd", u"Fw_1.09.fub"), "/opt/upd/Fw_1.09.fub");
+    EXPECT_EQ(FirmwareFilePath("/opt/upd", u"/etc/passwd"), "/opt/upd//etc/passwd");
+    EXPECT_EQ(FirmwareFilePath("", u"Fw.fub"), "./Fw.fub");
+}
+
+}  // namespace
+}  // namespace varneqz

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// The bytes both sides of the firmware update agree on: identities, report ids and lengths,
+// request codes, reply fields and status values. The virtual mouse's bootloader uses this
+// header as it is, so the updater and the mouse cannot drift apart.
+namespace varneqz {
+
+inline constexpr std::uint16_t kMouseVendorId = 0x3E5A;
+inline constexpr std::uint16_t kMouseProductId = 0x2C41;
+inline constexpr std::uint16_t kBootloaderProductId = 0x2C40;
+inline constexpr std::uint16_t kVendorUsagePage = 0xFF01;
+inline constexpr std::uint16_t kVendorUsage = 2;
+
+// The three bytes the mouse's firmware requires before it restarts into its bootloader.
+inline constexpr std::array<std::uint8_t, 3> kBootloaderUnlock{0x4C, 0x9E, 0x27};
+
+// Requests to the mouse in normal operation.
+inline constexpr std::uint8_t kCommandReport = 0x60;  // 64 bytes, also the reply
+inline constexpr std::size_t kCommandReportLength = 64;
+inline constexpr std::uint8_t kCommandProtocolGeneration = 0x01;
+inline constexpr std::uint8_t kCommandFirmwareVersion = 0x02;
+inline constexpr std::uint8_t kCommandBootloaderRequest = 0x3A;
+inline constexpr std::size_t kUnlockOffset = 5;      // in the 0x60/0x3A request
+inline constexpr std::size_t kReplyDataOffset = 16;  // generation, version in the 0x60 reply
+inline constexpr std::uint8_t kV2ProtocolGeneration = 2;
+
+// The legacy generation's reports.
+inline constexpr std::uint8_t kLegacyVersionRequest = 0x03;  // 8 bytes: 03 04
+inline constexpr std::size_t kLegacyVersionRequestLength = 8;
+inline constexpr std::uint8_t kLegacyVersionReply = 0x04;  // 64 bytes, version at 1..2
+inline constexpr std::size_t kLegacyVersionReplyLength = 64;
+inline constexpr std::uint8_t kLegacyStatus = 0x20;  // read: 9 bytes, byte 1 = 1 when ready
+inline constexpr std::size_t kLegacyStatusLength = 9;
+inline constexpr std::uint8_t kLegacyUnlockFirst = 0x20;  // 8 bytes: 20 06 09 00 00 08
+inline constexpr std::size_t kLegacyUnlockFirstLength = 8;
+inline constexpr std::uint8_t kLegacyUnlockSecond = 0x21;  // 9 bytes: 21 unlock 10 03 CB 00 01
+inline constexpr std::size_t kLegacyUnlockSecondLength = 9;
+
+// The bootloader: a 64-byte command report and a 1041-byte block report, both read back
+// for the reply. Byte 1 of a request is its code, byte 1 of a reply its status.
+inline constexpr std::uint8_t kBootloaderCommandReport = 0x80;
+inline constexpr std::size_t kBootloaderCommandLength = 64;
+inline constexpr std::uint8_t kBootloaderBlockReport = 0x81;
+inline constexpr std::size_t kBootloaderBlockLength = 1041;
+
+inline constexpr std::uint8_t kBootloaderEcho = 0x01;      // 0x81, [2]=0x01, data at 16
+inline constexpr std::uint8_t kBootloaderInfo = 0x02;      // 0x80
+inline constexpr std::uint8_t kBootloaderStart = 0x03;     // 0x80, [16]=count, [17..20]=sum
+inline constexpr std::uint8_t kBootloaderWrite = 0x06;     // 0x81, [2]=number, [3..4]=sum
+inline constexpr std::uint8_t kBootloaderReadBack = 0x07;  // 0x80, [2]=number
+inline constexpr std::uint8_t kBootloaderComplete = 0x09;  // 0x80
+
+inline constexpr std::size_t kBlockDataOffset = 16;   // block data in 0x81 reports
+inline constexpr std::size_t kBlockNumberOffset = 2;  // in write and read-back requests
+inline constexpr std::size_t kBlockSumOffset = 3;     // in the write request
+inline constexpr std::size_t kReadBackSumOffset = 6;  // in the read-back reply
+inline constexpr std::size_t kStartCountOffset = 16;  // in the start request
+inline constexpr std::size_t kStartSumOffset = 17;    // in the start request
+inline constexpr std::size_t kInfoOffset = 16;        // information in the info reply
+inline constexpr std::size_t kInfoLength = 48;
+inline constexpr std::size_t kInfoVendorOffset = 4;   // within the information
+inline constexpr std::size_t kInfoProductOffset = 6;  // within the information
+
+// Bootloader status, byte 1 of every bootloader reply. There is no status 5.
+inline constexpr int HC_OK = 1;
+inline constexpr int HC_CS_ERROR = 2;
+inline constexpr int HC_NOT_READY = 3;
+inline constexpr int HC_ERROR = 4;
+inline constexpr int HC_RCVING = 6;
+
+// The image travels in blocks of 1024 bytes, at most 120 of them.
+inline constexpr std::size_t kBlockSize = 1024;
+inline constexpr std::size_t kMaxBlocks = 120;
+inline constexpr std::uint8_t kFirstBlockNumber = 20;
+
+// The number a block travels under: its index plus 20, modulo 256.
+constexpr std::uint8_t BlockNumber(std::size_t index) {
+    return static_cast<std::uint8_t>((index + kFirstBlockNumber) % 256);
+}
+
+// The sum of all bytes, modulo 2^32: the image sum and the header's checksum.
+constexpr std::uint32_t ByteSum(std::span<const std::uint8_t> bytes) {
+    std::uint32_t sum = 0;
+    for (const std::uint8_t byte : bytes) {
+        sum += byte;
+    }
+    return sum;
+}
+
+// The sum of a block's bytes, modulo 65536.
+constexpr std::uint16_t BlockSum(std::span<const std::uint8_t> block) {
+    return static_cast<std::uint16_t>(ByteSum(block));
+}
+
+// Little-endian fields of reports and of the image header.
+constexpr std::uint16_t ReadLe16(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+constexpr std::uint32_t ReadLe32(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint32_t>(bytes[offset]) |
+           static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
+           static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+}
+constexpr void WriteLe16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
+    bytes[offset] = static_cast<std::uint8_t>(value);
+    bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+constexpr void WriteLe32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+}  // namespace varneqz

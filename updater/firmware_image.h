@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "updater/bootloader_reports.h"
+
+namespace varneqz {
+
+using FirmwareBlock = std::array<std::uint8_t, kBlockSize>;
+
+// A firmware image file: a 40-byte header (little-endian) and the data that follows it.
+//   0  2 reserved           2  4 data length        6  2 vendor id     8 2 product id
+//  10  2 version x 100     12  4 checksum (byte sum of the data)      16 24 name, UTF-16
+inline constexpr std::size_t kImageHeaderSize = 40;
+inline constexpr std::size_t kImageNameOffset = 16;
+inline constexpr std::size_t kImageNameSize = 24;
+// The data an image may hold: 120 blocks.
+inline constexpr std::size_t kMaxImageData = kMaxBlocks * kBlockSize;
+
+struct FirmwareImage {
+    // The blocks in use; the last one is padded with zeros.
+    std::vector<FirmwareBlock> blocks;
+    // Number of data bytes actually read from the file.
+    std::uint32_t dataLengthRead = 0;
+    // Copies of the header.
+    std::uint32_t dataLength = 0;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint16_t version = 0;
+    std::uint32_t checksum = 0;
+    std::u16string imageName;
+    // Sum of all bytes of all blocks in use.
+    std::uint32_t computedSum = 0;
+    // VersionText(version), set once the image passed both checks.
+    std::u16string versionText;
+
+    std::int32_t blockCount() const { return static_cast<std::int32_t>(blocks.size()); }
+};
+
+enum class ImageLoadResult {
+    kLoaded,
+    kCannotOpen,
+    kHeaderShort,
+    kEmpty,
+    kTooLarge,
+    kBlockReadFailed,
+    kPartialBlockShort,
+    kChecksumOrLength,
+};
+
+// Reads an image: the header, then the data counted in one pass and read block by block in a
+// second. The image keeps whatever was read even when the result is a failure, so a caller can
+// show what the file holds.
+ImageLoadResult LoadFirmwareImage(std::istream& in, FirmwareImage& image);
+ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, FirmwareImage& image);
+
+// The log line of a failure; empty for kLoaded and for a last block that reads short, which
+// is refused without a line.
+std::u16string_view ImageLoadLogText(ImageLoadResult result);
+
+// "%.2f" of version / 100, the quotient taken in single precision: 109 gives "1.09".
+std::u16string VersionText(std::uint16_t version);
+
+}  // namespace varneqz

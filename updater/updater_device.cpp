@@ -1,0 +1,290 @@
+#include "updater/updater_device.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace varneqz {
+
+namespace {
+
+constexpr std::uint32_t kNormalReplyWaitMs = 50;
+constexpr std::uint32_t kBusyRereadWaitMs = 50;
+constexpr int kBusyRereads = 3;
+constexpr int kReadyPolls = 10;
+constexpr std::uint32_t kEchoWaitMs = 20;
+constexpr std::uint32_t kInfoWaitMs = 100;
+constexpr std::uint32_t kStartWaitMs = 50;
+constexpr std::uint32_t kStartSettleMs = 200;
+constexpr std::uint32_t kWriteWaitMs = 60;
+constexpr std::uint32_t kReadBackWaitMs = 20;
+constexpr std::uint32_t kVerifyWaitMs = 30;
+constexpr std::uint32_t kCompleteWaitMs = 50;
+
+template <std::size_t N>
+std::array<std::uint8_t, N> report(std::uint8_t id) {
+    std::array<std::uint8_t, N> bytes{};
+    bytes[0] = id;
+    return bytes;
+}
+
+std::array<std::uint8_t, kBootloaderCommandLength> bootloaderCommand(std::uint8_t code) {
+    auto request = report<kBootloaderCommandLength>(kBootloaderCommandReport);
+    request[1] = code;
+    return request;
+}
+
+std::array<std::uint8_t, kBootloaderBlockLength> blockRequest(std::uint8_t code,
+                                                              const FirmwareBlock& block) {
+    auto request = report<kBootloaderBlockLength>(kBootloaderBlockReport);
+    request[1] = code;
+    std::copy(block.begin(), block.end(), request.begin() + kBlockDataOffset);
+    return request;
+}
+
+}  // namespace
+
+std::u16string_view StatusName(int status) {
+    switch (status) {
+        case HC_OK:
+            return u"HC_OK";
+        case HC_CS_ERROR:
+            return u"HC_CS_ERROR";
+        case HC_NOT_READY:
+            return u"HC_NOT_READY";
+        case HC_ERROR:
+            return u"HC_ERROR";
+        case HC_RCVING:
+            return u"HC_RCVING";
+        default:
+            return {};
+    }
+}
+
+int UpdaterDevice::open_device(std::uint16_t vendorId, std::uint16_t productId) {
+    device_.reset();
+    for (const HidInterfaceInfo& info : backend_.Enumerate()) {
+        if (info.vendorId != vendorId || info.productId != productId ||
+            info.usagePage != kVendorUsagePage || info.usage != kVendorUsage) {
+            continue;
+        }
+        std::uint32_t error = kHidOk;
+        device_ = backend_.Open(info.path, error);
+        if (device_ != nullptr) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool UpdaterDevice::send(std::span<const std::uint8_t> report) {
+    return device_ != nullptr && device_->SetFeature(report) == kHidOk;
+}
+
+bool UpdaterDevice::read(std::span<std::uint8_t> report) {
+    if (device_ == nullptr) {
+        return false;
+    }
+    // A failed read leaves the caller's buffer as it was.
+    std::vector<std::uint8_t> reply(report.size(), 0);
+    reply[0] = report[0];
+    if (device_->GetFeature(reply) != kHidOk) {
+        return false;
+    }
+    std::copy(reply.begin(), reply.end(), report.begin());
+    return true;
+}
+
+bool UpdaterDevice::sendCommand(std::uint8_t command) {
+    auto request = report<kCommandReportLength>(kCommandReport);
+    request[1] = command;
+    return send(request);
+}
+
+int UpdaterDevice::get_feature_when_ready(std::span<std::uint8_t> report) {
+    if (!read(report)) {
+        return 0;
+    }
+    if (report[1] != HC_NOT_READY) {
+        return 1;
+    }
+    for (int reread = 1; reread <= kBusyRereads; ++reread) {
+        if (reread > 1) {
+            clock_.sleepMs(kBusyRereadWaitMs);
+        }
+        if (!read(report)) {
+            return 0;
+        }
+        if (report[1] == HC_OK) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool UpdaterDevice::wait_device_ready() {
+    std::uint32_t wait = 100;
+    for (int poll = 0; poll < kReadyPolls; ++poll) {
+        auto status = report<kLegacyStatusLength>(kLegacyStatus);
+        if (read(status) && status[1] == 1) {
+            return true;
+        }
+        clock_.sleepMs(wait / 10);
+        wait = std::min<std::uint32_t>(wait * 2, 800);
+    }
+    return false;
+}
+
+int UpdaterDevice::get_protocol_generation() {
+    if (!sendCommand(kCommandProtocolGeneration)) {
+        return kRequestFailed;
+    }
+    clock_.sleepMs(kNormalReplyWaitMs);
+    auto reply = report<kCommandReportLength>(kCommandReport);
+    if (!read(reply)) {
+        return kRequestFailed;
+    }
+    protocolGeneration_ = reply[kReplyDataOffset];
+    return kRequestDone;
+}
+
+int UpdaterDevice::get_firmware_version(std::uint16_t& version) {
+    if (get_protocol_generation() == kRequestDone && protocolGeneration_ == kV2ProtocolGeneration) {
+        if (!sendCommand(kCommandFirmwareVersion)) {
+            return kRequestFailed;
+        }
+        clock_.sleepMs(kNormalReplyWaitMs);
+        auto reply = report<kCommandReportLength>(kCommandReport);
+        if (!read(reply)) {
+            return kRequestFailed;
+        }
+        version = ReadLe16(reply, kReplyDataOffset);
+        return kRequestDone;
+    }
+    auto request = report<kLegacyVersionRequestLength>(kLegacyVersionRequest);
+    request[1] = 0x04;
+    if (!send(request) || !wait_device_ready()) {
+        return kRequestFailed;
+    }
+    // The legacy mouse counts as answered even when its version cannot be read.
+    auto reply = report<kLegacyVersionReplyLength>(kLegacyVersionReply);
+    version = read(reply) ? ReadLe16(reply, 1) : 0;
+    return kRequestDone;
+}
+
+int UpdaterDevice::v2_Send_bl_request() {
+    return protocolGeneration_ == kV2ProtocolGeneration ? v2BootloaderRequest()
+                                                        : legacyBootloaderRequest();
+}
+
+int UpdaterDevice::v2BootloaderRequest() {
+    auto request = report<kCommandReportLength>(kCommandReport);
+    request[1] = kCommandBootloaderRequest;
+    std::copy(kBootloaderUnlock.begin(), kBootloaderUnlock.end(), request.begin() + kUnlockOffset);
+    const bool sent = send(request);
+    clock_.sleepMs(kNormalReplyWaitMs);
+    if (!sent) {
+        return kRequestFailed;
+    }
+    // The reply only has to arrive; its content says nothing.
+    auto reply = report<kCommandReportLength>(kCommandReport);
+    return read(reply) ? kRequestDone : kRequestFailed;
+}
+
+int UpdaterDevice::legacyBootloaderRequest() {
+    auto first = report<kLegacyUnlockFirstLength>(kLegacyUnlockFirst);
+    first[1] = 0x06;
+    first[2] = 0x09;
+    first[5] = 0x08;
+    auto second = report<kLegacyUnlockSecondLength>(kLegacyUnlockSecond);
+    std::copy(kBootloaderUnlock.begin(), kBootloaderUnlock.end(), second.begin() + 1);
+    second[4] = 0x10;
+    second[5] = 0x03;
+    second[6] = 0xCB;
+    second[8] = 0x01;
+    const bool done = send(first) && wait_device_ready() && send(second) && wait_device_ready();
+    return done ? kRequestDone : kRequestFailed;
+}
+
+UpdaterDevice::Exchange UpdaterDevice::exchange(std::span<const std::uint8_t> request,
+                                                std::uint32_t waitMs,
+                                                std::span<std::uint8_t> reply) {
+    Exchange result;
+    result.sent = send(request);
+    clock_.sleepMs(waitMs);
+    if (result.sent) {
+        result.ready = get_feature_when_ready(reply) == 1;
+    }
+    return result;
+}
+
+int UpdaterDevice::v2_send_echo(const FirmwareBlock& block) {
+    auto request = blockRequest(kBootloaderEcho, block);
+    request[2] = 0x01;
+    auto reply = report<kBootloaderBlockLength>(kBootloaderBlockReport);
+    if (!exchange(request, kEchoWaitMs, reply).ready) {
+        return kNotSent;
+    }
+    if (!std::equal(block.begin(), block.end(), reply.begin() + kBlockDataOffset)) {
+        return HC_ERROR;
+    }
+    return reply[1];
+}
+
+int UpdaterDevice::v2_get_bl_info(BootloaderInfo& info) {
+    auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
+    if (exchange(bootloaderCommand(kBootloaderInfo), kInfoWaitMs, reply).ready) {
+        std::copy_n(reply.begin() + kInfoOffset, info.size(), info.begin());
+    }
+    return reply[1];
+}
+
+int UpdaterDevice::v2_send_bl_start(std::uint32_t imageSum, std::uint8_t blockCount) {
+    auto request = bootloaderCommand(kBootloaderStart);
+    request[kStartCountOffset] = blockCount;
+    WriteLe32(request, kStartSumOffset, imageSum);
+    auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
+    if (exchange(request, kStartWaitMs, reply).sent) {
+        clock_.sleepMs(kStartSettleMs);
+    }
+    return reply[1];
+}
+
+int UpdaterDevice::v2_send_block(const FirmwareBlock& block, std::uint8_t number) {
+    auto request = blockRequest(kBootloaderWrite, block);
+    request[kBlockNumberOffset] = number;
+    WriteLe16(request, kBlockSumOffset, BlockSum(block));
+    auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
+    exchange(request, kWriteWaitMs, reply);
+    return reply[1];
+}
+
+int UpdaterDevice::v2_read_block(std::uint8_t number, BlockReply& reply) {
+    auto request = bootloaderCommand(kBootloaderReadBack);
+    request[kBlockNumberOffset] = number;
+    auto answer = report<kBootloaderBlockLength>(kBootloaderBlockReport);
+    if (exchange(request, kReadBackWaitMs, answer).ready && answer[1] == HC_OK) {
+        reply = answer;
+    }
+    return answer[1];
+}
+
+int UpdaterDevice::v2_makesure_block(const FirmwareBlock& block, std::uint8_t number) {
+    const std::uint16_t sum = BlockSum(block);
+    BlockReply reply{};
+    if (v2_read_block(number, reply) != HC_OK) {
+        return 0;
+    }
+    clock_.sleepMs(kVerifyWaitMs);
+    if (ReadLe16(reply, kReadBackSumOffset) == sum) {
+        return 1;
+    }
+    return v2_send_block(block, number);
+}
+
+int UpdaterDevice::Send_bl_complete() {
+    auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
+    exchange(bootloaderCommand(kBootloaderComplete), kCompleteWaitMs, reply);
+    return reply[1];
+}
+
+}  // namespace varneqz
