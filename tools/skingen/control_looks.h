@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+#include "tools/skingen/art_kit.h"
+#include "tools/skingen/window_art.h"
+
+namespace varneqz::skingen {
+
+// Draws one control into its rectangle as it looks in the given skin state.
+void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
+                 int state);
+
+}  // namespace varneqz::skingen

@@ -1,0 +1,225 @@
+#include "tools/skingen/skin_writer.h"
+
+#include <QFile>
+#include <QPainter>
+#include <span>
+
+#include "skin/layouts/skin_pictures.h"
+#include "skin/layouts/window_layouts.h"
+#include "tools/skingen/piece_art.h"
+#include "tools/skingen/window_art.h"
+#include "tools/skingen/window_painter.h"
+
+namespace varneqz::skingen {
+
+namespace {
+
+QString Name(std::u16string_view name) {
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString Name(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool WriteFolder(const std::map<QString, QImage>& pictures, const QDir& folder,
+                 std::span<const std::span<const SkinPictureFile>> lists, const QString& fontFile,
+                 QStringList& problems) {
+    if (!folder.mkpath(QStringLiteral("."))) {
+        problems << QStringLiteral("cannot create %1").arg(folder.path());
+        return false;
+    }
+    for (std::span<const SkinPictureFile> list : lists) {
+        for (const SkinPictureFile& file : list) {
+            const QString name = Name(file.name);
+            const auto picture = pictures.find(name);
+            if (picture == pictures.end()) {
+                problems << QStringLiteral("no art for %1").arg(name);
+                continue;
+            }
+            if (picture->second.size() != QSize(file.size.width, file.size.height)) {
+                problems << QStringLiteral("%1 is drawn at the wrong size").arg(name);
+                continue;
+            }
+            const bool png = name.endsWith(QStringLiteral(".png"));
+            if (!picture->second.save(folder.filePath(name), png ? "PNG" : "BMP")) {
+                problems << QStringLiteral("cannot write %1").arg(folder.filePath(name));
+            }
+        }
+    }
+    const QString font = folder.filePath(Name(kSkinFontFile));
+    QFile::remove(font);
+    if (!QFile::copy(fontFile, font)) {
+        problems << QStringLiteral("cannot copy %1 to %2").arg(fontFile, font);
+    }
+    return problems.isEmpty();
+}
+
+QImage Labelled(ArtKit& kit, const QImage& picture, const QString& label) {
+    QImage framed(picture.width(), picture.height() + 22, QImage::Format_RGB32);
+    framed.fill(QColor(0x30, 0x30, 0x30));
+    QPainter painter(&framed);
+    painter.setFont(kit.font(12, true));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(4, 0, picture.width() - 8, 22), Qt::AlignLeft | Qt::AlignVCenter, label);
+    painter.drawImage(0, 22, picture);
+    return framed;
+}
+
+QImage Stack(const std::vector<QImage>& images, Qt::Orientation orientation) {
+    int width = 0;
+    int height = 0;
+    for (const QImage& image : images) {
+        if (orientation == Qt::Vertical) {
+            width = std::max(width, image.width());
+            height += image.height() + 8;
+        } else {
+            width += image.width() + 8;
+            height = std::max(height, image.height());
+        }
+    }
+    QImage sheet(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    sheet.fill(QColor(0x50, 0x50, 0x50));
+    QPainter painter(&sheet);
+    int offset = 0;
+    for (const QImage& image : images) {
+        if (orientation == Qt::Vertical) {
+            painter.drawImage(0, offset, image);
+            offset += image.height() + 8;
+        } else {
+            painter.drawImage(offset, 0, image);
+            offset += image.width() + 8;
+        }
+    }
+    return sheet;
+}
+
+QImage Outlined(const QImage& picture, const WindowLayout& layout) {
+    QImage outlined = picture;
+    QPainter painter(&outlined);
+    for (const ControlLayout& control : layout.controls) {
+        painter.setPen(QPen(QColor(255, 0, 200), 1));
+        painter.drawRect(ToQRect(control.rect).adjusted(0, 0, -1, -1));
+        if (!control.cutFrom.empty()) {
+            painter.setPen(QPen(QColor(255, 0, 200), 1, Qt::DashLine));
+            painter.drawRect(ToQRect(control.cutFrom).adjusted(0, 0, -1, -1));
+        }
+    }
+    return outlined;
+}
+
+// The mouse picture as the colour page shows it: black, the two zones lit, the picture.
+QImage LitMouse(const QImage& mouse) {
+    QImage lit(mouse.size(), QImage::Format_RGB32);
+    lit.fill(Qt::black);
+    QPainter painter(&lit);
+    painter.fillRect(ToQRect(kWheelZone), QColor(0, 255, 255));
+    painter.fillRect(ToQRect(kLogoZone), QColor(255, 60, 0));
+    painter.drawImage(0, 0, mouse);
+    return lit;
+}
+
+constexpr const char* kStateNames[] = {"normal", "over", "down", "disable"};
+
+}  // namespace
+
+SkinSet::SkinSet(ArtKit& kit) : kit_(kit) {
+    for (const WindowArt& art : AllWindowArt()) {
+        const PictureGroup& group = art.layout->pictures;
+        if (!group.background.empty()) {
+            pictures_[Name(group.background)] = PaintBackground(kit, art);
+        }
+        for (int state = 0; state < kSkinStateCount; ++state) {
+            if (!group.files[state].empty()) {
+                pictures_[Name(group.files[state])] = PaintState(kit, art, state);
+            }
+        }
+    }
+    pictures_[QStringLiteral("Slider_Normal.bmp")] = SliderThumb(false);
+    pictures_[QStringLiteral("Slider_Disable.bmp")] = SliderThumb(true);
+    for (int step = 1; step <= 3; ++step) {
+        pictures_[QStringLiteral("Slider%1.bmp").arg(step)] = StepThumb(kit, step);
+    }
+    pictures_[QStringLiteral("Scroll_Normal.bmp")] = ScrollPicture(0);
+    pictures_[QStringLiteral("Scroll_Over.bmp")] = ScrollPicture(1);
+    pictures_[QStringLiteral("Scroll_Down.bmp")] = ScrollPicture(2);
+    pictures_[QStringLiteral("ColorPanel.bmp")] = ColourPanel();
+    pictures_[QStringLiteral("Mouse.png")] = MousePicture();
+    for (int level = 0; level <= 10; ++level) {
+        pictures_[QStringLiteral("%1.bmp").arg(level * 10)] = QualityPicture(kit, level);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        pictures_[QStringLiteral("TQA2-%1.bmp").arg(frame + 1)] = AnalysisFrame(frame);
+    }
+}
+
+bool SkinSet::write(const QDir& binFolder, const QString& fontFile, QStringList& problems) const {
+    const std::span<const SkinPictureFile> configuration[] = {ConfigurationSkinPictures(),
+                                                              QualityPictures(), AnalysisFrames()};
+    const std::span<const SkinPictureFile> updater[] = {UpdaterSkinPictures()};
+    const bool first =
+        WriteFolder(pictures_, QDir(binFolder.filePath(Name(kConfigurationSkinFolder))),
+                    configuration, fontFile, problems);
+    const bool second = WriteFolder(pictures_, QDir(binFolder.filePath(Name(kUpdaterSkinFolder))),
+                                    updater, fontFile, problems);
+    return first && second;
+}
+
+bool SkinSet::writePreviews(const QDir& folder, QStringList& problems) const {
+    if (!folder.mkpath(QStringLiteral("."))) {
+        problems << QStringLiteral("cannot create %1").arg(folder.path());
+        return false;
+    }
+    for (const WindowArt& art : AllWindowArt()) {
+        const WindowLayout& layout = *art.layout;
+        std::vector<QImage> panels;
+        if (!layout.pictures.background.empty()) {
+            panels.push_back(
+                Labelled(kit_, Outlined(pictures_.at(Name(layout.pictures.background)), layout),
+                         Name(layout.pictures.background) + "  (background, controls outlined)"));
+        }
+        for (int state = 0; state < kSkinStateCount; ++state) {
+            const QString file = Name(layout.pictures.files[state]);
+            if (file.isEmpty()) {
+                continue;
+            }
+            QImage picture = pictures_.at(file);
+            QString label = file + "  (" + kStateNames[state] + ")";
+            if (state == 0 && layout.pictures.background.empty()) {
+                picture = Outlined(picture, layout);
+                label += ", controls outlined";
+            }
+            panels.push_back(Labelled(kit_, picture, label));
+        }
+        const QString path = folder.filePath(Name(layout.name) + ".png");
+        if (!Stack(panels, Qt::Vertical).save(path, "PNG")) {
+            problems << QStringLiteral("cannot write %1").arg(path);
+        }
+    }
+    std::vector<QImage> pieces;
+    for (const char* name :
+         {"Slider_Normal.bmp", "Slider_Disable.bmp", "Slider1.bmp", "Slider2.bmp", "Slider3.bmp",
+          "Scroll_Normal.bmp", "Scroll_Down.bmp", "Scroll_Over.bmp", "ColorPanel.bmp"}) {
+        pieces.push_back(pictures_.at(QString::fromLatin1(name))
+                             .scaled(pictures_.at(QString::fromLatin1(name)).size() * 2));
+    }
+    pieces.push_back(LitMouse(pictures_.at(QStringLiteral("Mouse.png"))));
+    std::vector<QImage> quality;
+    for (int level = 0; level <= 10; ++level) {
+        quality.push_back(pictures_.at(QStringLiteral("%1.bmp").arg(level * 10)));
+    }
+    std::vector<QImage> frames;
+    for (int frame = 1; frame <= 3; ++frame) {
+        frames.push_back(pictures_.at(QStringLiteral("TQA2-%1.bmp").arg(frame)));
+    }
+    const QImage sheet = Stack({Stack(pieces, Qt::Horizontal), Stack(quality, Qt::Horizontal),
+                                Stack(frames, Qt::Horizontal)},
+                               Qt::Vertical);
+    const QString path = folder.filePath(QStringLiteral("pictures.png"));
+    if (!sheet.save(path, "PNG")) {
+        problems << QStringLiteral("cannot write %1").arg(path);
+    }
+    return problems.isEmpty();
+}
+
+}  // namespace varneqz::skingen
