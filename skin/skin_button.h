@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+#include "skin/button_look.h"
+#include "skin/skin_control.h"
+
+class QPainter;
+
+namespace varneqz {
+
+// What the three skinned buttons share: four state pictures, hover tracking and the drawing
+// rules. The platform's click (clicked()) comes when the left button is released on the
+// control after being pressed there without the pointer leaving in between.
+class SkinButton : public SkinControl {
+    Q_OBJECT
+
+public:
+    explicit SkinButton(QWidget* parent = nullptr, int controlId = 0);
+
+    // Replaces the held pictures (any may be null).
+    void SetPictures(const QImage& normal, const QImage& over, const QImage& down,
+                     const QImage& disable);
+
+    int state() const { return state_; }
+    bool pressed() const { return pressed_; }
+    bool tracking() const { return tracking_; }
+
+signals:
+    void clicked();
+
+protected:
+    // Selected for buttons, checked for check boxes.
+    virtual bool showsSelected() const = 0;
+    // Text on top of the picture, if the class has one.
+    virtual void paintText(QPainter& painter, const ButtonLook& look);
+    // The pointer has just come onto the control.
+    virtual void entered() {}
+
+    ButtonLook look() const;
+    void setPressedState(bool pressed, int state);
+    // Sends clicked() when the release finishes a click on the control.
+    void finishClick(const QMouseEvent* release);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void pointerLeft();
+
+    std::array<QImage, 4> pictures_;
+    bool pressed_ = false;
+    bool tracking_ = false;
+    int state_ = kButtonNormal;
+    bool clickArmed_ = false;
+};
+
+}  // namespace varneqz

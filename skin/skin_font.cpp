@@ -1,0 +1,37 @@
+#include "skin/skin_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace varneqz {
+
+QFont SkinFont(const QString& family, int pixelHeight) {
+    QFont font;
+    font.setFamilies(QStringList{family, QString::fromLatin1(kFallbackFace)});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QFont DefaultSkinFont() {
+    return SkinFont(QString::fromLatin1(kDefaultFace), 15);
+}
+
+QFont ProgramFont(int pixelHeight) {
+    return SkinFont(QString::fromLatin1(kProgramFace), pixelHeight);
+}
+
+QFont UpdaterVersionFont() {
+    const QString face = QString::fromLatin1(kUpdaterFace);
+    if (QFontDatabase::hasFamily(face)) {
+        return SkinFont(face, 11);
+    }
+    return SkinFont(QStringLiteral("NeoSans"), 15);
+}
+
+void AddSkinFontFile(const QString& path) {
+    QFontDatabase::addApplicationFont(path);
+}
+
+}  // namespace varneqz

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace varneqz {
+
+// The faces the skins are drawn with. A face that is not installed falls back to DejaVu Sans,
+// so text always comes out.
+inline constexpr char kDefaultFace[] = "Arial";
+inline constexpr char kProgramFace[] = "NeoSansStd-Regular";
+inline constexpr char kUpdaterFace[] = "NeoSans-Light";
+inline constexpr char kFallbackFace[] = "DejaVu Sans";
+
+// `family` at a height in pixels, normal weight.
+QFont SkinFont(const QString& family, int pixelHeight);
+
+// "Arial" 15: the default of every skinned button, check box, combo button and static.
+QFont DefaultSkinFont();
+// "NeoSansStd-Regular" at a height: the configuration program's statics and combo buttons.
+QFont ProgramFont(int pixelHeight);
+// "NeoSans-Light" 11, or "NeoSans" 15 when that face is not available: the updater's version
+// fields.
+QFont UpdaterVersionFont();
+
+// Adds a font file to the program's faces; a file that cannot be added is ignored.
+void AddSkinFontFile(const QString& path);
+
+}  // namespace varneqz

@@ -1,0 +1,275 @@
+#include "skin/skin_menu.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+
+#include "skin/menu_hook.h"
+#include "skin/notify_codes.h"
+#include "skin/skin_font.h"
+#include "skin/skin_text.h"
+
+namespace varneqz {
+
+SkinMenu::SkinMenu(QWidget* owner, int menuId, QSize size, SkinMenu* parentMenu)
+    : QWidget(parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : owner,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      menuId_(menuId),
+      font_(DefaultSkinFont()),
+      parentMenu_(parentMenu) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setObjectName(QStringLiteral("menu"));
+    setWindowTitle(QStringLiteral("menu"));
+    resize(size);
+}
+
+void SkinMenu::AddItem(int id, const std::u16string& text) {
+    if (std::any_of(items_.begin(), items_.end(),
+                    [id](const MenuItem& item) { return item.id == id; })) {
+        return;
+    }
+    MenuItem item;
+    item.id = id;
+    item.text = text;
+    items_.push_back(item);
+}
+
+void SkinMenu::AddSubItem(int id, int parentId, const std::u16string& text) {
+    for (MenuItem& item : items_) {
+        if (item.id == parentId) {
+            item.hasSubMenu = true;
+            SubMenuOf(parentId)->AddItem(id, text);
+        }
+    }
+}
+
+SkinMenu* SkinMenu::findSubMenu(int itemId) const {
+    for (SkinMenu* sub : subMenus_) {
+        if (sub->menuId() == itemId) {
+            return sub;
+        }
+    }
+    return nullptr;
+}
+
+SkinMenu* SkinMenu::SubMenuOf(int itemId) {
+    if (SkinMenu* existing = findSubMenu(itemId)) {
+        return existing;
+    }
+    SkinMenu* sub = makeSubMenu(itemId);
+    connect(sub, &SkinMenu::notify, this, &SkinMenu::notify);
+    subMenus_.push_back(sub);
+    return sub;
+}
+
+void SkinMenu::Clear() {
+    items_.clear();
+    hoverIndex_ = -1;
+    update();
+}
+
+const MenuItem* SkinMenu::FindItem(int id) const {
+    for (const MenuItem& item : items_) {
+        if (item.id == id) {
+            return &item;
+        }
+    }
+    for (const SkinMenu* sub : subMenus_) {
+        if (const MenuItem* found = sub->FindItem(id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+int SkinMenu::WidestText(int id) {
+    const SkinMenu* menu = menuId_ == id ? this : SubMenuOf(id);
+    const QFontMetrics metrics(menu->font_);
+    int widest = 0;
+    for (const MenuItem& item : menu->items_) {
+        widest = std::max(widest, metrics.horizontalAdvance(ToQString(item.text)));
+    }
+    return widest;
+}
+
+void SkinMenu::setMenuFont(const QFont& font) {
+    font_ = font;
+    update();
+}
+
+void SkinMenu::layoutItems() {
+    const int textHeight = items_.empty() ? 0 : QFontMetrics(font_).height();
+    const MenuLayout layout =
+        LayoutMenu(static_cast<int>(items_.size()), textHeight, itemRightLimit());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        items_[i].rect = layout.items[i];
+    }
+    resize(width(), layout.height);
+}
+
+void SkinMenu::ShowAt(MenuPlacement placement, QPoint at) {
+    if (items_.empty()) {
+        hide();
+        return;
+    }
+    layoutItems();
+    const SkinPoint origin = MenuOrigin(placement, {at.x(), at.y()}, {width(), height()});
+    move(origin.x, origin.y);
+    layoutItems();
+    show();
+    raise();
+    hook().install(this);
+}
+
+void SkinMenu::reportVisibility(int value) {
+    emit notify(MENU_VISIBILITY_CODE, value);
+}
+
+void SkinMenu::HideSubMenus() {
+    for (SkinMenu* sub : subMenus_) {
+        if (sub->isVisible()) {
+            reportVisibility(1);
+            sub->HideSubMenus();
+            sub->hide();
+            reportVisibility(0);
+        }
+    }
+    hook().pointAt(this);
+}
+
+void SkinMenu::HideChain() {
+    if (!isVisible()) {
+        return;
+    }
+    reportVisibility(1);
+    hide();
+    if (parentMenu_ != nullptr) {
+        parentMenu_->HideChain();
+    }
+    HideSubMenus();
+    reportVisibility(0);
+    if (parentMenu_ == nullptr) {
+        hook().remove();
+    }
+}
+
+int SkinMenu::itemAt(QPoint pos) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].rect.contains(pos.x(), pos.y())) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool SkinMenu::chainContains(QPoint globalPos) const {
+    for (const SkinMenu* menu = this; menu != nullptr; menu = menu->parentMenu_) {
+        if (menu->frameGeometry().contains(globalPos)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SkinMenu::event(QEvent* event) {
+    if (event->type() == HookEvent::hookType()) {
+        const auto* hookEvent = static_cast<HookEvent*>(event);
+        if (hookEvent->isLeftPress() && isVisible() &&
+            (hookEvent->otherProgram() || !chainContains(hookEvent->globalPos()))) {
+            HideChain();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SkinMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), OpaqueQColor(backgroundColour_));
+    painter.setPen(OpaqueQColor(borderColour_));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const MenuItem& item = items_[i];
+        if (opensSubMenu(item)) {
+            const MenuArrow arrow = MenuArrowFor(item.rect);
+            const QPolygon triangle({QPoint(arrow.top.x, arrow.top.y),
+                                     QPoint(arrow.bottom.x, arrow.bottom.y),
+                                     QPoint(arrow.tip.x, arrow.tip.y)});
+            painter.setPen(QPen(OpaqueQColor(normalTextColour_), 1.0));
+            painter.setBrush(OpaqueQColor(normalTextColour_));
+            painter.drawPolygon(triangle);
+            painter.setBrush(Qt::NoBrush);
+        }
+        const Argb colour =
+            static_cast<int>(i) == hoverIndex_ ? hoverTextColour_ : normalTextColour_;
+        DrawSkinText(painter, item.text, colour, &font_, false, true,
+                     item.rect.translated(kMenuTextIndent, 0));
+    }
+}
+
+void SkinMenu::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const int hit = itemAt(event->position().toPoint());
+    lastHitId_ = hit < 0 ? -1 : items_[static_cast<std::size_t>(hit)].id;
+    if (hit < 0) {
+        HideChain();
+    } else {
+        hoverIndex_ = hit;
+    }
+    pressed_ = true;
+    update();
+}
+
+void SkinMenu::mouseMoveEvent(QMouseEvent* event) {
+    const int hit = itemAt(event->position().toPoint());
+    if (hit < 0) {
+        return;
+    }
+    const MenuItem& item = items_[static_cast<std::size_t>(hit)];
+    if (item.hasSubMenu && item.enabled) {
+        if (hit != hoverIndex_) {
+            HideSubMenus();
+            if (opensSubMenu(item)) {
+                const SkinRect window{x(), y(), x() + width(), y() + height()};
+                const SkinPoint origin = SubMenuOrigin(window, item.rect);
+                SubMenuOf(item.id)->ShowAt(MenuPlacement::TopLeft, QPoint(origin.x, origin.y));
+            }
+        }
+    } else {
+        HideSubMenus();
+    }
+    if (hit != hoverIndex_) {
+        hoverIndex_ = hit;
+        update();
+    }
+}
+
+void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    pressed_ = false;
+    hoverIndex_ = -1;
+    update();
+    const int hit = itemAt(event->position().toPoint());
+    if (hit < 0) {
+        return;
+    }
+    const MenuItem item = items_[static_cast<std::size_t>(hit)];
+    lastHitId_ = item.id;
+    if (item.hasSubMenu) {
+        return;
+    }
+    if (item.enabled) {
+        emit notify(menuId_, item.id);
+    }
+    HideChain();
+}
+
+}  // namespace varneqz

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "skin/argb.h"
+#include "skin/menu_item.h"
+#include "skin/menu_layout.h"
+
+namespace varneqz {
+
+class MenuHook;
+
+// A skinned pop-up menu: a frameless window that never takes the focus, with items that may
+// open sub-menus. Choices and the visibility codes reach the owner through notify: (menu id,
+// item id) when an item without a sub-menu is clicked, (MENU_VISIBILITY_CODE, 1) before a
+// menu of the chain hides and (MENU_VISIBILITY_CODE, 0) after. Sub-menus forward their reports
+// through their parent menu, so the owner connects to the root menu only.
+// CVexMenu and CRLMMenu differ in the item width, the sub-menu arrow and their hook.
+class SkinMenu : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr Argb kNormalTextColour = 0xFFAAAAAA;
+    static constexpr Argb kHoverTextColour = 0xFF254D9D;
+    static constexpr Argb kBackgroundColour = 0xFF000000;
+    static constexpr Argb kBorderColour = 0xFF254D9D;
+    static constexpr int kSubMenuWidth = 50;
+
+    // `owner` holds the root menu (a sub-menu is held by its parent menu). Created hidden,
+    // `size` large.
+    SkinMenu(QWidget* owner, int menuId, QSize size, SkinMenu* parentMenu);
+
+    int menuId() const { return menuId_; }
+    SkinMenu* parentMenu() const { return parentMenu_; }
+    const std::vector<MenuItem>& items() const { return items_; }
+    int hoverIndex() const { return hoverIndex_; }
+    int lastHitId() const { return lastHitId_; }
+
+    // Adds an item; an id the menu already holds is ignored (its text stays).
+    void AddItem(int id, const std::u16string& text);
+    // Adds an item to the sub-menu of every item with `parentId`, marking those items.
+    void AddSubItem(int id, int parentId, const std::u16string& text);
+    // The sub-menu of an item, made empty when it does not exist yet.
+    SkinMenu* SubMenuOf(int itemId);
+    // Removes this menu's items; the sub-menu marks of the parent's items stay.
+    void Clear();
+    // This menu's items, then each sub-menu's, depth first.
+    const MenuItem* FindItem(int id) const;
+    // The widest item text of this menu (when `id` is its own) or of the item's sub-menu.
+    int WidestText(int id);
+
+    // Lays the items out and shows the menu at a point of the screen, keeping its width; a
+    // menu without items stays hidden.
+    void ShowAt(MenuPlacement placement, QPoint at);
+    // Hides this menu, its parents and their open sub-menus.
+    void HideChain();
+    // Hides the open sub-menus of this menu (and theirs).
+    void HideSubMenus();
+
+    void setMenuFont(const QFont& font);
+
+signals:
+    void notify(int code, qintptr value);
+
+protected:
+    // The right edge of the item rectangles.
+    virtual int itemRightLimit() const = 0;
+    // Whether the item shows the sub-menu arrow and opens its sub-menu on hover.
+    virtual bool opensSubMenu(const MenuItem& item) const = 0;
+    virtual MenuHook& hook() const = 0;
+    virtual SkinMenu* makeSubMenu(int itemId) = 0;
+
+    SkinMenu* findSubMenu(int itemId) const;
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void layoutItems();
+    int itemAt(QPoint pos) const;
+    bool chainContains(QPoint globalPos) const;
+    void reportVisibility(int value);
+
+    int menuId_;
+    int hoverIndex_ = -1;
+    Argb normalTextColour_ = kNormalTextColour;
+    Argb hoverTextColour_ = kHoverTextColour;
+    Argb backgroundColour_ = kBackgroundColour;
+    Argb borderColour_ = kBorderColour;
+    int lastHitId_ = -1;
+    bool pressed_ = false;
+    QFont font_;
+    SkinMenu* parentMenu_;
+    std::vector<MenuItem> items_;
+    std::vector<SkinMenu*> subMenus_;
+};
+
+}  // namespace varneqz

@@ -1,0 +1,76 @@
+#include "skin/skin_picture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <cstdlib>
+
+namespace varneqz {
+
+namespace {
+
+QString& FailureText() {
+    static QString text = QStringLiteral("ui load failed!");
+    return text;
+}
+
+void ShowFailureAndQuit(const QString& text) {
+    QMessageBox::warning(nullptr, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    // The windows are still being set up from pictures that do not exist; nothing later can
+    // run, so the program ends here rather than when an event loop would next look.
+    std::exit(0);
+}
+
+UiLoadFailureHandler& FailureHandler() {
+    static UiLoadFailureHandler handler = ShowFailureAndQuit;
+    return handler;
+}
+
+}  // namespace
+
+QImage LoadPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return QImage::fromData(bytes);
+}
+
+QImage CutPicture(const QImage& source, const SkinRect& rect) {
+    if (source.isNull()) {
+        ReportUiLoadFailure();
+        return {};
+    }
+    return source.copy(rect.left, rect.top, rect.width(), rect.height());
+}
+
+void SetUiLoadFailureText(const QString& text) {
+    FailureText() = text;
+}
+
+void ReportUiLoadFailure() {
+    FailureHandler()(FailureText());
+}
+
+UiLoadFailureHandler SetUiLoadFailureHandler(UiLoadFailureHandler handler) {
+    UiLoadFailureHandler previous = FailureHandler();
+    FailureHandler() = handler ? std::move(handler) : ShowFailureAndQuit;
+    return previous;
+}
+
+QString SkinFolder(const QString& name) {
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QDir(besideProgram).exists()) {
+        return besideProgram;
+    }
+    const QString installed = QDir(QStringLiteral(VARNEQZ_DATADIR)).filePath(name);
+    if (QDir(installed).exists()) {
+        return installed;
+    }
+    return besideProgram;
+}
+
+}  // namespace varneqz

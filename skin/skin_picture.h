@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "skin/skin_rect.h"
+
+namespace varneqz {
+
+// Pictures are QImages: a null image is "no picture". Whoever loads, copies or cuts one owns
+// it; QImage's sharing makes a whole picture handed out by the skin list a view of the list's
+// own.
+
+// The picture in a file, read whole into memory first so the file is not kept open; a null
+// image when the file is missing or not a readable BMP or PNG.
+QImage LoadPicture(const QString& path);
+
+// The rectangle of `source` as a new picture in the source's format. A missing source is a
+// broken skin: the program reports it and quits (see ReportUiLoadFailure).
+QImage CutPicture(const QImage& source, const SkinRect& rect);
+
+// A missing skin picture ends the program after a message box with the failure text: "ui load
+// failed!" in the configuration program, "UI load failed!" in the updater.
+void SetUiLoadFailureText(const QString& text);
+// Shows the message and quits with exit code 0, unless a test replaced the handler.
+void ReportUiLoadFailure();
+using UiLoadFailureHandler = std::function<void(const QString& text)>;
+// Replaces what a failure does; returns the previous handler. An empty handler restores the
+// message box and exit.
+UiLoadFailureHandler SetUiLoadFailureHandler(UiLoadFailureHandler handler);
+
+// The folder of a skin: next to the executable when it is there, else in the installed data
+// folder; the one next to the executable when neither exists.
+QString SkinFolder(const QString& name);
+
+}  // namespace varneqz

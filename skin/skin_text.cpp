@@ -1,0 +1,42 @@
+#include "skin/skin_text.h"
+
+#include <QFontMetrics>
+
+#include "skin/text_placement.h"
+
+namespace varneqz {
+
+QColor ToQColor(Argb colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour), AlphaOf(colour));
+}
+
+QColor OpaqueQColor(Argb colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+QRect ToQRect(const SkinRect& rect) {
+    return QRect(rect.left, rect.top, rect.width(), rect.height());
+}
+
+QString ToQString(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, const QFont* font,
+                  bool centreHorizontally, bool centreVertically, const SkinRect& box) {
+    painter.save();
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(OpaqueQColor(colour));
+    if (font != nullptr) {
+        painter.setFont(*font);
+    }
+    const QString shown = ToQString(text);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const SkinPoint origin =
+        SkinTextOrigin(box, {metrics.horizontalAdvance(shown), metrics.height()},
+                       centreHorizontally, centreVertically);
+    painter.drawText(origin.x, origin.y + metrics.ascent(), shown);
+    painter.restore();
+}
+
+}  // namespace varneqz

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QPoint>
+
+namespace varneqz {
+
+// The base of every page, pop-up and main window: a dialog whose background is a picture and
+// whose size follows it. Pressing the left button on the background drags the window.
+class CVexImageDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CVexImageDialog(QWidget* parent = nullptr);
+
+    // Keeps a copy of `picture` (the argument stays the caller's) and sizes the window to it,
+    // keeping its top-left corner.
+    void SetBackgroundPicture(const QImage& picture);
+    const QImage& backgroundPicture() const { return background_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage background_;
+    bool dragging_ = false;
+    // Where the pointer grabbed the window, relative to its top-left corner.
+    QPoint dragOffset_;
+};
+
+}  // namespace varneqz

@@ -1,0 +1,51 @@
+#include "skin/vex_progress_ctrl.h"
+
+#include <QPainter>
+
+#include "skin/skin_text.h"
+
+namespace varneqz {
+
+CVexProgressCtrl::CVexProgressCtrl(QWidget* parent) : QWidget(parent) {}
+
+void CVexProgressCtrl::setBackgroundImage(const QImage& image) {
+    background_ = image;
+    update();
+}
+
+void CVexProgressCtrl::setFillImage(const QImage& image) {
+    fill_ = image;
+    update();
+}
+
+void CVexProgressCtrl::setRange(int minimum, int maximum) {
+    range_ = {minimum, maximum};
+    update();
+}
+
+void CVexProgressCtrl::setValue(int value) {
+    value_ = value;
+    update();
+}
+
+void CVexProgressCtrl::setVertical(bool vertical) {
+    vertical_ = vertical;
+    update();
+}
+
+void CVexProgressCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!background_.isNull()) {
+        painter.drawImage(rect(), background_);
+    }
+    if (fill_.isNull()) {
+        return;
+    }
+    // The fill picture has the control's size: the filled part shows the same part of it.
+    const QRect filled = ToQRect(LevelFillRect({width(), height()}, value_, range_, vertical_));
+    if (!filled.isEmpty()) {
+        painter.drawImage(filled, fill_, filled);
+    }
+}
+
+}  // namespace varneqz

@@ -1,0 +1,135 @@
+#include "skin/vex_scroll_ctrl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "skin/skin_text.h"
+
+namespace varneqz {
+
+namespace {
+SkinSize SizeOf(const QImage& image) {
+    return {image.width(), image.height()};
+}
+}  // namespace
+
+CVexScrollCtrl::CVexScrollCtrl(QWidget* parent, int controlId)
+    : SkinTrackControl(parent, controlId) {}
+
+void CVexScrollCtrl::SetImages(const QImage& background, const QImage& thumb,
+                               const QImage& thumbPressed, const QImage& firstButton,
+                               const QImage& firstButtonPressed, const QImage& secondButton,
+                               const QImage& secondButtonPressed) {
+    images_ = {background,         thumb,        thumbPressed,       firstButton,
+               firstButtonPressed, secondButton, secondButtonPressed};
+    layOut();
+}
+
+void CVexScrollCtrl::layOut() {
+    layout_ = LayoutScrollBar({width(), height()}, SizeOf(images_[kFirst]),
+                              SizeOf(images_[kSecond]), SizeOf(images_[kThumbImage]));
+    update();
+}
+
+void CVexScrollCtrl::resizeEvent(QResizeEvent* event) {
+    SkinTrackControl::resizeEvent(event);
+    layOut();
+}
+
+SkinRect CVexScrollCtrl::thumbRect() const {
+    return ScrollThumbFor(layout_, value_, range_);
+}
+
+void CVexScrollCtrl::SetValue(int value) {
+    value_ = std::clamp(value, range_.minimum, range_.maximum);
+    update();
+    notifyParent(value_);
+}
+
+bool CVexScrollCtrl::inTrack(QPoint pos) const {
+    return layout_.track.contains(pos.x(), pos.y());
+}
+
+void CVexScrollCtrl::valueFromPointer(QPoint pos) {
+    const int r = ScrollValueAt(layout_, {pos.x(), pos.y()}, range_);
+    value_ = r;
+    update();
+    if (!hasDragReport_) {
+        // The first value the pointer gives becomes the reference without a report.
+        hasDragReport_ = true;
+        lastDragReport_ = r;
+    } else if (r != lastDragReport_) {
+        lastDragReport_ = r;
+        notifyParent(r);
+    }
+}
+
+void CVexScrollCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!images_[kBackground].isNull()) {
+        painter.drawImage(rect(), images_[kBackground]);
+    }
+    const auto draw = [&](const SkinRect& where, Image normal, Image pressed, Part part) {
+        const QImage& image = images_[pressedPart_ == part ? pressed : normal];
+        if (!image.isNull()) {
+            painter.drawImage(ToQRect(where), image);
+        }
+    };
+    draw(layout_.firstButton, kFirst, kFirstPressed, kFirstButton);
+    draw(layout_.secondButton, kSecond, kSecondPressed, kSecondButton);
+    draw(thumbRect(), kThumbImage, kThumbPressed, kThumb);
+}
+
+void CVexScrollCtrl::pointerMoved(QPoint pos) {
+    if (pressed() && inTrack(pos)) {
+        valueFromPointer(pos);
+    }
+}
+
+void CVexScrollCtrl::mousePressEvent(QMouseEvent* event) {
+    SkinTrackControl::mousePressEvent(event);
+    if (!acceptsButton(event)) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    setTrackState(true, kDragging);
+    if (layout_.firstButton.contains(pos.x(), pos.y())) {
+        pressedPart_ = kFirstButton;
+    } else if (layout_.secondButton.contains(pos.x(), pos.y())) {
+        pressedPart_ = kSecondButton;
+    } else if (thumbRect().contains(pos.x(), pos.y())) {
+        pressedPart_ = kThumb;
+    } else {
+        pressedPart_ = kNoPart;
+    }
+    if (inTrack(pos)) {
+        valueFromPointer(pos);
+    }
+}
+
+// An end button reports its end, then sets the value there, which reports it again.
+void CVexScrollCtrl::reportEnd(int end) {
+    notifyParent(end);
+    SetValue(end);
+}
+
+void CVexScrollCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    SkinTrackControl::mouseReleaseEvent(event);
+    if (!acceptsButton(event)) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (inTrack(pos)) {
+        valueFromPointer(pos);
+    }
+    if (pressedPart_ == kSecondButton) {
+        reportEnd(range_.maximum);
+    } else if (pressedPart_ == kFirstButton) {
+        reportEnd(range_.minimum);
+    }
+    pressedPart_ = kNoPart;
+    setTrackState(false, kNormal);
+}
+
+}  // namespace varneqz

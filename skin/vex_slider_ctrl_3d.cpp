@@ -1,0 +1,135 @@
+#include "skin/vex_slider_ctrl_3d.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "skin/skin_font.h"
+#include "skin/skin_text.h"
+#include "skin/slider_scale.h"
+
+namespace varneqz {
+
+namespace {
+// The value under a thumb is written in a box this much wider than the thumb on each side.
+constexpr int kValueMargin = 10;
+}  // namespace
+
+CVexSliderCtrl3D::CVexSliderCtrl3D(QWidget* parent, int controlId)
+    : SkinTrackControl(parent, controlId), font_(SkinFont(QString::fromLatin1(kDefaultFace), 13)) {}
+
+void CVexSliderCtrl3D::SetImages(const QImage& track, const QImage& thumb1, const QImage& thumb2,
+                                 const QImage& thumb3) {
+    track_ = track;
+    thumbs_ = {thumb1, thumb2, thumb3};
+    update();
+}
+
+qintptr CVexSliderCtrl3D::report(int k, int value) {
+    return static_cast<qintptr>((value & 0xFFFF) | (k << 16));
+}
+
+void CVexSliderCtrl3D::SetThumb(int k, int value, bool withReport) {
+    const int limited = std::clamp(value, range_.minimum, range_.maximum);
+    if (limited == lastReported_[index(k)]) {
+        return;
+    }
+    values_[index(k)] = limited;
+    lastReported_[index(k)] = limited;
+    update();
+    if (withReport) {
+        notifyParent(report(k, limited));
+    }
+}
+
+void CVexSliderCtrl3D::setShowValue(bool show) {
+    showValue_ = show;
+    update();
+}
+
+void CVexSliderCtrl3D::setTextFont(const QFont& font) {
+    font_ = font;
+    update();
+}
+
+void CVexSliderCtrl3D::setTextColour(Argb colour) {
+    textColour_ = colour;
+    update();
+}
+
+SkinRect CVexSliderCtrl3D::thumbRect(int k) const {
+    const QImage& thumb = thumbs_[index(k)];
+    const int centre = SliderThumbCentre(width(), thumbs_[0].width(), values_[index(k)], range_);
+    return SliderThumbRect(centre, {thumb.width(), thumb.height()}, thumbs_[2].height(), width());
+}
+
+void CVexSliderCtrl3D::valueFromPointer(int x) {
+    if (activeThumb_ == 0) {
+        return;
+    }
+    const std::size_t i = index(activeThumb_);
+    const int r = SliderValueAt(x, width(), thumbs_[i].width(), range_, step_);
+    values_[i] = r;
+    if (r != lastReported_[i]) {
+        lastReported_[i] = r;
+        notifyParent(report(activeThumb_, r));
+    }
+}
+
+void CVexSliderCtrl3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!track_.isNull()) {
+        painter.drawImage(rect(), track_);
+    }
+    // Thumb 1 is drawn last, on top.
+    for (int k = 3; k >= 1; --k) {
+        const SkinRect where = thumbRect(k);
+        if (!thumbs_[index(k)].isNull()) {
+            painter.drawImage(where.left, where.top, thumbs_[index(k)]);
+        }
+        if (showValue_) {
+            DrawSkinText(painter, QString::number(values_[index(k)]).toStdU16String(), textColour_,
+                         &font_, true, false,
+                         SliderValueBox(where.left - kValueMargin, where.right + kValueMargin,
+                                        where.bottom, width()));
+        }
+    }
+}
+
+void CVexSliderCtrl3D::pointerMoved(QPoint pos) {
+    if (state() == kDragging) {
+        valueFromPointer(pos.x());
+        update();
+    }
+}
+
+void CVexSliderCtrl3D::mousePressEvent(QMouseEvent* event) {
+    SkinTrackControl::mousePressEvent(event);
+    if (!acceptsButton(event)) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    activeThumb_ = 0;
+    for (int k = 1; k <= 3; ++k) {
+        if (thumbRect(k).contains(pos.x(), pos.y())) {
+            activeThumb_ = k;
+            break;
+        }
+    }
+    setSavedState(kDragging);
+    setTrackState(true, kDragging);
+    valueFromPointer(pos.x());
+}
+
+void CVexSliderCtrl3D::mouseReleaseEvent(QMouseEvent* event) {
+    SkinTrackControl::mouseReleaseEvent(event);
+    if (!acceptsButton(event)) {
+        return;
+    }
+    valueFromPointer(event->position().toPoint().x());
+    activeThumb_ = 0;
+    setSavedState(kNormal);
+    setTrackState(false, kNormal);
+}
+
+}  // namespace varneqz

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <array>
+
+#include "skin/argb.h"
+#include "skin/skin_rect.h"
+#include "skin/skin_track_control.h"
+
+namespace varneqz {
+
+// Three thumbs on one horizontal track; a press drags the first thumb under the pointer.
+// Reports carry the value in bits 0-15 and the thumb number (1-3) from bit 16.
+class CVexSliderCtrl3D : public SkinTrackControl {
+    Q_OBJECT
+
+public:
+    explicit CVexSliderCtrl3D(QWidget* parent = nullptr, int controlId = 0);
+
+    void SetImages(const QImage& track, const QImage& thumb1, const QImage& thumb2,
+                   const QImage& thumb3);
+    // Thumb k (1-3) to a value limited to the range; reported when asked and when it differs
+    // from the thumb's last reported value.
+    void SetThumb(int k, int value, bool withReport);
+    int value(int k) const { return values_[index(k)]; }
+    int lastReported(int k) const { return lastReported_[index(k)]; }
+    int activeThumb() const { return activeThumb_; }
+    void setStep(int step) { step_ = step; }
+    void setShowValue(bool show);
+    void setTextFont(const QFont& font);
+    void setTextColour(Argb colour);
+
+    SkinRect thumbRect(int k) const;
+
+    static qintptr report(int k, int value);
+
+protected:
+    void pointerMoved(QPoint pos) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
+    void valueFromPointer(int x);
+
+    QImage track_;
+    std::array<QImage, 3> thumbs_;
+    bool showValue_ = false;
+    QFont font_;
+    Argb textColour_ = 0xFFFFFFFF;
+    std::array<int, 3> values_{};
+    std::array<int, 3> lastReported_{};
+    int activeThumb_ = 0;
+    int step_ = 1;
+};
+
+}  // namespace varneqz
