@@ -1,0 +1,79 @@
+#include <QString>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/support/device_session.h"
+#include "cli/support/output.h"
+#include "cli/support/profile_loading.h"
+#include "device/profile_image.h"
+#include "device/profile_upload.h"
+
+namespace varneqz::cli {
+
+namespace {
+
+constexpr char kUsage[] = "apply FILE1 [... FILE5] [--current N]   (N = profile 1-5, default 1)";
+
+QString uploadResult(DeviceStatus status, const ProfileRecord& record) {
+    switch (status) {
+        case kDeviceSuccess:
+            return QStringLiteral("written");
+        case kDeviceTooManyEvents:
+            return QStringLiteral("not sent: its macros hold %1 events, at most %2 fit")
+                .arg(BuildProfileImage(record).macroEventTotal)
+                .arg(kMaxEventsPerImage);
+        case kDeviceFailure:
+            break;
+    }
+    return QStringLiteral("transfer failed");
+}
+
+int apply(const QStringList& arguments) {
+    const QString currentOption = QStringLiteral("--current");
+    const QStringList files = Positionals(arguments, {currentOption});
+    const QString currentText = OptionValue(arguments, currentOption);
+    bool ok = true;
+    const int current = currentText.isNull() ? 1 : currentText.toInt(&ok);
+    if (files.isEmpty() || files.size() > static_cast<qsizetype>(kProfileCount) || !ok ||
+        current < 1 || current > static_cast<int>(kProfileCount)) {
+        return UsageError(kUsage);
+    }
+    std::vector<ProfileRecord> profiles;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        ProfileRecord record = CreateDefaultProfile();
+        QString error;
+        if (!LoadProfileFile(files[i], record, error)) {
+            return Fail(error);
+        }
+        record.slotIndex = static_cast<std::uint8_t>(i);
+        profiles.push_back(std::move(record));
+    }
+
+    DeviceSession session;
+    const ApplyResult result = ApplyProfiles(
+        session.link(), profiles, static_cast<std::uint8_t>(current - 1),
+        [&](std::size_t i, DeviceStatus status) {
+            PrintLine(QStringLiteral("Profile %1 (%2): %3")
+                          .arg(i + 1)
+                          .arg(files[static_cast<qsizetype>(i)], uploadResult(status, profiles[i]))
+                          .toStdString());
+        });
+    if (!result.mouseFound) {
+        return Fail(QString::fromLatin1(kMouseNotFound));
+    }
+    if (result.selection != kDeviceSuccess) {
+        return Fail(QStringLiteral("selecting profile %1 failed").arg(current));
+    }
+    PrintLine(QStringLiteral("Profile %1 is active.").arg(current).toStdString());
+    return 0;
+}
+
+const RegisterCommand kApply({{"apply"},
+                              "FILE1 [... FILE5] [--current N]",
+                              "write the profiles to the mouse as profiles 1, 2, ... and make "
+                              "profile N active",
+                              apply});
+
+}  // namespace
+
+}  // namespace varneqz::cli

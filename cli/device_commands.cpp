@@ -1,0 +1,95 @@
+#include "device/device_commands.h"
+
+#include <QString>
+#include <cstdio>
+
+#include "cli/command.h"
+#include "cli/support/device_session.h"
+#include "cli/support/output.h"
+#include "device/device_protocol.h"
+
+namespace varneqz::cli {
+
+namespace {
+
+std::string hex4(std::uint16_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
+
+int listDevices(const QStringList& arguments) {
+    if (!arguments.isEmpty()) {
+        return UsageError("devices");
+    }
+    DeviceSession session;
+    std::vector<HidInterfaceInfo> mouse;
+    for (const HidInterfaceInfo& info : session.backend().Enumerate()) {
+        if (IsMouseInterface(info)) {
+            mouse.push_back(info);
+        }
+    }
+    if (mouse.empty()) {
+        return Fail(QString::fromLatin1(kMouseNotFound));
+    }
+    const bool opened = session.link().open_device() == 1;
+    PrintLine("  VID:PID    PAGE:USAGE  PATH");
+    for (const HidInterfaceInfo& info : mouse) {
+        const bool chosen = opened && info.path == session.link().devicePath();
+        PrintLine(std::string(chosen ? "* " : "  ") + hex4(info.vendorId) + ":" +
+                  hex4(info.productId) + "  " + hex4(info.usagePage) + ":" + hex4(info.usage) +
+                  "  " + info.path);
+    }
+    PrintLine(opened ? "* the interface the programs open"
+                     : "No interface of the mouse in normal operation could be opened.");
+    return 0;
+}
+
+int showInfo(const QStringList& arguments) {
+    if (!arguments.isEmpty()) {
+        return UsageError("info");
+    }
+    DeviceSession session;
+    if (!session.openMouse()) {
+        return 1;
+    }
+    std::uint16_t version = 0;
+    if (get_firmware_version(session.link(), version) != kDeviceSuccess) {
+        return Fail(QStringLiteral("the mouse did not report its firmware version"));
+    }
+    PrintLine("Firmware version: " + FormatFirmwareVersion(version));
+    std::uint8_t profile = 0;
+    if (get_active_profile(session.link(), profile) != kDeviceSuccess) {
+        return Fail(QStringLiteral("the mouse did not report its active profile"));
+    }
+    PrintLine("Active profile: " + std::to_string(profile + 1));
+    return 0;
+}
+
+int selectProfile(const QStringList& arguments) {
+    bool ok = false;
+    const int profile = arguments.size() == 1 ? arguments[0].toInt(&ok) : 0;
+    if (!ok || profile < 1 || profile > 5) {
+        return UsageError("select N   (N = profile 1-5)");
+    }
+    DeviceSession session;
+    if (!session.openMouse()) {
+        return 1;
+    }
+    if (select_profile(session.link(), static_cast<std::uint8_t>(profile - 1)) != kDeviceSuccess) {
+        return Fail(QStringLiteral("selecting profile %1 failed").arg(profile));
+    }
+    PrintLine("Profile " + std::to_string(profile) + " is active.");
+    return 0;
+}
+
+const RegisterCommand kDevices(
+    {{"devices"}, "", "list the interfaces of the mouse (real and virtual)", listDevices});
+const RegisterCommand kInfo(
+    {{"info"}, "", "show the mouse's firmware version and active profile", showInfo});
+const RegisterCommand kSelect(
+    {{"select"}, "N", "make profile N (1-5) the mouse's active profile", selectProfile});
+
+}  // namespace
+
+}  // namespace varneqz::cli

@@ -1,0 +1,78 @@
+#include <QSaveFile>
+#include <QString>
+#include <cstdio>
+
+#include "cli/command.h"
+#include "cli/support/output.h"
+#include "cli/support/profile_loading.h"
+#include "device/profile_image.h"
+
+namespace varneqz::cli {
+
+namespace {
+
+constexpr char kUsage[] = "profile image FILE --slot N [--out OUT]   (N = slot 0-4)";
+constexpr int kExitTooManyEvents = 2;
+constexpr std::size_t kDumpWidth = 16;
+
+void printHexDump(const ProfileImage& image) {
+    for (std::size_t row = 0; row < image.size(); row += kDumpWidth) {
+        char line[8 + 3 * kDumpWidth];
+        int at = std::snprintf(line, sizeof line, "%04zX:", row);
+        for (std::size_t i = row; i < row + kDumpWidth; ++i) {
+            at += std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), " %02X",
+                                image[i]);
+        }
+        PrintLine(line);
+    }
+}
+
+int profileImage(const QStringList& arguments) {
+    const QString slotOption = QStringLiteral("--slot");
+    const QString outOption = QStringLiteral("--out");
+    const QStringList files = Positionals(arguments, {slotOption, outOption});
+    bool ok = false;
+    const int slot = OptionValue(arguments, slotOption).toInt(&ok);
+    const QString out = OptionValue(arguments, outOption);
+    if (files.size() != 1 || !ok || slot < 0 || slot >= static_cast<int>(kProfileCount) ||
+        (arguments.contains(outOption) && out.isEmpty())) {
+        return UsageError(kUsage);
+    }
+    ProfileRecord record = CreateDefaultProfile();
+    QString error;
+    if (!LoadProfileFile(files[0], record, error)) {
+        return Fail(error);
+    }
+    record.slotIndex = static_cast<std::uint8_t>(slot);
+    const ProfileImageResult result = BuildProfileImage(record);
+    if (!result.built) {
+        return Fail(QStringLiteral("%1: too many macro events: %2 (at most %3)")
+                        .arg(files[0])
+                        .arg(result.macroEventTotal)
+                        .arg(kMaxEventsPerImage),
+                    kExitTooManyEvents);
+    }
+    if (out.isEmpty()) {
+        printHexDump(result.image);
+        return 0;
+    }
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(result.image.data()),
+                   static_cast<qint64>(result.image.size())) !=
+            static_cast<qint64>(result.image.size()) ||
+        !file.commit()) {
+        return Fail(out + QStringLiteral(": cannot be written: ") + file.errorString());
+    }
+    return 0;
+}
+
+const RegisterCommand kImage({{"profile", "image"},
+                              "FILE --slot N [--out OUT]",
+                              "the 2048-byte image the mouse receives for the profile (hex "
+                              "dump, or binary to OUT)",
+                              profileImage});
+
+}  // namespace
+
+}  // namespace varneqz::cli
