@@ -1,0 +1,103 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+
+#include "macro/macro_file.h"
+#include "macro/macro_store.h"
+
+namespace {
+
+using namespace varneqz;
+
+const std::filesystem::path kFolder = "/macros";
+
+// A macro folder in memory holding the fuzzed macroList.dat and two macro files. Any attempt
+// to read outside the folder is a failure.
+class FolderInMemory : public FileOperations {
+public:
+    explicit FolderInMemory(std::map<std::string, std::vector<std::uint8_t>> files)
+        : files_(std::move(files)) {}
+
+    bool createFolder(const std::filesystem::path&) override { return true; }
+    bool readFile(const std::filesystem::path& file, DataStream& content) override {
+        if (file.parent_path() != kFolder) {
+            std::abort();
+        }
+        const auto found = files_.find(file.filename().string());
+        if (found == files_.end()) {
+            return false;
+        }
+        content.Assign(found->second.data(), found->second.size());
+        return true;
+    }
+    bool writeFileAtomically(const std::filesystem::path&, const DataStream&) override {
+        std::abort();
+    }
+    bool removeFile(const std::filesystem::path&) override { std::abort(); }
+    std::optional<std::vector<std::string>> listFolder(const std::filesystem::path&) override {
+        std::abort();
+    }
+    bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        return a == b;
+    }
+
+private:
+    std::map<std::string, std::vector<std::uint8_t>> files_;
+};
+
+std::vector<std::uint8_t> macroFile(const CMacro& macro) {
+    DataStream stream = DataStream::ForWriting();
+    WriteMacro(macro, stream);
+    return {stream.data(), stream.data() + stream.length()};
+}
+
+}  // namespace
+
+// Any bytes as macroList.dat: every entry is either loaded from a file inside the folder or
+// reported as skipped, and a list that reads back is written back the same.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CMacro a;
+    a.name = u"A";
+    a.id = 16;
+    a.events.resize(2);
+    std::vector<std::uint8_t> cut = macroFile(a);
+    cut.pop_back();
+    FolderInMemory folder(
+        {{"macroList.dat", {data, data + size}}, {"A.macro", macroFile(a)}, {"cut.macro", cut}});
+    const LoadedMacros loaded = ReadMacroFolder(kFolder, folder);
+
+    DataStream stream;
+    stream.Assign(data, size);
+    const std::optional<std::vector<std::u16string>> entries = ReadMacroList(stream);
+    if (!entries) {
+        if (!loaded.listCorrupt || !loaded.macros.empty() || !loaded.skipped.empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    if (loaded.listCorrupt || loaded.macros.size() + loaded.skipped.size() != entries->size()) {
+        std::abort();
+    }
+    for (const CMacro& macro : loaded.macros) {
+        if (!(macro == a)) {
+            std::abort();
+        }
+    }
+    for (const std::u16string& entry : *entries) {
+        const std::optional<std::string> name = MacroListEntryFileName(entry);
+        if (name &&
+            (name->empty() || *name == "." || *name == ".." ||
+             name->find('/') != std::string::npos || name->find('\0') != std::string::npos)) {
+            std::abort();
+        }
+    }
+    DataStream written = DataStream::ForWriting();
+    WriteMacroList(*entries, written);
+    DataStream reread;
+    reread.Assign(written.data(), static_cast<std::size_t>(written.length()));
+    if (ReadMacroList(reread) != entries) {
+        std::abort();
+    }
+    return 0;
+}
