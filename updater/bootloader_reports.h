@@ -5,28 +5,22 @@
 #include <cstdint>
 #include <span>
 
-// The bytes both sides of the firmware update agree on: identities, report ids and lengths,
-// request codes, reply fields and status values. The virtual mouse's bootloader uses this
-// header as it is, so the updater and the mouse cannot drift apart.
-namespace varneqz {
+#include "device/device_protocol.h"
 
-inline constexpr std::uint16_t kMouseVendorId = 0x3E5A;
-inline constexpr std::uint16_t kMouseProductId = 0x2C41;
-inline constexpr std::uint16_t kBootloaderProductId = 0x2C40;
-inline constexpr std::uint16_t kVendorUsagePage = 0xFF01;
-inline constexpr std::uint16_t kVendorUsage = 2;
+// The bytes both sides of the firmware update agree on beyond the ids and the command report
+// of device/device_protocol.h: report ids and lengths, request codes, reply fields and status
+// values. The virtual mouse's bootloader uses this header as it is, so the updater and the
+// mouse cannot drift apart.
+namespace varneqz {
 
 // The three bytes the mouse's firmware requires before it restarts into its bootloader.
 inline constexpr std::array<std::uint8_t, 3> kBootloaderUnlock{0x4C, 0x9E, 0x27};
 
-// Requests to the mouse in normal operation.
-inline constexpr std::uint8_t kCommandReport = 0x60;  // 64 bytes, also the reply
-inline constexpr std::size_t kCommandReportLength = 64;
+// Requests to the mouse in normal operation, in the 64-byte command report; the reply
+// carries the generation, or the version, at kReplyDataOffset.
 inline constexpr std::uint8_t kCommandProtocolGeneration = 0x01;
-inline constexpr std::uint8_t kCommandFirmwareVersion = 0x02;
 inline constexpr std::uint8_t kCommandBootloaderRequest = 0x3A;
-inline constexpr std::size_t kUnlockOffset = 5;      // in the 0x60/0x3A request
-inline constexpr std::size_t kReplyDataOffset = 16;  // generation, version in the 0x60 reply
+inline constexpr std::size_t kUnlockOffset = 5;  // in the 0x60/0x3A request
 inline constexpr std::uint8_t kV2ProtocolGeneration = 2;
 
 // The legacy generation's reports.

@@ -95,7 +95,7 @@ bool UpdaterDevice::read(std::span<std::uint8_t> report) {
 }
 
 bool UpdaterDevice::sendCommand(std::uint8_t command) {
-    auto request = report<kCommandReportLength>(kCommandReport);
+    auto request = report<kCommandReportLength>(kCommandReportId);
     request[1] = command;
     return send(request);
 }
@@ -139,7 +139,7 @@ int UpdaterDevice::get_protocol_generation() {
         return kRequestFailed;
     }
     clock_.sleepMs(kNormalReplyWaitMs);
-    auto reply = report<kCommandReportLength>(kCommandReport);
+    auto reply = report<kCommandReportLength>(kCommandReportId);
     if (!read(reply)) {
         return kRequestFailed;
     }
@@ -153,7 +153,7 @@ int UpdaterDevice::get_firmware_version(std::uint16_t& version) {
             return kRequestFailed;
         }
         clock_.sleepMs(kNormalReplyWaitMs);
-        auto reply = report<kCommandReportLength>(kCommandReport);
+        auto reply = report<kCommandReportLength>(kCommandReportId);
         if (!read(reply)) {
             return kRequestFailed;
         }
@@ -177,7 +177,7 @@ int UpdaterDevice::v2_Send_bl_request() {
 }
 
 int UpdaterDevice::v2BootloaderRequest() {
-    auto request = report<kCommandReportLength>(kCommandReport);
+    auto request = report<kCommandReportLength>(kCommandReportId);
     request[1] = kCommandBootloaderRequest;
     std::copy(kBootloaderUnlock.begin(), kBootloaderUnlock.end(), request.begin() + kUnlockOffset);
     const bool sent = send(request);
@@ -186,7 +186,7 @@ int UpdaterDevice::v2BootloaderRequest() {
         return kRequestFailed;
     }
     // The reply only has to arrive; its content says nothing.
-    auto reply = report<kCommandReportLength>(kCommandReport);
+    auto reply = report<kCommandReportLength>(kCommandReportId);
     return read(reply) ? kRequestDone : kRequestFailed;
 }
 

@@ -422,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"log<HC_OK>", "log<HC_OK>", "log<HC_OK>", "log<HC_CS_ERROR>",
                                    "log< Send_bl_complete failed >", "state 0", "screen 06"},
                                   true}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<FailureCase>& param) {
+        std::string name = param.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
