@@ -64,9 +64,14 @@ void MenuMark(QPainter& painter, const QRect& area, int state) {
 }
 
 QRectF BoxFor(const QRect& area) {
-    const int side = std::min(13, area.height() - 2);
+    const int side = std::min(13, area.height() - 4);
     return QRectF(area.left() + 1.5, area.top() + (area.height() - side) / 2 + 0.5, side - 1,
                   side - 1);
+}
+
+// Labels of short rows are set a size smaller so they keep to one size across a row.
+int LabelSize(const QRect& area) {
+    return area.height() >= 19 ? 12 : 11;
 }
 
 void CheckBox(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area, int state) {
@@ -91,9 +96,9 @@ void CheckBox(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect
         DrawCheckMark(painter, box.adjusted(1, 1, -1, -1), palette::kTextBright);
     }
     if (!art.label.isEmpty()) {
-        const int left = static_cast<int>(box.right()) + 6;
+        const int left = static_cast<int>(box.right()) + 5;
         kit.text(painter, QRect(left, area.top(), area.right() + 1 - left, area.height()),
-                 art.label, {12, false, LabelColour(state)});
+                 art.label, {LabelSize(area), false, LabelColour(state)});
     }
 }
 
@@ -101,12 +106,6 @@ void Radio(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& a
     const QRectF ring = BoxFor(area);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (state == 1) {
-        painter.fillRect(area, palette::kOver);
-    } else if (state == 2) {
-        painter.fillRect(area, palette::kDownBottom);
-        painter.fillRect(QRect(area.left(), area.top(), 2, area.height()), palette::kAccent);
-    }
     const QColor ringColour = state == 3   ? palette::kDisabledBorder
                               : state == 0 ? palette::kControlBorder.lighter(130)
                                            : palette::kAccent;
@@ -121,7 +120,7 @@ void Radio(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& a
     painter.restore();
     const int left = static_cast<int>(ring.right()) + 9;
     kit.text(painter, QRect(left, area.top(), area.right() - 2 - left, area.height()), art.label,
-             {12, state == 2, LabelColour(state)});
+             {12, false, LabelColour(state)});
 }
 
 void Marker(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area, int state) {
@@ -144,7 +143,7 @@ void CloseMark(QPainter& painter, const QRect& area, int state) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (state == 1) {
-        painter.fillRect(area, palette::kOver);
+        painter.fillRect(area, palette::kOver.lighter(135));
     } else if (state == 2) {
         painter.fillRect(area, palette::kAccent);
     }
@@ -177,10 +176,6 @@ void Swatch(QPainter& painter, const ControlArt& art, const QRect& area, int sta
     painter.setPen(QPen(state == 3 ? palette::kDisabledBorder : QColor(0, 0, 0, 160), 1));
     painter.setBrush(colour);
     painter.drawRoundedRect(inner, 2, 2);
-    if (state == 2) {
-        DrawCheckMark(painter, inner.adjusted(3, 3, -3, -3),
-                      qGray(colour.rgb()) > 150 ? QColor(0x10, 0x12, 0x16) : palette::kTextBright);
-    }
     painter.restore();
 }
 

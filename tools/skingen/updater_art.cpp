@@ -6,7 +6,8 @@ namespace varneqz::skingen {
 namespace {
 
 const TextStyle kBody{12, false, palette::kText};
-const TextStyle kLine{12, false, palette::kText};
+// Lines that hold a version field use the size the updater writes the versions in.
+const TextStyle kLine{11, false, palette::kText};
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 Decoration Heading(const QString& text, int top = 34) {

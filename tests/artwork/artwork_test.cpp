@@ -1,0 +1,221 @@
+// The drawn skin pictures, as the two programs will load them from the build's bin folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <map>
+#include <span>
+#include <string>
+
+#include "skin/layouts/skin_pictures.h"
+#include "skin/layouts/swatch_colours.h"
+#include "skin/layouts/window_layouts.h"
+
+namespace varneqz {
+namespace {
+
+QString Name(std::u16string_view name) {
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QDir Folder(std::u16string_view folder) {
+    return QDir(QStringLiteral(VARNEQZ_SKIN_ROOT)).filePath(Name(folder));
+}
+
+bool IsUpdater(const WindowLayout& window) {
+    return window.name.starts_with("updater");
+}
+
+QImage Load(const WindowLayout& window, std::u16string_view file) {
+    return QImage(Folder(IsUpdater(window) ? kUpdaterSkinFolder : kConfigurationSkinFolder)
+                      .filePath(Name(file)));
+}
+
+QRect ToQRect(const LayoutRect& rect) {
+    return QRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+class Artwork : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "artwork_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) {
+            new QGuiApplication(argc, argv);
+        }
+    }
+};
+
+void ExpectLoadsAtItsSize(const QDir& folder, std::span<const SkinPictureFile> files) {
+    for (const SkinPictureFile& file : files) {
+        const QImage picture(folder.filePath(Name(file.name)));
+        ASSERT_FALSE(picture.isNull()) << folder.filePath(Name(file.name)).toStdString();
+        EXPECT_EQ(picture.size(), QSize(file.size.width, file.size.height))
+            << Name(file.name).toStdString();
+    }
+}
+
+TEST_F(Artwork, EveryPictureBothProgramsLoadIsThereAtItsSize) {
+    const QDir configuration = Folder(kConfigurationSkinFolder);
+    ExpectLoadsAtItsSize(configuration, ConfigurationSkinPictures());
+    ExpectLoadsAtItsSize(configuration, QualityPictures());
+    ExpectLoadsAtItsSize(configuration, AnalysisFrames());
+    ExpectLoadsAtItsSize(Folder(kUpdaterSkinFolder), UpdaterSkinPictures());
+}
+
+TEST_F(Artwork, TheFreeFontLiesBesideBothSkinFolders) {
+    for (std::u16string_view folder : {kConfigurationSkinFolder, kUpdaterSkinFolder}) {
+        const QString path = Folder(folder).filePath(Name(kSkinFontFile));
+        const int id = QFontDatabase::addApplicationFont(path);
+        ASSERT_GE(id, 0) << path.toStdString();
+        EXPECT_FALSE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+    }
+}
+
+// Each picture is at least as large as every rectangle any window cuts from it.
+TEST_F(Artwork, EveryPictureHoldsTheRectanglesCutFromIt) {
+    for (const WindowLayout* window : AllWindowLayouts()) {
+        for (int state = 0; state < kSkinStateCount; ++state) {
+            const std::u16string_view file = window->pictures.files[state];
+            QSize needed;
+            for (const ControlLayout& control : window->controls) {
+                if (Cuts(control.cuts, state)) {
+                    const LayoutRect cut = control.cutRect();
+                    needed = needed.expandedTo(QSize(cut.right(), cut.bottom()));
+                }
+            }
+            if (needed.isEmpty()) {
+                continue;
+            }
+            ASSERT_FALSE(file.empty()) << window->name << " cuts from a state it has no file for";
+            const QImage picture = Load(*window, file);
+            EXPECT_GE(picture.width(), needed.width()) << Name(file).toStdString();
+            EXPECT_GE(picture.height(), needed.height()) << Name(file).toStdString();
+        }
+    }
+    const QImage scroll(
+        Folder(kConfigurationSkinFolder).filePath(QStringLiteral("Scroll_Down.bmp")));
+    for (const LayoutRect& part : {kScrollFirstButton, kScrollThumb, kScrollSecondButton}) {
+        EXPECT_TRUE(scroll.rect().contains(ToQRect(part)));
+    }
+}
+
+// Which states of a control must look different from each other.
+std::vector<std::pair<int, int>> StatesThatMustDiffer(const ControlLayout& control) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < kSkinStateCount; ++a) {
+        for (int b = a + 1; b < kSkinStateCount; ++b) {
+            if (Cuts(control.cuts, a) && Cuts(control.cuts, b)) {
+                pairs.emplace_back(a, b);
+            }
+        }
+    }
+    return pairs;
+}
+
+TEST_F(Artwork, TheStatesOfEveryControlLookDifferent) {
+    int compared = 0;
+    for (const WindowLayout* window : AllWindowLayouts()) {
+        std::map<int, QImage> pictures;
+        for (int state = 0; state < kSkinStateCount; ++state) {
+            if (!window->pictures.files[state].empty()) {
+                pictures[state] = Load(*window, window->pictures.files[state]);
+            }
+        }
+        for (const ControlLayout& control : window->controls) {
+            const QRect cut = ToQRect(control.cutRect());
+            for (const auto& [a, b] : StatesThatMustDiffer(control)) {
+                EXPECT_NE(pictures.at(a).copy(cut), pictures.at(b).copy(cut))
+                    << window->name << " control " << control.id << ": states " << a << " and " << b
+                    << " look alike";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 300);
+}
+
+// Outside its controls a window looks the same in every state file, so the cuts join the
+// background without seams.
+TEST_F(Artwork, StatesDifferOnlyInsideControls) {
+    for (const WindowLayout* window : AllWindowLayouts()) {
+        const QImage normal = Load(*window, window->pictures.files[kStateNormal]);
+        QImage mask(normal.size(), QImage::Format_Mono);
+        mask.fill(0);
+        for (const ControlLayout& control : window->controls) {
+            const QRect cut = ToQRect(control.cutRect());
+            for (int y = cut.top(); y <= cut.bottom(); ++y) {
+                for (int x = cut.left(); x <= cut.right(); ++x) {
+                    mask.setPixel(x, y, 1);
+                }
+            }
+        }
+        for (int state = 1; state < kSkinStateCount; ++state) {
+            if (window->pictures.files[state].empty()) {
+                continue;
+            }
+            const QImage other = Load(*window, window->pictures.files[state]);
+            int differing = 0;
+            for (int y = 0; y < normal.height(); ++y) {
+                for (int x = 0; x < normal.width(); ++x) {
+                    if (mask.pixelIndex(x, y) == 0 && normal.pixel(x, y) != other.pixel(x, y)) {
+                        ++differing;
+                    }
+                }
+            }
+            EXPECT_EQ(differing, 0) << window->name << " state " << state;
+        }
+    }
+}
+
+QColor Swatch(int row, int column) {
+    const SwatchColour& colour = kSwatchColours[row][column];
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+TEST_F(Artwork, SwatchesAndPanelCellsShowTheirColours) {
+    const QDir folder = Folder(kConfigurationSkinFolder);
+    const QImage panel(folder.filePath(QStringLiteral("ColorPanel.bmp")));
+    const QImage page(folder.filePath(QStringLiteral("ColorSetting_Normal.bmp")));
+    const WindowLayout& layout = ColourSettingsLayout();
+    for (int row = 0; row < kSwatchRows; ++row) {
+        for (int column = 0; column < kSwatchColumns; ++column) {
+            const QRect cell = ToQRect(ColourPanelCell(row, column));
+            EXPECT_EQ(panel.pixelColor(cell.topLeft()), Swatch(row, column));
+            EXPECT_EQ(panel.pixelColor(cell.bottomRight()), Swatch(row, column));
+            const ControlLayout* swatch = layout.find(SwatchId(row, column));
+            ASSERT_NE(swatch, nullptr);
+            EXPECT_EQ(page.pixelColor(ToQRect(swatch->rect).center()), Swatch(row, column))
+                << swatch->id;
+        }
+    }
+}
+
+// The lighting zones shine through the mouse picture, and nothing else does.
+TEST_F(Artwork, MousePictureIsTransparentOnlyInTheLightingZones) {
+    const QImage mouse(Folder(kConfigurationSkinFolder).filePath(QStringLiteral("Mouse.png")));
+    ASSERT_TRUE(mouse.hasAlphaChannel());
+    const QRect zones[] = {ToQRect(kWheelZone), ToQRect(kLogoZone)};
+    int seeThrough[2] = {0, 0};
+    for (int y = 0; y < mouse.height(); ++y) {
+        for (int x = 0; x < mouse.width(); ++x) {
+            const int alpha = qAlpha(mouse.pixel(x, y));
+            const bool inWheel = zones[0].contains(x, y);
+            const bool inLogo = zones[1].contains(x, y);
+            if (!inWheel && !inLogo) {
+                ASSERT_EQ(alpha, 255) << x << "," << y;
+            } else if (alpha == 0) {
+                ++seeThrough[inWheel ? 0 : 1];
+            }
+        }
+    }
+    EXPECT_GT(seeThrough[0], 100);
+    EXPECT_GT(seeThrough[1], 100);
+}
+
+}  // namespace
+}  // namespace varneqz
