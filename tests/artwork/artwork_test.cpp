@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/swatch_colours.h"
@@ -154,11 +155,15 @@ TEST_F(Artwork, StatesDifferOnlyInsideControls) {
                 }
             }
         }
-        for (int state = 1; state < kSkinStateCount; ++state) {
-            if (window->pictures.files[state].empty()) {
+        // The page background used whole (the _BK file) belongs to the same picture.
+        std::vector<std::u16string_view> others(window->pictures.files.begin() + 1,
+                                                window->pictures.files.end());
+        others.push_back(window->pictures.background);
+        for (std::u16string_view file : others) {
+            if (file.empty()) {
                 continue;
             }
-            const QImage other = Load(*window, window->pictures.files[state]);
+            const QImage other = Load(*window, file);
             int differing = 0;
             for (int y = 0; y < normal.height(); ++y) {
                 for (int x = 0; x < normal.width(); ++x) {
@@ -167,7 +172,7 @@ TEST_F(Artwork, StatesDifferOnlyInsideControls) {
                     }
                 }
             }
-            EXPECT_EQ(differing, 0) << window->name << " state " << state;
+            EXPECT_EQ(differing, 0) << Name(file).toStdString();
         }
     }
 }
