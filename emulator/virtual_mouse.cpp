@@ -7,9 +7,11 @@
 namespace varneqz {
 
 VirtualMouse::VirtualMouse(MouseState state, Clock* clock)
-    : state_(std::move(state)),
-      clock_(clock),
-      personality_(std::make_unique<NormalFirmware>(static_cast<PersonalityHost&>(*this))) {}
+    : VirtualMouse(std::move(state), clock,
+                   [](PersonalityHost& host) { return std::make_unique<NormalFirmware>(host); }) {}
+
+VirtualMouse::VirtualMouse(MouseState state, Clock* clock, const PersonalityFactory& first)
+    : state_(std::move(state)), clock_(clock), personality_(first(*this)) {}
 
 VirtualMouse::~VirtualMouse() = default;
 

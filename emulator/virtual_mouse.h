@@ -44,10 +44,15 @@ struct LoggedReport {
     std::vector<std::uint8_t> bytes;
 };
 
+// Makes the personality a mouse starts with, given the mouse it runs in.
+using PersonalityFactory = std::function<std::unique_ptr<Personality>(PersonalityHost& host)>;
+
 class VirtualMouse final : private PersonalityHost {
 public:
     // Starts in normal operation. `clock` only stamps the report log; null stamps 0.
     explicit VirtualMouse(MouseState state = {}, Clock* clock = nullptr);
+    // Starts with another personality, e.g. a mouse found in its bootloader.
+    VirtualMouse(MouseState state, Clock* clock, const PersonalityFactory& first);
     ~VirtualMouse() override;
 
     // The interfaces the mouse shows now, one per collection, each path its interface name

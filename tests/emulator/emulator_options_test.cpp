@@ -1,0 +1,46 @@
+#include "emulator/app/emulator_options.h"
+
+#include <gtest/gtest.h>
+
+namespace varneqz {
+namespace {
+
+TEST(EmulatorOptions, DefaultsAndValues) {
+    std::string error;
+    const auto defaults = ParseEmulatorOptions({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->state, MouseState{});
+    EXPECT_FALSE(defaults->stateFolder);
+
+    const auto options = ParseEmulatorOptions({"--firmware-version", "131", "--active-profile", "5",
+                                               "--surface-quality", "44", "--state-dir", "/tmp/x"},
+                                              error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->state.firmwareVersion, 131);
+    EXPECT_EQ(options->state.activeProfile, 4);
+    EXPECT_EQ(options->state.surfaceQuality, 44);
+    EXPECT_EQ(options->stateFolder, std::filesystem::path("/tmp/x"));
+}
+
+TEST(EmulatorOptions, Rejects) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--active-profile", "0"},
+             {"--active-profile", "6"},
+             {"--firmware-version", "65536"},
+             {"--firmware-version", "-1"},
+             {"--firmware-version", "1.22"},
+             {"--surface-quality", "256"},
+             {"--surface-quality", ""},
+             {"--surface-quality"},
+             {"--state-dir"},
+             {"--verbose"},
+             {"stray"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(ParseEmulatorOptions(arguments, error)) << arguments[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace varneqz

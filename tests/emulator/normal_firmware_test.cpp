@@ -1,0 +1,152 @@
+#include "emulator/normal_firmware.h"
+
+#include <gtest/gtest.h>
+
+#include "emulator/virtual_mouse.h"
+
+namespace varneqz {
+namespace {
+
+constexpr std::size_t kVendor = NormalFirmware::kVendorCollection;
+
+std::vector<std::uint8_t> report(std::size_t length, std::vector<std::uint8_t> leading) {
+    leading.resize(length, 0);
+    return leading;
+}
+
+std::vector<std::uint8_t> command(std::vector<std::uint8_t> leading) {
+    return report(64, std::move(leading));
+}
+
+std::vector<std::uint8_t> block(std::uint8_t slot, std::uint8_t number, std::uint8_t fill) {
+    std::vector<std::uint8_t> bytes = report(1041, {0x61, 0x08, 0, 0, 0, slot, number});
+    std::fill(bytes.begin() + 16, bytes.begin() + 1040, fill);
+    return bytes;
+}
+
+class NormalFirmwareTest : public testing::Test {
+protected:
+    std::uint32_t set(const std::vector<std::uint8_t>& bytes, std::size_t collection = kVendor) {
+        return mouse.SetFeature(mouse.generation(), collection, bytes);
+    }
+    // The reply's status and its first data byte.
+    std::pair<int, int> reply() {
+        CommandReport buffer{0x60};
+        EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, buffer), kHidOk);
+        return {buffer[1], buffer[16]};
+    }
+
+    VirtualMouse mouse;
+};
+
+TEST_F(NormalFirmwareTest, ShowsThreeCollections) {
+    const std::vector<HidInterfaceInfo> expected{
+        {"3E5A-2C41-0001-0006", 0x3E5A, 0x2C41, 0x0001, 0x0006},
+        {"3E5A-2C41-0001-0002", 0x3E5A, 0x2C41, 0x0001, 0x0002},
+        {"3E5A-2C41-FF01-0002", 0x3E5A, 0x2C41, 0xFF01, 0x0002},
+    };
+    EXPECT_EQ(mouse.interfaces(), expected);
+}
+
+TEST_F(NormalFirmwareTest, RefusesReportsItDoesNotHave) {
+    EXPECT_EQ(set(command({0x60, 0x02}), NormalFirmware::kKeyboardCollection),
+              kHidInvalidParameter);
+    EXPECT_EQ(set(command({0x60, 0x02}), NormalFirmware::kMouseCollection), kHidInvalidParameter);
+    EXPECT_EQ(set(report(63, {0x60, 0x02})), kHidInvalidParameter);
+    EXPECT_EQ(set(report(1040, {0x61, 0x08})), kHidInvalidParameter);
+    EXPECT_EQ(set(command({0x62, 0x02})), kHidInvalidParameter);
+    EXPECT_EQ(set({}), kHidInvalidParameter);
+    std::vector<std::uint8_t> shortRead(63, 0);
+    shortRead[0] = 0x60;
+    EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, shortRead), kHidInvalidParameter);
+    EXPECT_EQ(set(command({0x60, 0x02}), 3), kHidDeviceNotConnected);
+}
+
+TEST_F(NormalFirmwareTest, NothingFinishedBeforeTheFirstCommand) {
+    EXPECT_EQ(reply(), std::make_pair(0, 0));
+}
+
+TEST_F(NormalFirmwareTest, RejectsCommandsItCannotCarryOut) {
+    struct Case {
+        std::vector<std::uint8_t> request;
+        int status;
+    };
+    for (const Case& c : {
+             Case{{0x60, 0x04, 0, 0, 0, 4}, 1},
+             Case{{0x60, 0x04, 0, 0, 0, 5}, 2},
+             Case{{0x60, 0x06, 1, 0, 0, 5}, 2},
+             Case{{0x60, 0x06, 1, 0, 0, 6}, 1},
+             Case{{0x60, 0x06, 2, 0, 0, 32}, 2},
+             Case{{0x60, 0x06, 3, 0, 0, 12}, 2},
+             Case{{0x60, 0x05, 3}, 2},
+             Case{{0x60, 0x77}, 2},
+             Case{{0x60, 0x02}, 1},
+         }) {
+        ASSERT_EQ(set(command(c.request)), kHidOk);
+        EXPECT_EQ(reply().first, c.status) << int(c.request[1]) << "/" << int(c.request[5]);
+    }
+    EXPECT_EQ(mouse.state().activeProfile, 4);
+}
+
+TEST_F(NormalFirmwareTest, SurfaceQualityOnlyAfterAnAnalysis) {
+    MouseState state;
+    state.surfaceQuality = 51;
+    VirtualMouse measured(state);
+    auto quality = [&] {
+        const std::vector<std::uint8_t> request = command({0x60, 0x05, 0x02});
+        measured.SetFeature(measured.generation(), kVendor, request);
+        CommandReport buffer{0x60};
+        measured.GetFeature(measured.generation(), kVendor, buffer);
+        return buffer[16];
+    };
+    EXPECT_EQ(quality(), 0);
+    const std::vector<std::uint8_t> start = command({0x60, 0x05, 0x01});
+    measured.SetFeature(measured.generation(), kVendor, start);
+    EXPECT_EQ(quality(), 51);
+}
+
+TEST_F(NormalFirmwareTest, StoresAnImageOnlyWhenBothBlocksOfOneSlotArrive) {
+    ASSERT_EQ(set(block(2, 1, 0xBB)), kHidOk);  // block 1 without block 0
+    EXPECT_EQ(reply().first, 2);
+    ASSERT_EQ(set(block(2, 0, 0xAA)), kHidOk);
+    ASSERT_EQ(set(block(3, 1, 0xBB)), kHidOk);  // another slot's block 1
+    EXPECT_EQ(reply().first, 2);
+    ASSERT_EQ(set(block(5, 0, 0xAA)), kHidOk);  // no slot 5
+    EXPECT_EQ(reply().first, 2);
+    ASSERT_EQ(set(block(2, 2, 0xAA)), kHidOk);  // no block 2
+    EXPECT_EQ(reply().first, 2);
+    for (const auto& slot : mouse.state().profiles) {
+        EXPECT_FALSE(slot.has_value());
+    }
+
+    ASSERT_EQ(set(block(2, 0, 0xAA)), kHidOk);
+    EXPECT_EQ(reply().first, 1);
+    EXPECT_FALSE(mouse.state().profiles[2].has_value());
+    ASSERT_EQ(set(block(2, 1, 0xBB)), kHidOk);
+    EXPECT_EQ(reply().first, 1);
+    ASSERT_TRUE(mouse.state().profiles[2].has_value());
+    const ProfileImage& image = *mouse.state().profiles[2];
+    EXPECT_EQ(image[0], 0xAA);
+    EXPECT_EQ(image[1023], 0xAA);
+    EXPECT_EQ(image[1024], 0xBB);
+    EXPECT_EQ(image[2047], 0xBB);
+}
+
+TEST_F(NormalFirmwareTest, ReplyFaults) {
+    mouse.normalFirmware()->setBusyReadsPerCommand(2);
+    ASSERT_EQ(set(command({0x60, 0x02})), kHidOk);
+    EXPECT_EQ(reply(), std::make_pair(4, 0));
+    EXPECT_EQ(reply(), std::make_pair(4, 0));
+    EXPECT_EQ(reply(), std::make_pair(1, 122));
+    EXPECT_EQ(reply(), std::make_pair(1, 122));  // a finished reply stays
+
+    mouse.normalFirmware()->setBusyReadsPerCommand(0);
+    mouse.normalFirmware()->queueReplyStatuses({7, 4});
+    ASSERT_EQ(set(command({0x60, 0x03})), kHidOk);
+    EXPECT_EQ(reply().first, 7);
+    EXPECT_EQ(reply().first, 4);
+    EXPECT_EQ(reply().first, 1);
+}
+
+}  // namespace
+}  // namespace varneqz

@@ -1,0 +1,85 @@
+#include "emulator/state_files.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace varneqz {
+namespace {
+
+TEST(StateFiles, StateJson) {
+    MouseState state;
+    EXPECT_EQ(StateFiles::StateJson(state),
+              "{\n  \"firmwareVersion\": 122,\n  \"activeProfile\": 0,\n"
+              "  \"liftOffSaved\": null,\n  \"surfaceQuality\": 0\n}\n");
+    state.firmwareVersion = 65535;
+    state.activeProfile = 4;
+    state.liftOffSaved = 31;
+    state.surfaceQuality = 255;
+    EXPECT_EQ(StateFiles::StateJson(state),
+              "{\n  \"firmwareVersion\": 65535,\n  \"activeProfile\": 4,\n"
+              "  \"liftOffSaved\": 31,\n  \"surfaceQuality\": 255\n}\n");
+}
+
+TEST(StateFiles, WritesReceivedImagesAndTheStateWithoutTemporaries) {
+    TempFolder folder;
+    StateFiles files(folder.path());
+    MouseState state;
+    ASSERT_TRUE(files.write(state));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"state.json"});
+
+    ProfileImage image{};
+    image[0] = 3;
+    image[2047] = 0x5A;
+    state.profiles[3] = image;
+    state.activeProfile = 3;
+    ASSERT_TRUE(files.write(state));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"profile-3.bin", "state.json"}));
+    EXPECT_EQ(readWholeFile(folder.path() / "profile-3.bin"),
+              std::string(image.begin(), image.end()));
+    EXPECT_NE(readWholeFile(folder.path() / "state.json").find("\"activeProfile\": 3"),
+              std::string::npos);
+}
+
+TEST(StateFiles, RewritesOnlyWhatChanged) {
+    TempFolder folder;
+    StateFiles files(folder.path());
+    MouseState state;
+    state.profiles[0] = ProfileImage{};
+    ASSERT_TRUE(files.write(state));
+    // Files changed behind the writer's back stay as they are until their content changes.
+    std::ofstream(folder.path() / "profile-0.bin") << "marker";
+    std::ofstream(folder.path() / "state.json") << "marker";
+    ASSERT_TRUE(files.write(state));
+    EXPECT_EQ(readWholeFile(folder.path() / "profile-0.bin"), "marker");
+    EXPECT_EQ(readWholeFile(folder.path() / "state.json"), "marker");
+    state.surfaceQuality = 9;
+    ASSERT_TRUE(files.write(state));
+    EXPECT_EQ(readWholeFile(folder.path() / "profile-0.bin"), "marker");
+    EXPECT_NE(readWholeFile(folder.path() / "state.json"), "marker");
+}
+
+TEST(StateFiles, WriteFailsInAMissingFolder) {
+    TempFolder folder;
+    StateFiles files(folder.path() / "gone");
+    EXPECT_FALSE(files.write(MouseState{}));
+}
+
+TEST(StateFiles, LoadsOnlyWholeImages) {
+    TempFolder folder;
+    std::ofstream(folder.path() / "profile-0.bin", std::ios::binary) << std::string(2048, 'a');
+    std::ofstream(folder.path() / "profile-1.bin", std::ios::binary) << std::string(2047, 'b');
+    std::ofstream(folder.path() / "profile-2.bin", std::ios::binary) << std::string(2049, 'c');
+    std::ofstream(folder.path() / "profile-5.bin", std::ios::binary) << std::string(2048, 'd');
+    MouseState state;
+    StateFiles(folder.path()).loadProfiles(state);
+    ASSERT_TRUE(state.profiles[0].has_value());
+    EXPECT_EQ((*state.profiles[0])[2047], 'a');
+    for (std::size_t slot = 1; slot < 5; ++slot) {
+        EXPECT_FALSE(state.profiles[slot].has_value()) << slot;
+    }
+}
+
+}  // namespace
+}  // namespace varneqz

@@ -1,0 +1,113 @@
+#include "emulator/virtual_mouse.h"
+
+#include <gtest/gtest.h>
+
+#include "emulator/normal_firmware.h"
+
+namespace varneqz {
+namespace {
+
+// A personality that restarts into normal firmware on its first report, as a bootloader does
+// when its transfer completes.
+class RestartingPersonality final : public Personality {
+public:
+    explicit RestartingPersonality(PersonalityHost& host) : host_(host) {}
+    std::uint16_t productId() const override { return 0x2C40; }
+    std::vector<CollectionUsage> collections() const override { return {{0xFF01, 2}}; }
+    std::uint32_t SetFeature(std::size_t, std::span<const std::uint8_t>) override {
+        host_.mouseState().firmwareVersion = 130;
+        host_.stateChanged();
+        host_.restartInto(std::make_unique<NormalFirmware>(host_));
+        return kHidOk;
+    }
+    std::uint32_t GetFeature(std::size_t, std::span<std::uint8_t>) override { return kHidOk; }
+
+private:
+    PersonalityHost& host_;
+};
+
+std::vector<std::uint8_t> versionRequest() {
+    std::vector<std::uint8_t> bytes(64, 0);
+    bytes[0] = 0x60;
+    bytes[1] = 0x02;
+    return bytes;
+}
+
+TEST(VirtualMouse, RestartChangesIdentityAfterTheRequestIsAnswered) {
+    std::vector<MouseState> saved;
+    VirtualMouse mouse(MouseState{}, nullptr, [](PersonalityHost& host) {
+        return std::make_unique<RestartingPersonality>(host);
+    });
+    mouse.setStateObserver([&](const MouseState& s) { saved.push_back(s); });
+    ASSERT_EQ(mouse.interfaces().size(), 1u);
+    EXPECT_EQ(mouse.interfaces()[0].path, "3E5A-2C40-FF01-0002");
+    const std::uint64_t before = mouse.generation();
+
+    EXPECT_EQ(mouse.SetFeature(before, 0, versionRequest()), kHidOk);
+
+    EXPECT_NE(mouse.generation(), before);
+    EXPECT_NE(mouse.normalFirmware(), nullptr);
+    EXPECT_EQ(mouse.interfaces().size(), 3u);
+    EXPECT_EQ(mouse.interfaces()[2].path, "3E5A-2C41-FF01-0002");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].firmwareVersion, 130);
+    // A handle from before the restart is gone.
+    EXPECT_EQ(mouse.SetFeature(before, 2, versionRequest()), kHidDeviceNotConnected);
+    EXPECT_EQ(mouse.SetFeature(mouse.generation(), 2, versionRequest()), kHidOk);
+}
+
+TEST(VirtualMouse, UnplugAndPlugIn) {
+    VirtualMouse mouse;
+    const std::uint64_t first = mouse.generation();
+    mouse.unplugAfter(2);
+    EXPECT_EQ(mouse.SetFeature(first, 2, versionRequest()), kHidOk);
+    EXPECT_TRUE(mouse.plugged());
+    CommandReport reply{0x60};
+    EXPECT_EQ(mouse.GetFeature(first, 2, reply), kHidOk);
+    EXPECT_FALSE(mouse.plugged());
+    EXPECT_TRUE(mouse.interfaces().empty());
+    EXPECT_EQ(mouse.GetFeature(first, 2, reply), kHidDeviceNotConnected);
+
+    mouse.plugIn();
+    EXPECT_EQ(mouse.interfaces().size(), 3u);
+    EXPECT_EQ(mouse.GetFeature(first, 2, reply), kHidDeviceNotConnected);
+    EXPECT_EQ(mouse.GetFeature(mouse.generation(), 2, reply), kHidOk);
+}
+
+TEST(VirtualMouse, RefusedSendsAndTheLog) {
+    VirtualClock clock(500);
+    VirtualMouse mouse(MouseState{}, &clock);
+    mouse.setRecording(true);
+    mouse.refuseSends(kHidCrcError, 2);
+    const std::uint64_t g = mouse.generation();
+    EXPECT_EQ(mouse.SetFeature(g, 2, versionRequest()), kHidCrcError);
+    clock.advance(7);
+    EXPECT_EQ(mouse.SetFeature(g, 2, versionRequest()), kHidCrcError);
+    EXPECT_EQ(mouse.SetFeature(g, 2, versionRequest()), kHidOk);
+    ASSERT_EQ(mouse.log().size(), 3u);
+    EXPECT_EQ(mouse.log()[0].error, kHidCrcError);
+    EXPECT_EQ(mouse.log()[0].atMs, 500u);
+    EXPECT_EQ(mouse.log()[1].atMs, 507u);
+    EXPECT_EQ(mouse.log()[2].error, kHidOk);
+    EXPECT_EQ(mouse.log()[2].bytes, versionRequest());
+}
+
+TEST(VirtualMouse, StateObserverHearsOnlyChanges) {
+    VirtualMouse mouse;
+    int calls = 0;
+    mouse.setStateObserver([&](const MouseState&) { ++calls; });
+    std::vector<std::uint8_t> select(64, 0);
+    select[0] = 0x60;
+    select[1] = 0x04;
+    select[5] = 0;  // already active
+    mouse.SetFeature(mouse.generation(), 2, select);
+    EXPECT_EQ(calls, 0);
+    select[5] = 3;
+    mouse.SetFeature(mouse.generation(), 2, select);
+    EXPECT_EQ(calls, 1);
+    mouse.SetFeature(mouse.generation(), 2, versionRequest());
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace varneqz

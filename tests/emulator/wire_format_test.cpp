@@ -1,0 +1,72 @@
+#include "emulator/wire_format.h"
+
+#include <gtest/gtest.h>
+
+#include "emulator/interface_name.h"
+
+namespace varneqz {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(WireFormat, GoldenBytes) {
+    EXPECT_EQ(EncodeWireRequest({WireOperation::kSetFeature, {0x60, 0x02}}),
+              (Bytes{0x01, 0x02, 0x00, 0x60, 0x02}));
+    EXPECT_EQ(EncodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[0], 0x02);
+    EXPECT_EQ(EncodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[2], 0x01);
+    EXPECT_EQ(EncodeWireReply({1627, {0x60, 0x01}}),
+              (Bytes{0x5B, 0x06, 0x00, 0x00, 0x02, 0x00, 0x60, 0x01}));
+    EXPECT_EQ(EncodeWireReply({0, {}}), (Bytes{0, 0, 0, 0, 0, 0}));
+}
+
+TEST(WireFormat, RoundTrips) {
+    const WireRequest request{WireOperation::kGetFeature, Bytes(1041, 0x61)};
+    const auto decoded = DecodeWireRequest(EncodeWireRequest(request));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->operation, request.operation);
+    EXPECT_EQ(decoded->report, request.report);
+
+    const WireReply reply{0xDEADBEEF, Bytes(64, 7)};
+    const auto back = DecodeWireReply(EncodeWireReply(reply));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->error, reply.error);
+    EXPECT_EQ(back->report, reply.report);
+}
+
+TEST(WireFormat, RejectsMalformedRequests) {
+    for (const Bytes& message : {
+             Bytes{}, Bytes{0x01, 0x00}, Bytes{0x01, 0x00, 0x00},  // empty report
+             Bytes{0x03, 0x01, 0x00, 0x60},                        // unknown operation
+             Bytes{0x00, 0x01, 0x00, 0x60},
+             Bytes{0x01, 0x02, 0x00, 0x60},        // shorter than its length
+             Bytes{0x01, 0x01, 0x00, 0x60, 0x00},  // longer than its length
+         }) {
+        EXPECT_FALSE(DecodeWireRequest(message)) << message.size();
+    }
+    Bytes tooLong{0x01, 0x01, 0x10};  // 4097 bytes announced and given
+    tooLong.resize(3 + 4097, 0);
+    EXPECT_FALSE(DecodeWireRequest(tooLong));
+}
+
+TEST(WireFormat, RejectsMalformedReplies) {
+    for (const Bytes& message :
+         {Bytes{}, Bytes{0, 0, 0, 0, 0}, Bytes{0, 0, 0, 0, 1, 0}, Bytes{0, 0, 0, 0, 0, 0, 9}}) {
+        EXPECT_FALSE(DecodeWireReply(message)) << message.size();
+    }
+}
+
+TEST(InterfaceName, FormatAndParse) {
+    const HidInterfaceInfo info{"", 0x3E5A, 0x2C41, 0xFF01, 0x0002};
+    EXPECT_EQ(InterfaceName(info), "3E5A-2C41-FF01-0002");
+    EXPECT_EQ(ParseInterfaceName("3E5A-2C41-FF01-0002"), info);
+    EXPECT_EQ(ParseInterfaceName("0000-FFFF-0001-000A"),
+              (HidInterfaceInfo{"", 0, 0xFFFF, 1, 0x000A}));
+    for (const char* bad : {"", "3E5A-2C41-FF01-002", "3E5A-2C41-FF01-00020", "3e5a-2C41-FF01-0002",
+                            "3E5A_2C41-FF01-0002", "3E5A-2C41-FF01-000G", "../../etc/passwd",
+                            "3E5A-2C41-FF01-0002.sock"}) {
+        EXPECT_FALSE(ParseInterfaceName(bad)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace varneqz
