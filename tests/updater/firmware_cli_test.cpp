@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+#include "tests/updater/image_builder.h"
+
+namespace varneqz {
+namespace {
+
+class FirmwareCli : public ::testing::Test {
+protected:
+    ProgramResult cli(const std::string& arguments) {
+        return runProgram("XDG_CONFIG_HOME='" + (folder_.path() / "config").string() + "' " +
+                              std::string(VARNEQZ_CLI) + " " + arguments,
+                          scratch_.path());
+    }
+    std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const auto path = folder_.path() / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return "'" + path.string() + "'";
+    }
+    std::string config(const std::string& text) {
+        return file("config.ini", std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+
+    TempFolder folder_;
+    TempFolder scratch_;
+};
+
+TEST_F(FirmwareCli, CheckPrintsTheImageAsJson) {
+    ImageFile image(PatternData(2050));
+    image.version = 255;
+    const ProgramResult result = cli("firmware check " + file("Fw 2.55.fub", image.bytes()));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string sum = std::to_string(ByteSum(PatternData(2050)));
+    EXPECT_EQ(result.out,
+              "{\n"
+              "  \"dataLength\": 2050,\n"
+              "  \"vendorId\": 15962,\n"
+              "  \"productId\": 11329,\n"
+              "  \"version\": 255,\n"
+              "  \"versionText\": \"2.55\",\n"
+              "  \"checksum\": " +
+                  sum +
+                  ",\n"
+                  "  \"computedSum\": " +
+                  sum +
+                  ",\n"
+                  "  \"blockCount\": 3,\n"
+                  "  \"dataLengthRead\": 2050,\n"
+                  "  \"valid\": true\n"
+                  "}\n");
+}
+
+TEST_F(FirmwareCli, CheckNamesWhatIsWrong) {
+    ImageFile longer(PatternData(100));
+    longer.dataLength += 1;
+    ImageFile badSum(PatternData(100));
+    badSum.checksum -= 1;
+    struct Case {
+        std::string arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {file("long.fub", longer.bytes()),
+         "\"error\": \"checksunm or check fub filelength is failed\""},
+        {file("sum.fub", badSum.bytes()),
+         "\"error\": \"checksunm or check fub filelength is failed\""},
+        {file("short.fub", std::vector<std::uint8_t>(39, 0)),
+         "\"error\": \"read fub file header is failed\""},
+        {file("big.fub", ImageFile(PatternData(kMaxImageData + 1)).bytes()),
+         "\"error\": \"fub file is larger than 120 blocks\""},
+        {"'" + (folder_.path() / "missing.fub").string() + "'",
+         "\"error\": \"Unable to Open Firmware File\""},
+        {"--config " + config("[Firmware]\nVersion=1.09\nName=1.09.fub\n"),
+         "\"error\": \"the firmware file is incorrect\""},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult result = cli("firmware check " + c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << c.arguments;
+        EXPECT_NE(result.out.find("\"valid\": false"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(c.error), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(FirmwareCli, CheckFindsTheImageBesideConfigIni) {
+    file("Fw_1.09.fub", ImageFile(PatternData(10)).bytes());
+    const ProgramResult result =
+        cli("firmware check --config " + config("[firmware]\r\nname = \"Fw_1.09.fub\"\r\n"
+                                                "VERSION=1.09\r\n"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("\"blockCount\": 1"), std::string::npos);
+}
+
+TEST_F(FirmwareCli, UsageErrors) {
+    for (const std::string arguments : {"firmware check", "firmware check a b",
+                                        "firmware check a --config b", "flash", "flash --config"}) {
+        EXPECT_EQ(cli(arguments).exitCode, 64) << arguments;
+    }
+}
+
+TEST_F(FirmwareCli, FlashOfAnUnusableConfigWritesTheLogAndFails) {
+    const ProgramResult result = cli("flash --config " + config("[Firmware]\nName=Fw.fub\n"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Firmware incorrect"), std::string::npos) << result.err;
+    const std::string log =
+        readWholeFile(folder_.path() / "config/Haldor/VARNE QZ/Log/VARNEQZLog.log");
+    EXPECT_NE(log.find("],the firmware file is incorrect\r\n["), std::string::npos) << log;
+    EXPECT_NE(log.find("[the fub firmware file name is:]"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace varneqz
