@@ -26,8 +26,8 @@ public:
     // Names of the folder's regular files, or none when it cannot be listed.
     virtual std::optional<std::vector<std::string>> listFolder(
         const std::filesystem::path& folder) = 0;
-    // Whether two existing names lead to the same file ("Jump.macro" and "jump.macro" on a
-    // file system that ignores case).
+    // Whether two names lead to the same existing file ("Jump.macro" and "jump.macro" on a
+    // file system that ignores case); sameFile(a, a) tells whether a exists.
     virtual bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };
 

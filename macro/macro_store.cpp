@@ -22,6 +22,18 @@ bool endsWith(const std::string& text, std::string_view suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// "Jump.macro" -> "jUMP.MACRO"
+std::string swappedCase(std::string name) {
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
+
 // The file names the current macroList.dat of `folder` lists.
 std::vector<std::string> listedFileNames(const std::filesystem::path& folder,
                                          FileOperations& files) {
@@ -76,9 +88,10 @@ public:
         return written;
     }
 
-    // Puts the new macroList.dat in place, then moves passing files to their names and
-    // removes what the new list does not name. True once the new list is in place; what
-    // follows only tidies up and may stop halfway without harm.
+    // Puts the new macroList.dat in place; then, if some macros wait under passing names,
+    // writes them under their own names and puts the list in place again with those; last,
+    // removes the .macro files the list does not name. True once the first list is in place:
+    // what follows only tidies up and may stop halfway without harm.
     bool commit() {
         bool passing = false;
         for (const PlannedFile& file : planned_) {
@@ -139,9 +152,29 @@ private:
         if (std::find(names.begin(), names.end(), name) != names.end()) {
             return true;
         }
-        return std::any_of(names.begin(), names.end(), [&](const std::string& other) {
-            return files_.sameFile(folder_ / name, folder_ / other);
-        });
+        return ignoresCase() &&
+               std::any_of(names.begin(), names.end(), [&](const std::string& other) {
+                   return files_.sameFile(folder_ / name, folder_ / other);
+               });
+    }
+
+    // Whether the folder ignores letter case, found once from a file it holds: only then can
+    // two different names lead to one file. Taken as true until a file shows it.
+    bool ignoresCase() {
+        if (!ignoresCase_) {
+            std::vector<std::string> known = used_;
+            known.insert(known.end(), oldNames_.begin(), oldNames_.end());
+            known.emplace_back(kMacroListFileName);
+            for (const std::string& name : known) {
+                const std::filesystem::path file = folder_ / name;
+                const std::string swapped = swappedCase(name);
+                if (swapped != name && files_.sameFile(file, file)) {
+                    ignoresCase_ = files_.sameFile(file, folder_ / swapped);
+                    break;
+                }
+            }
+        }
+        return ignoresCase_.value_or(true);
     }
 
     // A free name for a file that waits until the new list is in place; it ends in ".macro",
@@ -164,6 +197,7 @@ private:
     // File names this save has given out so far, final and passing.
     std::vector<std::string> used_;
     std::vector<std::string> finalNames_;
+    std::optional<bool> ignoresCase_;
     std::vector<PlannedFile> planned_;
 };
 
