@@ -40,6 +40,7 @@ public:
 
     SkinMenu* menu() const { return menu_; }
     const std::u16string& caption() const { return caption_; }
+    const QFont& captionFont() const { return captionFont_; }
     int code() const { return code_; }
     int parameter() const { return parameter_; }
     bool selected() const { return selected_; }

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "skin/notify_codes.h"
+#include "skin/skin_font.h"
+#include "skin/vex_image_dialog.h"
+#include "skin/vex_static.h"
+#include "tests/skin/widget_test_support.h"
+
+namespace varneqz {
+namespace {
+
+using namespace test;
+
+TEST(SkinFont, MissingFacesFallBackToAFreeFont) {
+    const QFont program = ProgramFont(13);
+    EXPECT_EQ(program.pixelSize(), 13);
+    EXPECT_FALSE(QFontInfo(program).family().isEmpty());
+    // Without the updater's face, its version font is the 15-pixel "NeoSans".
+    const QFont version = UpdaterVersionFont();
+    EXPECT_EQ(version.families().front(), QStringLiteral("NeoSans"));
+    EXPECT_EQ(version.pixelSize(), 15);
+    AddSkinFontFile(QStringLiteral("/nonexistent/NeoSansStd-Regular.otf"));
+}
+
+TEST(CVexImageDialog, WindowTakesThePicturesSizeAtTheSameCorner) {
+    CVexImageDialog dialog;
+    dialog.setGeometry(120, 80, 50, 50);
+    QImage picture = Flat(375, 175, kGreen);
+    dialog.SetBackgroundPicture(picture);
+    picture.fill(kRed);  // the dialog keeps its own copy
+    EXPECT_EQ(dialog.size(), QSize(375, 175));
+    EXPECT_EQ(dialog.pos(), QPoint(120, 80));
+    EXPECT_EQ(Probe(dialog, {370, 170}), kGreen);
+}
+
+TEST(CVexImageDialog, LeftButtonDragMovesTheWindow) {
+    CVexImageDialog dialog;
+    dialog.SetBackgroundPicture(Flat(100, 60, kGreen));
+    dialog.move(200, 150);
+    dialog.show();
+    const QPoint start = dialog.pos();
+    Press(dialog, {10, 10});
+    // The pointer moves 30 right and 20 down, in screen terms.
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 30),
+                     QPointF(dialog.mapToGlobal(QPoint(40, 30))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &move);
+    Release(dialog, {40, 30});
+    EXPECT_EQ(dialog.pos(), start + QPoint(30, 20));
+}
+
+class CVexStaticTest : public testing::Test {
+protected:
+    CVexStaticTest() : control(&stage, 7) { control.setGeometry(10, 10, 60, 30); }
+    Stage stage;
+    CVexStatic control;
+};
+
+TEST_F(CVexStaticTest, DrawsColourThenBackgroundThenCurrentPicture) {
+    EXPECT_EQ(stage.probe(control, {5, 5}), kStageColour);  // transparent by default
+    control.setBackgroundColour(0xFF0000FF);
+    EXPECT_EQ(stage.probe(control, {5, 5}), kBlue);
+    control.SetBackgroundPicture(Flat(6, 3, kGreen));
+    EXPECT_EQ(stage.probe(control, {59, 29}), kGreen);  // stretched over the control
+    control.AddPicture(Flat(6, 3, kYellow));
+    EXPECT_EQ(stage.probe(control, {5, 5}), kYellow);
+    control.setPictureIndex(1);  // beyond the list: only the background
+    EXPECT_EQ(stage.probe(control, {5, 5}), kGreen);
+}
+
+TEST_F(CVexStaticTest, SettingATextReplacesTheFirst) {
+    EXPECT_EQ(control.textCount(), 0);
+    EXPECT_EQ(control.CurrentText(), u"");
+    control.SetText(u"one");
+    control.SetText(u"two");
+    EXPECT_EQ(control.textCount(), 1);
+    EXPECT_EQ(control.CurrentText(), u"two");
+    control.setTextIndex(3);
+    EXPECT_EQ(control.CurrentText(), u"");
+}
+
+TEST_F(CVexStaticTest, TextIsDrawnOnlyForAnIndexInTheList) {
+    control.setBackgroundColour(0xFF000000);
+    control.setTextColour(0xFFFFFFFF);
+    QFont font = ProgramFont(20);
+    font.setStyleStrategy(QFont::NoAntialias);
+    control.SetTextFont(font);
+    const auto whitePixels = [&] {
+        const QImage image = control.grab().toImage();
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                count += image.pixelColor(x, y) == Qt::white ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(whitePixels(), 0);
+    control.SetText(u"88");
+    EXPECT_GT(whitePixels(), 0);
+    control.setTextIndex(1);
+    EXPECT_EQ(whitePixels(), 0);
+}
+
+TEST_F(CVexStaticTest, DoubleClickNotifiesOne) {
+    Notifications notes(control);
+    SendMouse(control, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(notes.seen, (std::vector<std::pair<int, qintptr>>{{7, kNotifyDoubleClick}}));
+}
+
+}  // namespace
+}  // namespace varneqz

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "skin/menu_hook.h"
+#include "skin/notify_codes.h"
+#include "skin/rlm_menu.h"
+#include "skin/skin_font.h"
+#include "skin/vex_menu.h"
+#include "tests/skin/widget_test_support.h"
+
+namespace varneqz {
+namespace {
+
+using namespace test;
+using Reports = std::vector<std::pair<int, qintptr>>;
+
+// Both menu classes with what tests need to see of them.
+template <typename Menu>
+class Probed : public Menu {
+public:
+    using Menu::Menu;
+    using Menu::opensSubMenu;
+};
+
+template <typename Menu>
+class MenuTest : public testing::Test {
+protected:
+    MenuTest() : menu(&owner, 900, QSize(150, 10)), reports(menu) {
+        owner.resize(10, 10);
+        menu.AddItem(1, u"Left click");
+        menu.AddItem(2, u"Macro");
+        menu.AddItem(3, u"Disable");
+        menu.AddSubItem(21, 2, u"Jump");
+        menu.AddSubItem(22, 2, u"Run");
+    }
+    ~MenuTest() override { menu.HideChain(); }
+
+    int rowHeight() const { return QFontMetrics(DefaultSkinFont()).height(); }
+    // The middle of item i of a shown menu, in its own coordinates.
+    static QPoint itemCentre(const SkinMenu& m, int i) {
+        const SkinRect& r = m.items()[static_cast<std::size_t>(i)].rect;
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    SkinMenu* sub() { return menu.SubMenuOf(2); }
+    void show() { menu.ShowAt(MenuPlacement::TopLeft, QPoint(100, 100)); }
+
+    QWidget owner;
+    Probed<Menu> menu;
+    Notifications reports;
+};
+
+using MenuClasses = testing::Types<CVexMenu, CRLMMenu>;
+TYPED_TEST_SUITE(MenuTest, MenuClasses);
+
+TYPED_TEST(MenuTest, LaysItemsOutFromTheFirstTextsHeight) {
+    this->show();
+    const int h = this->rowHeight();
+    EXPECT_EQ(this->menu.height(), 3 * h + 8);
+    EXPECT_EQ(this->menu.width(), 150);
+    const int right = std::is_same_v<TypeParam, CVexMenu> ? 135 : 150;
+    EXPECT_EQ(this->menu.items()[1].rect, (SkinRect{1, 4 + h, right, 4 + 2 * h}));
+}
+
+TYPED_TEST(MenuTest, PlacementModes) {
+    this->menu.ShowAt(MenuPlacement::BottomLeft, QPoint(300, 400));
+    EXPECT_EQ(this->menu.geometry().bottomLeft(), QPoint(300, 399));
+    this->menu.ShowAt(MenuPlacement::BottomRight, QPoint(300, 400));
+    EXPECT_EQ(this->menu.geometry().bottomRight(), QPoint(299, 399));
+}
+
+TYPED_TEST(MenuTest, AMenuWithoutItemsIsNotShown) {
+    this->menu.Clear();
+    this->show();
+    EXPECT_FALSE(this->menu.isVisible());
+}
+
+TYPED_TEST(MenuTest, DuplicateIdsAreIgnored) {
+    this->menu.AddItem(1, u"Other text");
+    ASSERT_EQ(this->menu.items().size(), 3u);
+    EXPECT_EQ(this->menu.items()[0].text, u"Left click");
+    this->menu.AddSubItem(21, 2, u"Again");
+    EXPECT_EQ(this->sub()->items().size(), 2u);
+    EXPECT_EQ(this->menu.FindItem(21)->text, u"Jump");
+    EXPECT_EQ(this->menu.FindItem(22)->text, u"Run");
+    EXPECT_EQ(this->menu.FindItem(99), nullptr);
+}
+
+TYPED_TEST(MenuTest, HoverOpensTheSubMenuOverlappingByFive) {
+    this->show();
+    Move(this->menu, this->itemCentre(this->menu, 1));
+    SkinMenu* sub = this->sub();
+    ASSERT_TRUE(sub->isVisible());
+    const SkinRect& item = this->menu.items()[1].rect;
+    EXPECT_EQ(sub->pos(),
+              QPoint(this->menu.x() + this->menu.width() - 5, this->menu.y() + item.top - 5));
+    EXPECT_EQ(this->menu.hoverIndex(), 1);
+    // Hovering a plain item closes it again, between the two visibility codes.
+    this->reports.seen.clear();
+    Move(this->menu, this->itemCentre(this->menu, 2));
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_EQ(this->reports.seen, (Reports{{MENU_VISIBILITY_CODE, 1}, {MENU_VISIBILITY_CODE, 0}}));
+}
+
+TYPED_TEST(MenuTest, ClickingAnItemWithASubMenuDoesNothing) {
+    this->show();
+    Click(this->menu, this->itemCentre(this->menu, 1));
+    EXPECT_TRUE(this->menu.isVisible());
+    for (const auto& [code, value] : this->reports.seen) {
+        EXPECT_EQ(code, MENU_VISIBILITY_CODE);  // only the sub-menu opening and closing
+    }
+}
+
+TYPED_TEST(MenuTest, ChoosingASubItemReportsItAndHidesTheChain) {
+    this->show();
+    Move(this->menu, this->itemCentre(this->menu, 1));
+    SkinMenu* sub = this->sub();
+    this->reports.seen.clear();
+    Click(*sub, this->itemCentre(*sub, 1));
+    EXPECT_EQ(this->reports.seen, (Reports{{2, 22},
+                                           {MENU_VISIBILITY_CODE, 1},
+                                           {MENU_VISIBILITY_CODE, 1},
+                                           {MENU_VISIBILITY_CODE, 0},
+                                           {MENU_VISIBILITY_CODE, 0}}));
+    EXPECT_FALSE(this->menu.isVisible());
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_FALSE(TypeParam::classHook().installed());
+}
+
+TYPED_TEST(MenuTest, ChoosingAPlainItemReportsTheMenuId) {
+    this->show();
+    Click(this->menu, this->itemCentre(this->menu, 2));
+    EXPECT_EQ(this->reports.seen,
+              (Reports{{900, 3}, {MENU_VISIBILITY_CODE, 1}, {MENU_VISIBILITY_CODE, 0}}));
+}
+
+TYPED_TEST(MenuTest, PressingBesideTheItemsHidesTheChain) {
+    this->show();
+    Press(this->menu, QPoint(5, 1));
+    EXPECT_FALSE(this->menu.isVisible());
+}
+
+TYPED_TEST(MenuTest, ALeftClickOutsideTheChainClosesItARightClickDoesNot) {
+    Stage elsewhere;
+    elsewhere.show();
+    this->show();
+    Move(this->menu, this->itemCentre(this->menu, 1));
+    SkinMenu* sub = this->sub();
+    ASSERT_TRUE(TypeParam::classHook().installed());
+    EXPECT_EQ(TypeParam::classHook().target(), sub);
+
+    // A right click elsewhere, and a left press in a parent menu of the target, keep it open.
+    Press(elsewhere, {5, 5}, Qt::RightButton);
+    Release(elsewhere, {5, 5}, Qt::RightButton);
+    Settle();
+    EXPECT_TRUE(sub->isVisible());
+    Press(this->menu, this->itemCentre(this->menu, 0));
+    Settle();
+    EXPECT_TRUE(sub->isVisible());
+
+    Press(elsewhere, {5, 5});
+    Settle();
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_FALSE(this->menu.isVisible());
+    EXPECT_FALSE(TypeParam::classHook().installed());
+}
+
+TYPED_TEST(MenuTest, ClickingInAnotherProgramClosesTheChain) {
+    this->show();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    Settle();
+    EXPECT_FALSE(this->menu.isVisible());
+}
+
+TYPED_TEST(MenuTest, WidestTextOfTheMenuOrASubMenu) {
+    const QFontMetrics metrics(DefaultSkinFont());
+    EXPECT_EQ(this->menu.WidestText(900), metrics.horizontalAdvance(QStringLiteral("Left click")));
+    EXPECT_EQ(this->menu.WidestText(2), metrics.horizontalAdvance(QStringLiteral("Jump")));
+    EXPECT_EQ(this->menu.WidestText(3), 0);  // made empty on the way
+}
+
+TEST(CVexMenu, AnEmptiedSubMenuHasNoArrowAndDoesNotOpen) {
+    QWidget owner;
+    Probed<CVexMenu> menu(&owner, 1, QSize(150, 10));
+    menu.AddItem(2, u"Macro");
+    menu.AddSubItem(21, 2, u"Jump");
+    menu.ShowAt(MenuPlacement::TopLeft, QPoint(50, 50));
+    const SkinRect item = menu.items()[0].rect;
+    const QPoint arrow(item.right + 12, (item.top + item.bottom) / 2);
+    EXPECT_TRUE(menu.opensSubMenu(menu.items()[0]));
+    EXPECT_EQ(Probe(menu, arrow), QColor(0xAA, 0xAA, 0xAA));
+
+    menu.SubMenuOf(2)->Clear();
+    EXPECT_TRUE(menu.items()[0].hasSubMenu);
+    EXPECT_FALSE(menu.opensSubMenu(menu.items()[0]));
+    EXPECT_EQ(Probe(menu, arrow), Qt::black);
+    Move(menu, {20, (item.top + item.bottom) / 2});
+    EXPECT_FALSE(menu.SubMenuOf(2)->isVisible());
+    menu.HideChain();
+}
+
+TEST(CRLMMenu, TheArrowStaysWhenTheSubMenuIsEmptied) {
+    QWidget owner;
+    Probed<CRLMMenu> menu(&owner, 1, QSize(55, 10));
+    menu.AddItem(2, u"Macro");
+    menu.AddSubItem(21, 2, u"Jump");
+    menu.SubMenuOf(2)->Clear();
+    EXPECT_TRUE(menu.opensSubMenu(menu.items()[0]));
+}
+
+TEST(MenuHooks, EachClassHasItsOwnHook) {
+    QWidget owner;
+    CVexMenu vex(&owner, 1, QSize(100, 10));
+    vex.AddItem(1, u"a");
+    vex.ShowAt(MenuPlacement::TopLeft, QPoint(10, 10));
+    EXPECT_TRUE(CVexMenu::classHook().installed());
+    EXPECT_FALSE(CRLMMenu::classHook().installed());
+    vex.HideChain();
+    EXPECT_FALSE(CVexMenu::classHook().installed());
+}
+
+}  // namespace
+}  // namespace varneqz

@@ -1,0 +1,156 @@
+#include "skin/skin_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+#include "skin/skin_element.h"
+#include "skin/skin_pictures.h"
+#include "skin/skin_text.h"
+#include "tests/skin/widget_test_support.h"
+#include "tests/support/temp_folder.h"
+
+namespace varneqz {
+namespace {
+
+using test::CatchUiLoadFailure;
+using test::Flat;
+
+QString PathIn(const TempFolder& folder, const char* name) {
+    return QDir(QString::fromStdString(folder.path().string())).filePath(QString::fromLatin1(name));
+}
+
+TEST(LoadPicture, ReadsBmpAndPngAndRefusesTheRest) {
+    TempFolder folder;
+    ASSERT_TRUE(Flat(7, 5, test::kRed).save(PathIn(folder, "a.bmp"), "BMP"));
+    ASSERT_TRUE(Flat(3, 4, test::kGreen).save(PathIn(folder, "b.png"), "PNG"));
+    QFile junk(PathIn(folder, "c.bmp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("BM not really a bitmap");
+    junk.close();
+
+    const QImage bmp = LoadPicture(PathIn(folder, "a.bmp"));
+    EXPECT_EQ(bmp.size(), QSize(7, 5));
+    EXPECT_EQ(bmp.pixelColor(3, 2), test::kRed);
+    EXPECT_EQ(LoadPicture(PathIn(folder, "b.png")).size(), QSize(3, 4));
+    EXPECT_TRUE(LoadPicture(PathIn(folder, "c.bmp")).isNull());
+    EXPECT_TRUE(LoadPicture(PathIn(folder, "missing.bmp")).isNull());
+}
+
+TEST(CutPicture, CopiesTheRectangleInTheSourceFormat) {
+    QImage source = Flat(10, 10, test::kRed).convertToFormat(QImage::Format_RGB32);
+    source.setPixelColor(4, 6, test::kBlue);
+    const QImage cut = CutPicture(source, {3, 5, 8, 9});
+    EXPECT_EQ(cut.size(), QSize(5, 4));
+    EXPECT_EQ(cut.format(), QImage::Format_RGB32);
+    EXPECT_EQ(cut.pixelColor(1, 1), test::kBlue);
+    EXPECT_EQ(cut.pixelColor(0, 0), test::kRed);
+}
+
+TEST(CutPicture, AMissingSourceIsReportedWithTheProgramsText) {
+    CatchUiLoadFailure failures;
+    EXPECT_TRUE(CutPicture(QImage(), {0, 0, 5, 5}).isNull());
+    SetUiLoadFailureText(QStringLiteral("UI load failed!"));
+    CutPicture(QImage(), {0, 0, 5, 5});
+    SetUiLoadFailureText(QStringLiteral("ui load failed!"));
+    EXPECT_EQ(failures.texts, (std::vector<std::string>{"ui load failed!", "UI load failed!"}));
+}
+
+// A skin folder with every picture 40 x 20 and each slot in its own colour.
+class SkinPictureListTest : public testing::Test {
+protected:
+    static QColor SlotColour(int slot) { return QColor(slot * 4, 255 - slot * 4, 100); }
+
+    void SetUp() override {
+        for (int slot = 0; slot < kSkinPictureCount; ++slot) {
+            const QString name = QString::fromStdU16String(
+                std::u16string(SkinPictureFileNames()[static_cast<std::size_t>(slot)]));
+            QImage picture = Flat(40 + (slot == 0 ? 5 : 0), 20, SlotColour(slot));
+            ASSERT_TRUE(picture.save(folder(name), name.endsWith(u".png") ? "PNG" : "BMP"));
+        }
+    }
+    QString folder(const QString& name = QString()) const {
+        return QDir(QString::fromStdString(folder_.path().string())).filePath(name);
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(SkinPictureListTest, WholeCopiesCutsAndSharedPictures) {
+    const SkinPictureList list(folder());
+    CatchUiLoadFailure failures;
+
+    // 0: a picture of its own the size of Main_Normal.
+    const QImage main = list.picture(0, 0, {});
+    EXPECT_EQ(main.size(), QSize(45, 20));
+    EXPECT_NE(main.cacheKey(), list.slot(0).cacheKey());
+    // 22: the list's own MouseSetting_Normal picture.
+    EXPECT_EQ(list.picture(22, 0, {}).cacheKey(), list.slot(4).cacheKey());
+    // Cuts come from the state's file.
+    const QImage over = list.picture(5, 1, {2, 3, 12, 8});
+    EXPECT_EQ(over.size(), QSize(10, 5));
+    EXPECT_EQ(over.pixelColor(0, 0), SlotColour(1));
+    EXPECT_EQ(list.picture(136, 0, {0, 0, 4, 4}).pixelColor(0, 0), SlotColour(39));
+    EXPECT_EQ(list.picture(137, 1, {0, 0, 4, 4}).pixelColor(0, 0), SlotColour(38));
+    EXPECT_TRUE(failures.texts.empty());
+}
+
+TEST_F(SkinPictureListTest, ElementsOutsideTheTableAreABrokenSkin) {
+    const SkinPictureList list(folder());
+    const struct {
+        int number;
+        int state;
+    } cases[] = {{60, 0}, {174, 0}, {146, 3}, {136, 2}, {-3, 0}};
+    for (const auto& c : cases) {
+        CatchUiLoadFailure failures;
+        EXPECT_TRUE(list.picture(c.number, c.state, {0, 0, 4, 4}).isNull()) << c.number;
+        EXPECT_EQ(failures.texts, std::vector<std::string>{"ui load failed!"}) << c.number;
+    }
+}
+
+TEST_F(SkinPictureListTest, AMissingFileFailsOnlyWhenAskedFor) {
+    ASSERT_TRUE(QFile::remove(folder(QStringLiteral("Main_Over.bmp"))));
+    CatchUiLoadFailure failures;
+    const SkinPictureList list(folder());
+    EXPECT_TRUE(failures.texts.empty());
+    EXPECT_FALSE(list.picture(1, 0, {0, 0, 4, 4}).isNull());
+    EXPECT_TRUE(failures.texts.empty());
+    EXPECT_TRUE(list.picture(1, 1, {0, 0, 4, 4}).isNull());
+    EXPECT_EQ(failures.texts.size(), 1u);
+}
+
+TEST(SkinFolder, BesideTheProgramFirst) {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("SkinFolderTest_Skins");
+    EXPECT_EQ(SkinFolder(name), programDir.filePath(name));  // neither exists
+    ASSERT_TRUE(programDir.mkpath(name));
+    EXPECT_EQ(SkinFolder(name), programDir.filePath(name));
+    QDir(programDir.filePath(name)).removeRecursively();
+}
+
+TEST(DrawSkinText, DropsTheAlphaAndStartsLeftOfANarrowBox) {
+    QImage canvas = Flat(200, 40, Qt::black);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(15);
+    font.setStyleStrategy(QFont::NoAntialias);
+    {
+        QPainter painter(&canvas);
+        DrawSkinText(painter, u"WWWWWWWWWW", 0x00FF0000, &font, true, true, {80, 0, 100, 40});
+    }
+    int leftmost = canvas.width();
+    for (int x = 0; x < canvas.width(); ++x) {
+        for (int y = 0; y < canvas.height(); ++y) {
+            if (canvas.pixelColor(x, y) == QColor(255, 0, 0)) {
+                leftmost = std::min(leftmost, x);
+            }
+        }
+    }
+    EXPECT_LT(leftmost, 80);
+    EXPECT_GT(leftmost, 0);
+}
+
+}  // namespace
+}  // namespace varneqz
