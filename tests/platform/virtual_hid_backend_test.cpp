@@ -1,0 +1,152 @@
+#include "platform/virtual_hid_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "device/device_commands.h"
+#include "device/device_link.h"
+#include "device/profile_image.h"
+#include "device/profile_upload.h"
+#include "emulator/wire_format.h"
+#include "platform/packet_socket.h"
+#include "tests/platform/served_mouse.h"
+
+namespace varneqz {
+namespace {
+
+std::vector<std::string> names(const std::vector<HidInterfaceInfo>& interfaces) {
+    std::vector<std::string> result;
+    for (const HidInterfaceInfo& info : interfaces) {
+        result.push_back(std::filesystem::path(info.path).filename().string());
+    }
+    return result;
+}
+
+TEST(VirtualHidBackend, ListsTheSocketsOfTheServedMouseOnly) {
+    ServedMouse served;
+    std::string error;
+    ASSERT_TRUE(served.serve(error)) << error;
+    // Things in the folder that are not a virtual interface.
+    std::ofstream(served.folder() / "3E5A-2C41-FF01-0003.sock") << "not a socket";
+    auto stray = PacketSocket::Listen(served.folder() / "stray.sock", error);
+    ASSERT_TRUE(stray) << error;
+
+    VirtualHidBackend backend;
+    const std::vector<HidInterfaceInfo> interfaces = backend.Enumerate();
+    EXPECT_EQ(names(interfaces),
+              (std::vector<std::string>{"3E5A-2C41-0001-0002.sock", "3E5A-2C41-0001-0006.sock",
+                                        "3E5A-2C41-FF01-0002.sock"}));
+    ASSERT_EQ(interfaces.size(), 3u);
+    EXPECT_EQ(interfaces[2].vendorId, 0x3E5A);
+    EXPECT_EQ(interfaces[2].productId, 0x2C41);
+    EXPECT_EQ(interfaces[2].usagePage, 0xFF01);
+    EXPECT_EQ(interfaces[2].usage, 2);
+    EXPECT_EQ(std::filesystem::path(interfaces[2].path).parent_path(), served.folder());
+}
+
+TEST(VirtualHidBackend, CommandsAndUploadsThroughTheSockets) {
+    MouseState state;
+    state.firmwareVersion = 131;
+    ServedMouse served(state);
+    std::string error;
+    ASSERT_TRUE(served.serve(error)) << error;
+    VirtualHidBackend backend;
+    VirtualClock clock;
+    DeviceLink link(backend, clock);
+
+    ASSERT_EQ(link.open_device(), 1);
+    std::uint16_t version = 0;
+    EXPECT_EQ(get_firmware_version(link, version), kDeviceSuccess);
+    EXPECT_EQ(version, 131);
+    ProfileRecord record = CreateDefaultProfile();
+    record.slotIndex = 4;
+    EXPECT_EQ(write_profile_image(link, record), kDeviceSuccess);
+    EXPECT_EQ(select_profile(link, 4), kDeviceSuccess);
+    std::uint8_t active = 0;
+    EXPECT_EQ(get_active_profile(link, active), kDeviceSuccess);
+    EXPECT_EQ(active, 4);
+
+    served.stop();
+    EXPECT_EQ(served.mouse.state().profiles[4], BuildProfileImage(record).image);
+    EXPECT_TRUE(std::filesystem::is_empty(served.folder()));
+}
+
+TEST(VirtualHidBackend, MouseThatGoesAwayTakesItsSocketsWithIt) {
+    ServedMouse served;
+    served.mouse.unplugAfter(2);
+    std::string error;
+    ASSERT_TRUE(served.serve(error)) << error;
+    VirtualHidBackend backend;
+    VirtualClock clock;
+    DeviceLink link(backend, clock);
+    ASSERT_EQ(link.open_device(), 1);
+
+    std::uint16_t version = 0;
+    EXPECT_EQ(get_firmware_version(link, version), kDeviceSuccess);
+    EXPECT_EQ(get_firmware_version(link, version), kDeviceFailure);
+    EXPECT_EQ(link.lastError(), kHidDeviceNotConnected);
+    EXPECT_TRUE(backend.Enumerate().empty());
+    EXPECT_EQ(link.open_device(), 0);
+}
+
+TEST(VirtualHidBackend, OpensOnlyInterfacesInItsFolder) {
+    ServedMouse served;
+    std::string error;
+    ASSERT_TRUE(served.serve(error)) << error;
+    VirtualHidBackend backend;
+    for (const std::string& path :
+         {std::string("/tmp/3E5A-2C41-FF01-0002.sock"), (served.folder() / "stray.sock").string(),
+          (served.folder() / ".." / "virtual" / "3E5A-2C41-FF01-0002.sock").string()}) {
+        std::uint32_t code = kHidOk;
+        EXPECT_EQ(backend.Open(path, code), nullptr) << path;
+        EXPECT_EQ(code, kHidInvalidParameter) << path;
+    }
+    std::uint32_t code = kHidOk;
+    EXPECT_EQ(backend.Open((served.folder() / "3E5A-2C41-FF01-0009.sock").string(), code), nullptr);
+    EXPECT_EQ(code, kHidDeviceNotConnected);
+}
+
+TEST(SocketBridge, AnswersAMalformedRequestWithAnError) {
+    ServedMouse served;
+    std::string error;
+    ASSERT_TRUE(served.serve(error)) << error;
+    auto socket = PacketSocket::Connect(served.folder() / "3E5A-2C41-FF01-0002.sock", error);
+    ASSERT_TRUE(socket) << error;
+    const std::vector<std::uint8_t> garbage{0x09, 0x01, 0x00, 0x60};
+    ASSERT_TRUE(socket->Send(garbage));
+    const auto message = socket->Receive(kMaxWireMessage);
+    ASSERT_TRUE(message);
+    const auto reply = DecodeWireReply(*message);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->error, kHidInvalidParameter);
+    EXPECT_TRUE(reply->report.empty());
+}
+
+TEST(SocketBridge, ASecondMouseCannotTakeOverTheSockets) {
+    ServedMouse served;
+    std::string error;
+    ASSERT_TRUE(served.serve(error)) << error;
+    VirtualMouse second;
+    SocketBridge other(second, served.folder());
+    EXPECT_FALSE(other.start(error));
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    EXPECT_EQ(VirtualHidBackend().Enumerate().size(), 3u);
+}
+
+TEST(SocketBridge, ReplacesSocketsLeftByAMouseThatDied) {
+    ScopedRuntimeFolder runtime;
+    std::string error;
+    const auto folder = CreateVirtualDeviceFolder(error);
+    ASSERT_TRUE(folder) << error;
+    {
+        auto dead = PacketSocket::Listen(*folder / "3E5A-2C41-FF01-0002.sock", error);
+        ASSERT_TRUE(dead) << error;
+    }  // closed, but the file stays
+    VirtualMouse mouse;
+    SocketBridge bridge(mouse, *folder);
+    EXPECT_TRUE(bridge.start(error)) << error;
+}
+
+}  // namespace
+}  // namespace varneqz
