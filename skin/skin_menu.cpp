@@ -86,6 +86,19 @@ const MenuItem* SkinMenu::FindItem(int id) const {
     return nullptr;
 }
 
+SkinMenu* SkinMenu::MenuHolding(int id) {
+    if (std::any_of(items_.begin(), items_.end(),
+                    [id](const MenuItem& item) { return item.id == id; })) {
+        return this;
+    }
+    for (SkinMenu* sub : subMenus_) {
+        if (SkinMenu* found = sub->MenuHolding(id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 int SkinMenu::WidestText(int id) {
     const SkinMenu* menu = menuId_ == id ? this : SubMenuOf(id);
     const QFontMetrics metrics(menu->font_);

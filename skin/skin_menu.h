@@ -49,6 +49,8 @@ public:
     void Clear();
     // This menu's items, then each sub-menu's, depth first.
     const MenuItem* FindItem(int id) const;
+    // The menu (this one or a sub-menu, depth first) that holds the item; null when none.
+    SkinMenu* MenuHolding(int id);
     // The widest item text of this menu (when `id` is its own) or of the item's sub-menu.
     int WidestText(int id);
 

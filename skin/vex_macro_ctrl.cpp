@@ -1,0 +1,284 @@
+#include "skin/vex_macro_ctrl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <limits>
+
+#include "macro/key_names.h"
+#include "macro/list_rules.h"
+#include "skin/box_item.h"
+#include "skin/event_menu.h"
+#include "skin/notify_codes.h"
+#include "skin/skin_font.h"
+#include "skin/skin_text.h"
+#include "skin/vex_edit.h"
+#include "skin/vex_menu.h"
+#include "skin/vex_scroll_ctrl.h"
+
+namespace varneqz {
+
+namespace {
+
+constexpr int kDelayFieldFontHeight = 13;
+constexpr int kRowFontHeight = 13;
+// The strip under the scroll bar that the list leaves to it.
+constexpr int kScrollBarStrip = 24;
+const QColor kLineColour(190, 190, 190);
+
+// A typed delay; digits only, so too many of them can only overflow.
+std::int32_t DelayFromText(const QString& text) {
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value > static_cast<qulonglong>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+CVexMacroCtrl::CVexMacroCtrl(QWidget* parent, int controlId)
+    : SkinControl(parent, controlId), library_(this) {
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CVexMacroCtrl::setBackgroundPicture(const QImage& picture) {
+    background_ = picture;
+    update();
+}
+
+void CVexMacroCtrl::SetupScrollBar(const QImage& background, const QImage& thumb,
+                                   const QImage& thumbPressed, const QImage& firstButton,
+                                   const QImage& firstButtonPressed, const QImage& secondButton,
+                                   const QImage& secondButtonPressed) {
+    delete scrollBar_;
+    scrollBar_ = new CVexScrollCtrl(this, kScrollBarId);
+    const int barWidth = background.width();
+    scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
+    scrollBar_->SetImages(background, thumb, thumbPressed, firstButton, firstButtonPressed,
+                          secondButton, secondButtonPressed);
+    const int perPage = RowsPerPage(height());
+    scrollBar_->setMinimum(perPage);
+    scrollBar_->setMaximum(perPage + 1);
+    scrollBar_->SetValue(perPage);
+    scrollBar_->show();
+    connect(scrollBar_, &CVexScrollCtrl::notify, this, [this](int, qintptr value) {
+        library_.ScrollEvents(static_cast<std::int32_t>(value));
+    });
+}
+
+void CVexMacroCtrl::BuildEventMenu() {
+    if (menu_ != nullptr) {
+        return;
+    }
+    menu_ = new CVexMenu(this, kEventMenuId, QSize(kEventMenuWidth, 10));
+    connect(menu_, &SkinMenu::notify, this, &CVexMacroCtrl::menuNotified);
+    for (const EventMenuEntry& entry : EventMenuEntries()) {
+        const std::u16string text(entry.text);
+        if (entry.parentId == 0) {
+            menu_->AddItem(entry.id, text);
+        } else if (SkinMenu* holder = menu_->MenuHolding(entry.parentId)) {
+            holder->AddSubItem(entry.id, entry.parentId, text);
+        }
+    }
+    SkinMenu* insertMenu = menu_->SubMenuOf(kInsertMouseEventItem);
+    insertMenu->resize(kInsertMouseEventMenuWidth, insertMenu->height());
+}
+
+Rect CVexMacroCtrl::clientRect() const {
+    return {0, 0, width(), height()};
+}
+
+void CVexMacroCtrl::repaint() {
+    update();
+}
+
+void CVexMacroCtrl::scrollRange(std::int32_t value) {
+    if (scrollBar_ == nullptr || !scrollBar_->isVisible()) {
+        return;
+    }
+    scrollBar_->setMaximum(value);
+    scrollBar_->SetValue(value);
+}
+
+void CVexMacroCtrl::scrollTo(std::int32_t row) {
+    if (scrollBar_ != nullptr) {
+        scrollBar_->SetValue(row);
+    }
+}
+
+void CVexMacroCtrl::scrollResetForNewMacro() {
+    if (scrollBar_ != nullptr) {
+        scrollBar_->setMaximum(scrollBar_->range().minimum + 1);
+        scrollBar_->SetValue(scrollBar_->range().minimum);
+    }
+}
+
+void CVexMacroCtrl::scrollResetForMacro(std::int32_t eventCount) {
+    if (scrollBar_ != nullptr) {
+        scrollBar_->setMaximum(eventCount);
+        scrollBar_->SetValue(scrollBar_->range().minimum);
+    }
+}
+
+void CVexMacroCtrl::OpenDelayField() {
+    const CMacro* macro = library_.currentMacro();
+    if (macro == nullptr) {
+        return;
+    }
+    const auto selected = std::find_if(macro->events.begin(), macro->events.end(),
+                                       [](const CEventItem& event) { return event.selected == 1; });
+    if (selected == macro->events.end()) {
+        return;
+    }
+    if (delayField_ == nullptr) {
+        delayField_ = new CVexEdit(this, 0);
+        delayField_->SetFontHeight(kDelayFieldFontHeight);
+        delayField_->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]*")), delayField_));
+    }
+    delayField_->setGeometry(ToQRect(ToSkinRect(DelayFieldRect(selected->rowRect))));
+    delayField_->show();
+    delayField_->setFocus();
+}
+
+bool CVexMacroCtrl::FinishDelay() {
+    if (delayField_ == nullptr || !delayField_->isVisible()) {
+        return false;
+    }
+    if (!delayField_->text().isEmpty()) {
+        library_.SetSelectedDelay(DelayFromText(delayField_->text()));
+        delayField_->clear();
+    }
+    delayField_->hide();
+    update();
+    return true;
+}
+
+void CVexMacroCtrl::menuNotified(int code, qintptr value) {
+    if (code == MENU_VISIBILITY_CODE) {
+        emit notify(MENU_VISIBILITY_CODE, value);
+        return;
+    }
+    if (IsEventMenuChoice(code, kEventMenuId)) {
+        menuChosen(static_cast<int>(value));
+        update();
+    }
+}
+
+void CVexMacroCtrl::menuChosen(int itemId) {
+    const EventMenuAction action = EventMenuActionFor(itemId);
+    switch (action.command) {
+        case EventMenuCommand::RecordBeforeEvent:
+            library_.setInsertAfterSelection(true);
+            library_.SelectPreviousEvent();
+            emit notify(NOTIFY_START_RECORDING, 0);
+            break;
+        case EventMenuCommand::RecordAfterEvent:
+            library_.setInsertAfterSelection(true);
+            emit notify(NOTIFY_START_RECORDING, 0);
+            break;
+        case EventMenuCommand::EditDelay:
+            OpenDelayField();
+            break;
+        case EventMenuCommand::DeleteEvent:
+            library_.DeleteSelectedEvent();
+            break;
+        case EventMenuCommand::InsertEvents:
+            for (const std::uint8_t flag : action.flags) {
+                library_.InsertEvent(action.kind, action.code, flag, 0, true);
+            }
+            break;
+        case EventMenuCommand::None:
+            break;
+    }
+}
+
+void CVexMacroCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setClipRect(0, 0, width() - kScrollBarStrip, height());
+    if (!background_.isNull()) {
+        painter.drawImage(rect(), background_);
+    }
+    const CMacro* macro = library_.currentMacro();
+    if (macro == nullptr) {
+        return;
+    }
+    painter.setFont(SkinFont(QString::fromLatin1(kDefaultFace), kRowFontHeight));
+    painter.setPen(kLineColour);
+    for (const CEventItem& event : macro->events) {
+        paintRow(painter, event);
+    }
+}
+
+void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event) const {
+    const Rect& row = event.rowRect;
+    const int x = row.left;
+    const int y = row.top;
+    const int y2 = row.bottom;
+    const int mid = (y + y2) / 2;
+    const Argb colour = event.selected == 1 ? kRowSelectedTextColour : kRowTextColour;
+    const SkinRect nameBox{x + 17, y, x + 122, y2};
+
+    std::u16string name = MouseEventText(event.code, event.flag);
+    if (!name.empty()) {
+        painter.drawLine(x + 2, mid, x + 12, mid);
+    } else {
+        name = KeyName(static_cast<std::uint16_t>(event.code));
+        if (!name.empty() && event.flag == kFlagPress) {
+            painter.drawPolyline(
+                QPolygon({QPoint(x + 2, y + 6), QPoint(x + 7, y2 - 6), QPoint(x + 12, y + 6)}));
+        } else if (!name.empty() && event.flag == kFlagRelease) {
+            painter.drawPolyline(
+                QPolygon({QPoint(x + 2, y2 - 6), QPoint(x + 7, y + 6), QPoint(x + 12, y2 - 6)}));
+        }
+    }
+    if (!name.empty()) {
+        DrawSkinText(painter, name, colour, nullptr, false, true, nameBox);
+    }
+    const SkinRect delayBox =
+        name.empty() ? SkinRect{x + 2, y, x + 54, y2} : SkinRect{x + 122, y, x + 174, y2};
+    DrawSkinText(painter, QStringLiteral("%1 ms").arg(event.delay).toStdU16String(), colour,
+                 nullptr, false, true, delayBox);
+}
+
+void CVexMacroCtrl::mousePressEvent(QMouseEvent* event) {
+    SkinControl::mousePressEvent(event);
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        if (FinishDelay()) {
+            return;
+        }
+        library_.SelectEventAt(pos.x(), pos.y());
+        update();
+    } else if (event->button() == Qt::RightButton) {
+        if (recording_ || menu_ == nullptr) {
+            return;
+        }
+        if (menu_->isVisible()) {
+            menu_->HideChain();
+        }
+        menu_->ShowAt(MenuPlacement::TopLeft, event->globalPosition().toPoint());
+    }
+}
+
+void CVexMacroCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    SkinControl::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        const QPoint pos = event->position().toPoint();
+        library_.SelectEventAt(pos.x(), pos.y());
+        update();
+    }
+}
+
+// Menus never take the focus, so losing it means the user went elsewhere.
+void CVexMacroCtrl::focusOutEvent(QFocusEvent* event) {
+    SkinControl::focusOutEvent(event);
+    if (menu_ != nullptr) {
+        menu_->HideChain();
+    }
+    update();
+}
+
+}  // namespace varneqz

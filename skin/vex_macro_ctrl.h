@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+
+#include "macro/macro_library.h"
+#include "skin/skin_control.h"
+
+namespace varneqz {
+
+class CVexEdit;
+class CVexMenu;
+class CVexScrollCtrl;
+struct CEventItem;
+
+// The macro page's event list. It owns the macro library and draws the current macro's
+// events one per row, keeps the selection, scrolls, opens the event menu on a right click and
+// a delay field on the selected event. It tells its parent NOTIFY_START_RECORDING (value 0)
+// when a menu choice starts a recording and passes the menu's visibility codes on.
+class CVexMacroCtrl : public SkinControl, private MacroListOwner {
+    Q_OBJECT
+
+public:
+    static constexpr int kScrollBarId = 100;
+    static constexpr int kEventMenuId = 1000;
+
+    explicit CVexMacroCtrl(QWidget* parent = nullptr, int controlId = 0);
+
+    void setBackgroundPicture(const QImage& picture);
+    // Creates the visible scroll bar along the right edge, as wide as its background picture.
+    void SetupScrollBar(const QImage& background, const QImage& thumb, const QImage& thumbPressed,
+                        const QImage& firstButton, const QImage& firstButtonPressed,
+                        const QImage& secondButton, const QImage& secondButtonPressed);
+    // Builds the event menu with its items and sub-menus.
+    void BuildEventMenu();
+
+    MacroLibrary& library() { return library_; }
+    CVexMenu* menu() const { return menu_; }
+    CVexScrollCtrl* scrollBar() const { return scrollBar_; }
+    CVexEdit* delayField() const { return delayField_; }
+    // The page's recorder flag: no menu while it records.
+    void setRecording(bool recording) { recording_ = recording; }
+
+    // Opens the delay field over the selected event's row.
+    void OpenDelayField();
+    // Stores a typed delay in the selected event and closes the field. False when the field
+    // was not open.
+    bool FinishDelay();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // MacroListOwner
+    Rect clientRect() const override;
+    void repaint() override;
+    void scrollRange(std::int32_t value) override;
+    void scrollTo(std::int32_t row) override;
+    void scrollResetForNewMacro() override;
+    void scrollResetForMacro(std::int32_t eventCount) override;
+
+    void menuNotified(int code, qintptr value);
+    void menuChosen(int itemId);
+    void paintRow(QPainter& painter, const CEventItem& event) const;
+
+    QImage background_;
+    MacroLibrary library_;
+    CVexMenu* menu_ = nullptr;
+    CVexEdit* delayField_ = nullptr;
+    bool recording_ = false;
+    CVexScrollCtrl* scrollBar_ = nullptr;
+};
+
+}  // namespace varneqz
