@@ -16,7 +16,8 @@ public:
     // 4: the image is older than the mouse's firmware, 5: newer (both let OK start the
     // update), 0 after a failure, 7 after a completed transfer.
     virtual void setUpdateState(int state) = 0;
-    // The progress of the transfer, 2 at its start, a little over 100 at the last block.
+    // The progress of the transfer: 2 at its start, then 100 * i / blocks + 2 after block i
+    // (101 after the last of 120 blocks; a bar clamps it).
     virtual void setProgress(int position) = 0;
     // Texts of the mouse's and the file's version fields, set before the screens that show
     // them.
