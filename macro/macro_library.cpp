@@ -65,12 +65,10 @@ void MacroLibrary::SelectMacro(std::int32_t id, const std::u16string& name) {
         auto macro = std::make_unique<CMacro>();
         macro->id = id;
         macro->name = name;
-        tellOwner([&macro](MacroListOwner& owner) {
-            macro->viewRect = owner.clientRect();
-            owner.scrollResetForNewMacro();
-        });
+        tellOwner([&macro](MacroListOwner& owner) { macro->viewRect = owner.clientRect(); });
         current_ = macro.get();
         macros_.push_back(std::move(macro));
+        tellOwner([](MacroListOwner& owner) { owner.scrollResetForNewMacro(); });
     }
     const auto count = static_cast<std::int32_t>(current_->events.size());
     tellOwner([count](MacroListOwner& owner) { owner.scrollResetForMacro(count); });

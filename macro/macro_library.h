@@ -22,7 +22,7 @@ namespace varneqz {
 // rowRect and needs no layout of its own. The scroll bar's minimum is the macro's rows per
 // page. Whenever the bar reports a value (after scrollRange, scrollTo, the resets below or a
 // drag), the list passes it to MacroLibrary::ScrollEvents, which moves the rows and asks for
-// a repaint.
+// a repaint; it may do so at once, from inside these calls.
 class MacroListOwner {
 public:
     virtual ~MacroListOwner() = default;

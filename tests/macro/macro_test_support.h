@@ -54,9 +54,9 @@ inline CMacro sampleMacro(std::int32_t id, std::u16string name) {
     macro.viewRect = {0, 0, 200, 199};
     const CEventItem events[] = {event(1, 0x41, 0, 500), event(1, 0x41, 1, 100),
                                  event(16, 166, 0, 0), event(17, 152, 0, -3)};
-    std::int32_t id_ = 1;
+    std::int32_t nextId = 1;
     for (CEventItem e : events) {
-        e.id = id_++;
+        e.id = nextId++;
         e.rowRect = {4, 5 + 18 * (e.id - 1), 198, 23 + 18 * (e.id - 1)};
         macro.events.push_back(e);
     }
