@@ -1,0 +1,60 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "emulator/virtual_mouse.h"
+#include "emulator/wire_format.h"
+
+// Any requests a host could send, in the socket framing and as reports: the framing decodes
+// only what it encodes back to the same bytes, and the virtual mouse keeps a sound state and
+// always answers the reply report.
+namespace {
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace varneqz;
+    const std::span<const std::uint8_t> input(data, size);
+    if (const auto request = DecodeWireRequest(input)) {
+        const std::vector<std::uint8_t> again = EncodeWireRequest(*request);
+        check(std::equal(again.begin(), again.end(), input.begin(), input.end()));
+    }
+    if (const auto reply = DecodeWireReply(input)) {
+        const std::vector<std::uint8_t> again = EncodeWireReply(*reply);
+        check(std::equal(again.begin(), again.end(), input.begin(), input.end()));
+    }
+
+    // Each request: collection and direction (1 byte), length (1 byte, scaled so both report
+    // sizes are reachable), the report.
+    VirtualMouse mouse;
+    std::size_t at = 0;
+    while (at + 2 <= size) {
+        const std::uint8_t kind = data[at];
+        const std::size_t length = data[at + 1] < 128 ? data[at + 1] : 1041;
+        at += 2;
+        std::vector<std::uint8_t> report(length, 0);
+        for (std::size_t i = 0; i < length && at < size; ++i) {
+            report[i] = data[at++];
+        }
+        const std::size_t collection = kind % 4;
+        if (kind & 0x80) {
+            mouse.GetFeature(mouse.generation(), collection, report);
+        } else {
+            mouse.SetFeature(mouse.generation(), collection, report);
+        }
+        const MouseState& state = mouse.state();
+        check(state.activeProfile <= 4);
+        check(!state.liftOffSaved || (*state.liftOffSaved >= 6 && *state.liftOffSaved <= 31));
+        CommandReport reply{0x60};
+        check(mouse.GetFeature(mouse.generation(), 2, reply) == kHidOk && reply[0] == 0x60);
+    }
+    return 0;
+}
