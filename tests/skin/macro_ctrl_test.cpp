@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "skin/notify_codes.h"
+#include "skin/vex_edit.h"
+#include "skin/vex_macro_ctrl.h"
+#include "skin/vex_menu.h"
+#include "skin/vex_scroll_ctrl.h"
+#include "tests/skin/widget_test_support.h"
+
+namespace varneqz {
+namespace {
+
+using namespace test;
+using Reports = std::vector<std::pair<int, qintptr>>;
+
+const QColor kLine(190, 190, 190);
+
+// An event list 200 x 199 (11 rows to a page) showing macro 16.
+class MacroCtrlTest : public testing::Test {
+protected:
+    MacroCtrlTest() : list(&stage, 1080), reports(list) {
+        list.setGeometry(0, 0, 200, 199);
+        list.setBackgroundPicture(Flat(4, 4, Qt::black));
+        list.SetupScrollBar(Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
+                            Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
+                            Flat(16, 16, Qt::white));
+        list.BuildEventMenu();
+        list.library().SelectMacro(16, u"Macro");
+        stage.show();
+    }
+    ~MacroCtrlTest() override { list.menu()->HideChain(); }
+
+    void append(std::uint8_t kind, std::int16_t code, std::uint8_t flag, std::int32_t delay = 0) {
+        list.library().InsertEvent(kind, code, flag, delay, false);
+    }
+    const std::vector<CEventItem>& events() { return list.library().currentMacro()->events; }
+    QPoint rowPoint(std::size_t i, int dx = 60) {
+        const Rect& r = events()[i].rowRect;
+        return {r.left + dx, (r.top + r.bottom) / 2};
+    }
+    int selectedIndex() {
+        for (std::size_t i = 0; i < events().size(); ++i) {
+            if (events()[i].selected == 1) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    static QPoint centreOf(const SkinMenu& menu, int item) {
+        const SkinRect& r = menu.items()[static_cast<std::size_t>(item)].rect;
+        return {r.left + 15, (r.top + r.bottom) / 2};
+    }
+
+    Stage stage;
+    CVexMacroCtrl list;
+    Notifications reports;
+};
+
+TEST_F(MacroCtrlTest, ThirteenEventsScrollTheLastOntoTheBottom) {
+    for (int i = 0; i < 13; ++i) {
+        append(1, 0x41, 0);
+    }
+    EXPECT_TRUE(list.scrollBar()->isVisible());
+    EXPECT_EQ(list.scrollBar()->value(), 12);
+    EXPECT_EQ(events()[12].rowRect.bottom, 199);
+    list.scrollBar()->SetValue(11);
+    EXPECT_EQ(events()[11].rowRect.bottom, 219);  // the first scrolled value: 20 lower
+}
+
+TEST_F(MacroCtrlTest, APressClosesTheDelayFieldAndTheReleaseSelects) {
+    for (int i = 0; i < 3; ++i) {
+        append(1, 0x41, 0, 10);
+    }
+    Click(list, rowPoint(0));
+    list.OpenDelayField();
+    ASSERT_TRUE(list.delayField()->isVisible());
+    const Rect& row = events()[0].rowRect;
+    EXPECT_EQ(list.delayField()->geometry(),
+              QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
+    QTest::keyClicks(list.delayField(), QStringLiteral("2x50"));
+    Press(list, rowPoint(2));
+    EXPECT_FALSE(list.delayField()->isVisible());
+    EXPECT_EQ(events()[0].delay, 250);
+    EXPECT_EQ(selectedIndex(), 0);
+    Release(list, rowPoint(2));
+    EXPECT_EQ(selectedIndex(), 2);
+    EXPECT_FALSE(list.FinishDelay());
+}
+
+TEST_F(MacroCtrlTest, RightClickOpensTheMenuAtThePointerUnlessRecording) {
+    append(1, 0x41, 0);
+    list.setRecording(true);
+    Press(list, rowPoint(0), Qt::RightButton);
+    EXPECT_FALSE(list.menu()->isVisible());
+    list.setRecording(false);
+    Press(list, rowPoint(0), Qt::RightButton);
+    ASSERT_TRUE(list.menu()->isVisible());
+    EXPECT_EQ(list.menu()->pos(), list.mapToGlobal(rowPoint(0)));
+    EXPECT_EQ(list.menu()->width(), 170);
+    EXPECT_EQ(reports.seen, Reports{});
+    Press(list, rowPoint(0) + QPoint(10, 0), Qt::RightButton);  // closes and reopens
+    EXPECT_EQ(reports.seen, (Reports{{MENU_VISIBILITY_CODE, 1}, {MENU_VISIBILITY_CODE, 0}}));
+    EXPECT_EQ(list.menu()->pos(), list.mapToGlobal(rowPoint(0) + QPoint(10, 0)));
+}
+
+TEST_F(MacroCtrlTest, InsertingAClickThroughTheMenus) {
+    append(1, 0x41, 0);
+    append(1, 0x41, 1);
+    Click(list, rowPoint(0));
+    Press(list, rowPoint(0), Qt::RightButton);
+    SkinMenu* top = list.menu();
+    Move(*top, centreOf(*top, 2));  // "Insert mouse event"
+    SkinMenu* mouse = top->SubMenuOf(3);
+    ASSERT_TRUE(mouse->isVisible());
+    EXPECT_EQ(mouse->width(), 120);
+    Move(*mouse, centreOf(*mouse, 1));  // "Right button"
+    SkinMenu* right = mouse->SubMenuOf(11);
+    ASSERT_TRUE(right->isVisible());
+    Click(*right, centreOf(*right, 2));  // "Click"
+    ASSERT_EQ(events().size(), 4u);
+    EXPECT_EQ(events()[1].kind, 16);
+    EXPECT_EQ(events()[1].code, 2);
+    EXPECT_EQ(events()[1].flag, 0);
+    EXPECT_EQ(events()[2].code, 2);
+    EXPECT_EQ(events()[2].flag, 1);
+    EXPECT_EQ(selectedIndex(), 2);
+    EXPECT_FALSE(top->isVisible());
+}
+
+TEST_F(MacroCtrlTest, StartRecordBeforeAnEventAsksTheParent) {
+    append(1, 0x41, 0);
+    append(1, 0x42, 0);
+    Press(list, rowPoint(0), Qt::RightButton);
+    reports.seen.clear();
+    Click(*list.menu(), centreOf(*list.menu(), 0));
+    EXPECT_TRUE(list.library().insertAfterSelection());
+    EXPECT_EQ(selectedIndex(), 0);  // the previous of the selected last event
+    EXPECT_EQ(reports.seen.front(), (std::pair<int, qintptr>{NOTIFY_START_RECORDING, 0}));
+}
+
+TEST_F(MacroCtrlTest, RowsShowArrowsLinesAndDelays) {
+    append(1, 0x41, 0);    // "A" down: a down arrow
+    append(1, 0x41, 1);    // "A" up: an up arrow
+    append(1, 166, 0);     // the back key, shown as the mouse's back button: a line
+    append(1, 0, 0, 500);  // no name: only the delay, at the left
+    const QImage image = list.grab().toImage();
+    const auto at = [&](std::size_t i, int dx, int dy) {
+        const Rect& r = events()[i].rowRect;
+        return image.pixelColor(r.left + dx, r.top + dy);
+    };
+    EXPECT_EQ(at(0, 2, 6), kLine);
+    EXPECT_EQ(at(0, 7, 12), kLine);
+    EXPECT_EQ(at(1, 2, 12), kLine);
+    EXPECT_EQ(at(1, 7, 6), kLine);
+    EXPECT_EQ(at(2, 7, 9), kLine);
+    EXPECT_NE(at(3, 7, 9), kLine);
+    const auto inked = [&](std::size_t i, int from, int to) {
+        const Rect& r = events()[i].rowRect;
+        int n = 0;
+        for (int x = r.left + from; x < r.left + to; ++x) {
+            for (int y = r.top; y < r.bottom; ++y) {
+                n += image.pixelColor(x, y) != Qt::black;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(inked(3, 2, 54), 0);
+    EXPECT_EQ(inked(3, 60, 170), 0);
+    EXPECT_GT(inked(0, 122, 174), 0);
+}
+
+}  // namespace
+}  // namespace varneqz
