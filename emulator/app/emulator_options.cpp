@@ -10,17 +10,21 @@ struct NumberOption {
     const char* name;
     long low;
     long high;
-    void (*store)(MouseState& state, long value);
+    void (*store)(EmulatorOptions& options, long value);
 };
 
 constexpr NumberOption kNumberOptions[] = {
     {"--firmware-version", 0, 65535,
-     [](MouseState& s, long v) { s.firmwareVersion = static_cast<std::uint16_t>(v); }},
+     [](EmulatorOptions& o, long v) { o.state.firmwareVersion = static_cast<std::uint16_t>(v); }},
     // Profiles are numbered 1-5 for people and 0-4 in the mouse.
     {"--active-profile", 1, 5,
-     [](MouseState& s, long v) { s.activeProfile = static_cast<std::uint8_t>(v - 1); }},
+     [](EmulatorOptions& o, long v) { o.state.activeProfile = static_cast<std::uint8_t>(v - 1); }},
     {"--surface-quality", 0, 255,
-     [](MouseState& s, long v) { s.surfaceQuality = static_cast<std::uint8_t>(v); }},
+     [](EmulatorOptions& o, long v) { o.state.surfaceQuality = static_cast<std::uint8_t>(v); }},
+    {"--busy-replies", 0, 10,
+     [](EmulatorOptions& o, long v) { o.busyReplies = static_cast<std::size_t>(v); }},
+    {"--refuse-sends", 1, 0xFFFFFFFF,
+     [](EmulatorOptions& o, long v) { o.refusedSendError = static_cast<std::uint32_t>(v); }},
 };
 
 constexpr char kStateDirOption[] = "--state-dir";
@@ -74,7 +78,7 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::strin
                     std::to_string(number->high) + ", got '" + value + "'";
             return std::nullopt;
         }
-        number->store(options.state, *parsed);
+        number->store(options, *parsed);
     }
     return options;
 }

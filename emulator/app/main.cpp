@@ -1,6 +1,7 @@
 #include <sys/signalfd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "device/device_commands.h"
 #include "emulator/app/emulator_options.h"
 #include "emulator/app/socket_bridge.h"
+#include "emulator/normal_firmware.h"
 #include "emulator/state_files.h"
 #include "emulator/virtual_mouse.h"
 #include "platform/runtime_folder.h"
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
         stateFiles->loadProfiles(state);
     }
     VirtualMouse mouse(state);
+    mouse.normalFirmware()->setBusyReadsPerCommand(options->busyReplies);
+    if (options->refusedSendError) {
+        mouse.refuseSends(*options->refusedSendError, SIZE_MAX);
+    }
     if (stateFiles) {
         auto save = [&](const MouseState& now) {
             if (!stateFiles->write(now)) {

@@ -117,5 +117,35 @@ TEST_F(DeviceEndToEnd, ApplyReportsAProfileWithTooManyMacroEvents) {
         << result.out;
 }
 
+TEST_F(DeviceEndToEnd, FaultsOfTheVirtualMouseReachTheCommandLine) {
+    struct Case {
+        std::vector<std::string> emulatorOptions;
+        const char* command;
+        int exitCode;
+        const char* message;  // on standard error, or on standard output when the command works
+    };
+    for (const Case& c : {
+             Case{
+                 {"--refuse-sends", "5"}, "lift-off test 12", 1, "varneqz-cli: Test_LOD failed.\n"},
+             Case{{"--refuse-sends", "1627"},
+                  "lift-off save 12",
+                  1,
+                  "varneqz-cli: Save_LOD failed.\n"},
+             Case{
+                 {"--busy-replies", "2"}, "info", 0, "Firmware version: 1.22\nActive profile: 1\n"},
+             Case{{"--busy-replies", "3"},
+                  "info",
+                  1,
+                  "varneqz-cli: the mouse did not report its firmware version\n"},
+         }) {
+        EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), c.emulatorOptions);
+        ASSERT_TRUE(emu.waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");
+        const ProgramResult result = cli(c.command);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.command;
+        EXPECT_EQ(c.exitCode == 0 ? result.out : result.err, c.message) << c.command;
+        EXPECT_EQ(emu.stop(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace varneqz

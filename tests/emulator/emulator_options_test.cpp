@@ -12,14 +12,17 @@ TEST(EmulatorOptions, DefaultsAndValues) {
     EXPECT_EQ(defaults->state, MouseState{});
     EXPECT_FALSE(defaults->stateFolder);
 
-    const auto options = ParseEmulatorOptions({"--firmware-version", "131", "--active-profile", "5",
-                                               "--surface-quality", "44", "--state-dir", "/tmp/x"},
-                                              error);
+    const auto options = ParseEmulatorOptions(
+        {"--firmware-version", "131", "--active-profile", "5", "--surface-quality", "44",
+         "--state-dir", "/tmp/x", "--busy-replies", "2", "--refuse-sends", "1627"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->state.firmwareVersion, 131);
     EXPECT_EQ(options->state.activeProfile, 4);
     EXPECT_EQ(options->state.surfaceQuality, 44);
     EXPECT_EQ(options->stateFolder, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(options->busyReplies, 2u);
+    EXPECT_EQ(options->refusedSendError, 1627u);
 }
 
 TEST(EmulatorOptions, Rejects) {
@@ -33,6 +36,8 @@ TEST(EmulatorOptions, Rejects) {
              {"--surface-quality", ""},
              {"--surface-quality"},
              {"--state-dir"},
+             {"--busy-replies", "11"},
+             {"--refuse-sends", "0"},
              {"--verbose"},
              {"stray"},
          }) {
