@@ -41,11 +41,12 @@ bool SocketBridge::start(std::string& error) {
 }
 
 void SocketBridge::removeSockets() {
-    connections_.clear();
+    // Files first: a client that sees its connection end finds the interfaces gone.
     for (const Listener& listener : listeners_) {
         ::unlink(listener.path.c_str());
     }
     listeners_.clear();
+    connections_.clear();
 }
 
 bool SocketBridge::run(int stopFd, std::string& error) {
