@@ -43,10 +43,9 @@ private:
 // before serve() and after stop().
 class ServedMouse {
 public:
-    explicit ServedMouse(MouseState state = {}) : mouse(std::move(state)) {
-        std::string error;
-        folder_ = CreateVirtualDeviceFolder(error).value_or("");
-        bridge_.emplace(mouse, folder_);
+    explicit ServedMouse(MouseState state = {}) : mouse(std::move(state)) { makeBridge(); }
+    explicit ServedMouse(const PersonalityFactory& first) : mouse(MouseState{}, nullptr, first) {
+        makeBridge();
     }
     ~ServedMouse() { stop(); }
 
@@ -78,6 +77,12 @@ public:
     VirtualMouse mouse;
 
 private:
+    void makeBridge() {
+        std::string error;
+        folder_ = CreateVirtualDeviceFolder(error).value_or("");
+        bridge_.emplace(mouse, folder_);
+    }
+
     std::filesystem::path folder_;
     std::optional<SocketBridge> bridge_;
     int stopPipe_[2] = {-1, -1};

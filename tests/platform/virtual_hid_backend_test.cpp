@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "device/device_commands.h"
 #include "device/device_link.h"
 #include "device/profile_image.h"
 #include "device/profile_upload.h"
+#include "emulator/normal_firmware.h"
 #include "emulator/wire_format.h"
 #include "platform/packet_socket.h"
 #include "tests/platform/served_mouse.h"
@@ -88,6 +91,48 @@ TEST(VirtualHidBackend, MouseThatGoesAwayTakesItsSocketsWithIt) {
     EXPECT_EQ(link.lastError(), kHidDeviceNotConnected);
     EXPECT_TRUE(backend.Enumerate().empty());
     EXPECT_EQ(link.open_device(), 0);
+}
+
+// Stands for a bootloader whose transfer completes: its first report restarts the mouse into
+// normal operation.
+class RestartOnFirstReport final : public Personality {
+public:
+    explicit RestartOnFirstReport(PersonalityHost& host) : host_(host) {}
+    std::uint16_t productId() const override { return kBootloaderProductId; }
+    std::vector<CollectionUsage> collections() const override { return {{0xFF01, 2}}; }
+    std::uint32_t SetFeature(std::size_t, std::span<const std::uint8_t>) override {
+        host_.restartInto(std::make_unique<NormalFirmware>(host_));
+        return kHidOk;
+    }
+    std::uint32_t GetFeature(std::size_t, std::span<std::uint8_t>) override { return kHidOk; }
+
+private:
+    PersonalityHost& host_;
+};
+
+TEST(SocketBridge, ARestartBringsTheSocketsOfTheNewIdentity) {
+    ServedMouse served(
+        [](PersonalityHost& host) { return std::make_unique<RestartOnFirstReport>(host); });
+    std::string error;
+    ASSERT_TRUE(served.serve(error)) << error;
+    VirtualHidBackend backend;
+    const auto before = backend.Enumerate();
+    EXPECT_EQ(names(before), std::vector<std::string>{"3E5A-2C40-FF01-0002.sock"});
+    std::uint32_t code = kHidOk;
+    auto device = backend.Open(before.at(0).path, code);
+    ASSERT_NE(device, nullptr);
+    const std::vector<std::uint8_t> report(64, 0x80);
+    EXPECT_EQ(device->SetFeature(report), kHidOk);  // answered before the restart
+    EXPECT_EQ(device->SetFeature(report), kHidDeviceNotConnected);
+    // Like a real mouse, it comes back a moment after it went away.
+    std::vector<std::string> after;
+    for (int wait = 0; wait < 200 && after.size() < 3; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        after = names(backend.Enumerate());
+    }
+    EXPECT_EQ(after,
+              (std::vector<std::string>{"3E5A-2C41-0001-0002.sock", "3E5A-2C41-0001-0006.sock",
+                                        "3E5A-2C41-FF01-0002.sock"}));
 }
 
 TEST(VirtualHidBackend, OpensOnlyInterfacesInItsFolder) {
