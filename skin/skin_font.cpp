@@ -1,7 +1,10 @@
 #include "skin/skin_font.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
+
+#include "skin/skin_picture.h"
 
 namespace varneqz {
 
@@ -32,6 +35,16 @@ QFont UpdaterVersionFont() {
 
 void AddSkinFontFile(const QString& path) {
     QFontDatabase::addApplicationFont(path);
+}
+
+void AddProgramFontFile() {
+    AddSkinFontFile(QDir(SkinFolder(QStringLiteral("KELTO50_Skins")))
+                        .filePath(QStringLiteral("NeoSansStd-Regular.otf")));
+}
+
+void AddUpdaterFontFile() {
+    AddSkinFontFile(QDir(SkinFolder(QStringLiteral("VARNEQZUpdater_Skins")))
+                        .filePath(QStringLiteral("NeoSans-Light.otf")));
 }
 
 }  // namespace varneqz

@@ -25,5 +25,9 @@ QFont UpdaterVersionFont();
 
 // Adds a font file to the program's faces; a file that cannot be added is ignored.
 void AddSkinFontFile(const QString& path);
+// The configuration program's face, "KELTO50_Skins/NeoSansStd-Regular.otf" in its skin place.
+void AddProgramFontFile();
+// The updater's face, "VARNEQZUpdater_Skins/NeoSans-Light.otf".
+void AddUpdaterFontFile();
 
 }  // namespace varneqz

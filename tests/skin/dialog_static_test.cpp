@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include "skin/notify_codes.h"
@@ -14,14 +15,17 @@ namespace {
 using namespace test;
 
 TEST(SkinFont, MissingFacesFallBackToAFreeFont) {
+    AddProgramFontFile();  // not shipped here: ignored
+    AddSkinFontFile(QStringLiteral("/nonexistent/NeoSansStd-Regular.otf"));
     const QFont program = ProgramFont(13);
     EXPECT_EQ(program.pixelSize(), 13);
-    EXPECT_FALSE(QFontInfo(program).family().isEmpty());
+    if (!QFontDatabase::hasFamily(QStringLiteral("NeoSansStd-Regular"))) {
+        EXPECT_EQ(QFontInfo(program).family(), QStringLiteral("DejaVu Sans"));
+    }
     // Without the updater's face, its version font is the 15-pixel "NeoSans".
     const QFont version = UpdaterVersionFont();
     EXPECT_EQ(version.families().front(), QStringLiteral("NeoSans"));
     EXPECT_EQ(version.pixelSize(), 15);
-    AddSkinFontFile(QStringLiteral("/nonexistent/NeoSansStd-Regular.otf"));
 }
 
 TEST(CVexImageDialog, WindowTakesThePicturesSizeAtTheSameCorner) {
