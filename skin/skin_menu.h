@@ -38,6 +38,7 @@ public:
     const std::vector<MenuItem>& items() const { return items_; }
     int hoverIndex() const { return hoverIndex_; }
     int lastHitId() const { return lastHitId_; }
+    bool pressed() const { return pressed_; }
 
     // Adds an item; an id the menu already holds is ignored (its text stays).
     void AddItem(int id, const std::u16string& text);
