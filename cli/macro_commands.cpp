@@ -1,9 +1,7 @@
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 #include "cli/command.h"
+#include "cli/support/json_input.h"
 #include "cli/support/macro_json.h"
 #include "cli/support/output.h"
 #include "macro/macro_file.h"
@@ -50,24 +48,13 @@ int writeMacro(const QStringList& arguments) {
     if (in.isEmpty() || out.isEmpty()) {
         return UsageError("macro write --json IN --out FILE.macro");
     }
-    QFile file(in);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Fail(in + QStringLiteral(": ") + file.errorString());
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        return Fail(QStringLiteral("%1: bad JSON at offset %2: %3")
-                        .arg(in)
-                        .arg(parseError.offset)
-                        .arg(parseError.errorString()));
-    }
-    if (!document.isObject()) {
-        return Fail(in + QStringLiteral(": expected one JSON object"));
+    QJsonObject object;
+    QString error;
+    if (!ReadJsonObjectFile(in, object, error)) {
+        return Fail(error);
     }
     CMacro macro;
-    QString error;
-    if (!MacroFromJson(document.object(), macro, error)) {
+    if (!MacroFromJson(object, macro, error)) {
         return Fail(in + QStringLiteral(": ") + error);
     }
     DataStream stream = DataStream::ForWriting();

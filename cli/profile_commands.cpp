@@ -1,39 +1,22 @@
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-
 #include "cli/command.h"
+#include "cli/support/json_input.h"
 #include "cli/support/output.h"
 #include "cli/support/profile_json.h"
+#include "cli/support/profile_loading.h"
 #include "profile/profile_file.h"
 
 namespace varneqz::cli {
 
 namespace {
 
-QString loadFailure(LoadResult result) {
-    switch (result) {
-        case LoadResult::kUnreadable:
-            return QStringLiteral("cannot be read");
-        case LoadResult::kForeign:
-            return QStringLiteral("is not a profile file (wrong signature)");
-        case LoadResult::kTruncated:
-            return QStringLiteral("is truncated");
-        case LoadResult::kLoaded:
-            break;
-    }
-    return {};
-}
-
 int showProfile(const QStringList& arguments) {
     if (arguments.size() != 1) {
         return UsageError("profile show FILE");
     }
     ProfileRecord record = CreateDefaultProfile();
-    const LoadResult result = LoadProfile(record, arguments[0].toStdString());
-    if (result != LoadResult::kLoaded) {
-        return Fail(arguments[0] + QStringLiteral(": ") + loadFailure(result));
+    QString error;
+    if (!LoadProfileFile(arguments[0], record, error)) {
+        return Fail(error);
     }
     JsonWriter json;
     WriteProfileJson(json, record);
@@ -47,24 +30,13 @@ int writeProfile(const QStringList& arguments) {
     if (in.isEmpty() || out.isEmpty()) {
         return UsageError("profile write --json IN --out FILE");
     }
-    QFile file(in);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Fail(in + QStringLiteral(": ") + file.errorString());
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        return Fail(QStringLiteral("%1: bad JSON at offset %2: %3")
-                        .arg(in)
-                        .arg(parseError.offset)
-                        .arg(parseError.errorString()));
-    }
-    if (!document.isObject()) {
-        return Fail(in + QStringLiteral(": expected one JSON object"));
+    QJsonObject object;
+    QString error;
+    if (!ReadJsonObjectFile(in, object, error)) {
+        return Fail(error);
     }
     ProfileRecord record = CreateDefaultProfile();
-    QString error;
-    if (!ProfileFromJson(document.object(), record, error)) {
+    if (!ProfileFromJson(object, record, error)) {
         return Fail(in + QStringLiteral(": ") + error);
     }
     if (!SaveProfile(record, out.toStdString())) {
