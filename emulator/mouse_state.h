@@ -3,16 +3,27 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "device/device_protocol.h"
+#include "updater/bootloader_reports.h"
 
 namespace varneqz {
+
+// The generation an older mouse reports: anything but 2 makes the host use the legacy
+// reports.
+inline constexpr std::uint8_t kLegacyProtocolGeneration = 1;
 
 // What the virtual mouse keeps across restarts of its firmware: its memory, plus the
 // surface its sensor would measure. Every personality works on the same state.
 struct MouseState {
     // Firmware version times 100: 122 is 1.22.
     std::uint16_t firmwareVersion = 122;
+    // The protocol generation the firmware reports (2, or legacy).
+    std::uint8_t protocolGeneration = kV2ProtocolGeneration;
+    // The firmware the bootloader last stored, in whole blocks; empty until a flash.
+    std::vector<std::uint8_t> firmware;
     // Slot 0-4 of the active profile.
     std::uint8_t activeProfile = 0;
     // The last complete image received for each slot.
@@ -24,5 +35,10 @@ struct MouseState {
 
     bool operator==(const MouseState&) const = default;
 };
+
+// Our firmware's convention: its version (times 100) is in data bytes 0-1 of its image.
+inline std::uint16_t FirmwareVersionOf(std::span<const std::uint8_t> firmware) {
+    return firmware.size() < 2 ? 0 : ReadLe16(firmware, 0);
+}
 
 }  // namespace varneqz

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "emulator/bootloader_firmware.h"
+
 namespace varneqz {
 
 namespace {
@@ -22,6 +24,8 @@ NormalFirmware::NormalFirmware(PersonalityHost& host)
           {kCommandSelectProfile, &NormalFirmware::selectProfile},
           {kCommandSurface, &NormalFirmware::surface},
           {kCommandLiftOff, &NormalFirmware::liftOff},
+          {kCommandProtocolGeneration, &NormalFirmware::protocolGeneration},
+          {kCommandBootloaderRequest, &NormalFirmware::bootloaderRequest},
       } {
     reply_[0] = kCommandReportId;
 }
@@ -49,13 +53,18 @@ std::uint32_t NormalFirmware::SetFeature(std::size_t collection,
             takeProfileBlock(report);
             return kHidOk;
         default:
-            return kHidInvalidParameter;
+            return legacy() ? takeLegacyReport(report) : kHidInvalidParameter;
     }
 }
 
 std::uint32_t NormalFirmware::GetFeature(std::size_t collection, std::span<std::uint8_t> report) {
-    if (collection != kVendorCollection || report.size() != kCommandReportLength ||
-        report[0] != kCommandReportId) {
+    if (collection != kVendorCollection || report.empty()) {
+        return kHidInvalidParameter;
+    }
+    if (report[0] != kCommandReportId) {
+        return legacy() ? readLegacyReport(report) : kHidInvalidParameter;
+    }
+    if (report.size() != kCommandReportLength) {
         return kHidInvalidParameter;
     }
     std::copy(reply_.begin(), reply_.end(), report.begin());
@@ -64,7 +73,60 @@ std::uint32_t NormalFirmware::GetFeature(std::size_t collection, std::span<std::
         report[kReplyStatusByte] = queuedStatuses_.front();
         queuedStatuses_.pop_front();
     }
+    restartIfUnlocked();
     return kHidOk;
+}
+
+bool NormalFirmware::legacy() const {
+    return host_.mouseState().protocolGeneration != kV2ProtocolGeneration;
+}
+
+std::uint32_t NormalFirmware::takeLegacyReport(std::span<const std::uint8_t> report) {
+    const auto is = [&](std::span<const std::uint8_t> expected) {
+        return std::equal(report.begin(), report.end(), expected.begin(), expected.end());
+    };
+    switch (report[0]) {
+        case kLegacyVersionRequest:
+            // The version report always holds the version, so the request needs no effect.
+            return report.size() == kLegacyVersionRequestLength ? kHidOk : kHidInvalidParameter;
+        case kLegacyUnlockFirst[0]:
+            if (report.size() != kLegacyUnlockFirst.size()) {
+                return kHidInvalidParameter;
+            }
+            legacyUnlockArmed_ = is(kLegacyUnlockFirst);
+            return kHidOk;
+        case kLegacyUnlockSecond[0]:
+            if (report.size() != kLegacyUnlockSecond.size()) {
+                return kHidInvalidParameter;
+            }
+            unlocked_ = legacyUnlockArmed_ && is(kLegacyUnlockSecond);
+            legacyUnlockArmed_ = false;
+            return kHidOk;
+        default:
+            return kHidInvalidParameter;
+    }
+}
+
+std::uint32_t NormalFirmware::readLegacyReport(std::span<std::uint8_t> report) {
+    if (report[0] == kLegacyStatus && report.size() == kLegacyStatusLength) {
+        std::fill(report.begin() + 1, report.end(), 0);
+        report[1] = kLegacyReady;
+        restartIfUnlocked();
+        return kHidOk;
+    }
+    if (report[0] == kLegacyVersionReply && report.size() == kLegacyVersionReplyLength) {
+        std::fill(report.begin() + 1, report.end(), 0);
+        WriteLe16(report, 1, host_.mouseState().firmwareVersion);
+        return kHidOk;
+    }
+    return kHidInvalidParameter;
+}
+
+void NormalFirmware::restartIfUnlocked() {
+    if (unlocked_) {
+        unlocked_ = false;
+        host_.restartInto(std::make_unique<BootloaderFirmware>(host_));
+    }
 }
 
 void NormalFirmware::queueReplyStatuses(std::initializer_list<std::uint8_t> statuses) {
@@ -77,7 +139,7 @@ void NormalFirmware::takeCommand(std::span<const std::uint8_t> report) {
         setReply({kReplyRejected, {}});
         return;
     }
-    setReply((this->*handler->second)(report[kSubCommandByte], report[kArgumentByte]));
+    setReply((this->*handler->second)(report));
 }
 
 void NormalFirmware::takeProfileBlock(std::span<const std::uint8_t> report) {
@@ -110,17 +172,18 @@ void NormalFirmware::setReply(const CommandResult& result) {
     queuedStatuses_.insert(queuedStatuses_.begin(), busyReadsPerCommand_, kReplyBusy);
 }
 
-NormalFirmware::CommandResult NormalFirmware::firmwareVersion(std::uint8_t, std::uint8_t) {
+NormalFirmware::CommandResult NormalFirmware::firmwareVersion(std::span<const std::uint8_t>) {
     const std::uint16_t version = host_.mouseState().firmwareVersion;
     return {kReplyDone,
             {static_cast<std::uint8_t>(version), static_cast<std::uint8_t>(version >> 8)}};
 }
 
-NormalFirmware::CommandResult NormalFirmware::activeProfile(std::uint8_t, std::uint8_t) {
+NormalFirmware::CommandResult NormalFirmware::activeProfile(std::span<const std::uint8_t>) {
     return {kReplyDone, {host_.mouseState().activeProfile}};
 }
 
-NormalFirmware::CommandResult NormalFirmware::selectProfile(std::uint8_t, std::uint8_t profile) {
+NormalFirmware::CommandResult NormalFirmware::selectProfile(std::span<const std::uint8_t> request) {
+    const std::uint8_t profile = request[kArgumentByte];
     if (profile >= kMouseProfileCount) {
         return {kReplyRejected, {}};
     }
@@ -131,8 +194,8 @@ NormalFirmware::CommandResult NormalFirmware::selectProfile(std::uint8_t, std::u
     return {};
 }
 
-NormalFirmware::CommandResult NormalFirmware::surface(std::uint8_t subCommand, std::uint8_t) {
-    switch (subCommand) {
+NormalFirmware::CommandResult NormalFirmware::surface(std::span<const std::uint8_t> request) {
+    switch (request[kSubCommandByte]) {
         case kSubCommandSurfaceStart:
             surfaceAnalysisStarted_ = true;
             return {};
@@ -146,11 +209,12 @@ NormalFirmware::CommandResult NormalFirmware::surface(std::uint8_t subCommand, s
     }
 }
 
-NormalFirmware::CommandResult NormalFirmware::liftOff(std::uint8_t subCommand, std::uint8_t value) {
+NormalFirmware::CommandResult NormalFirmware::liftOff(std::span<const std::uint8_t> request) {
+    const std::uint8_t value = request[kArgumentByte];
     if (value < kLowestLiftOff || value > kHighestLiftOff) {
         return {kReplyRejected, {}};
     }
-    switch (subCommand) {
+    switch (request[kSubCommandByte]) {
         case kSubCommandLiftOffTest:
             liftOffOnTrial_ = value;
             return {};
@@ -164,6 +228,22 @@ NormalFirmware::CommandResult NormalFirmware::liftOff(std::uint8_t subCommand, s
         default:
             return {kReplyRejected, {}};
     }
+}
+
+NormalFirmware::CommandResult NormalFirmware::protocolGeneration(std::span<const std::uint8_t>) {
+    return {kReplyDone, {host_.mouseState().protocolGeneration}};
+}
+
+NormalFirmware::CommandResult NormalFirmware::bootloaderRequest(
+    std::span<const std::uint8_t> request) {
+    // Each generation restarts only on its own form of the request.
+    const bool unlock = std::equal(kBootloaderUnlock.begin(), kBootloaderUnlock.end(),
+                                   request.begin() + kUnlockOffset);
+    if (legacy() || !unlock) {
+        return {kReplyRejected, {}};
+    }
+    unlocked_ = true;
+    return {};
 }
 
 }  // namespace varneqz

@@ -12,7 +12,10 @@
 namespace varneqz {
 
 // The mouse in normal operation: a keyboard, a mouse and the vendor collection that takes
-// the 64-byte command report and the profile block report.
+// the 64-byte command report and the profile block report. It reports the protocol
+// generation of the mouse state; a legacy generation also answers the legacy version and
+// status reports. The unlock request of its generation restarts it into the bootloader once
+// its reply has been read.
 class NormalFirmware final : public Personality {
 public:
     // Collection indexes, in the order the mouse lists them.
@@ -43,18 +46,24 @@ private:
         std::uint8_t status = kReplyDone;
         std::vector<std::uint8_t> data;
     };
-    using CommandHandler = CommandResult (NormalFirmware::*)(std::uint8_t subCommand,
-                                                             std::uint8_t argument);
+    using CommandHandler = CommandResult (NormalFirmware::*)(std::span<const std::uint8_t>);
 
+    bool legacy() const;
     void takeCommand(std::span<const std::uint8_t> report);
     void takeProfileBlock(std::span<const std::uint8_t> report);
+    std::uint32_t takeLegacyReport(std::span<const std::uint8_t> report);
     void setReply(const CommandResult& result);
+    std::uint32_t readLegacyReport(std::span<std::uint8_t> report);
+    // After the reply to an unlock request has been read.
+    void restartIfUnlocked();
 
-    CommandResult firmwareVersion(std::uint8_t subCommand, std::uint8_t argument);
-    CommandResult activeProfile(std::uint8_t subCommand, std::uint8_t argument);
-    CommandResult selectProfile(std::uint8_t subCommand, std::uint8_t argument);
-    CommandResult surface(std::uint8_t subCommand, std::uint8_t argument);
-    CommandResult liftOff(std::uint8_t subCommand, std::uint8_t argument);
+    CommandResult firmwareVersion(std::span<const std::uint8_t> request);
+    CommandResult activeProfile(std::span<const std::uint8_t> request);
+    CommandResult selectProfile(std::span<const std::uint8_t> request);
+    CommandResult surface(std::span<const std::uint8_t> request);
+    CommandResult liftOff(std::span<const std::uint8_t> request);
+    CommandResult protocolGeneration(std::span<const std::uint8_t> request);
+    CommandResult bootloaderRequest(std::span<const std::uint8_t> request);
 
     PersonalityHost& host_;
     std::map<std::uint8_t, CommandHandler> commands_;
@@ -67,6 +76,9 @@ private:
     ProfileImage upload_{};
     std::optional<std::uint8_t> liftOffOnTrial_;
     bool surfaceAnalysisStarted_ = false;
+    // Legacy unlock: the first report arrived; the second one completes it.
+    bool legacyUnlockArmed_ = false;
+    bool unlocked_ = false;
 };
 
 }  // namespace varneqz

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "emulator/bootloader_faults.h"
 #include "emulator/mouse_state.h"
 
 namespace varneqz {
@@ -28,6 +29,11 @@ public:
     // Replaces the running personality once the request being handled has been answered:
     // the mouse disappears and comes back with the new personality's ids.
     virtual void restartInto(std::unique_ptr<Personality> next) = 0;
+    // The mouse drops off the bus once the request being handled has been answered, as if
+    // its cable were pulled, and stays away until plugged in again.
+    virtual void vanish() = 0;
+    // What a bootloader running in this mouse does wrong; read anew for every request.
+    virtual const BootloaderFaults& bootloaderFaults() const = 0;
 };
 
 // The firmware the mouse is running: which ids and collections it shows and how it answers

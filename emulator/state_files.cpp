@@ -1,7 +1,7 @@
 #include "emulator/state_files.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace varneqz {
 
@@ -9,6 +9,22 @@ namespace {
 
 std::filesystem::path profilePath(const std::filesystem::path& folder, std::size_t slot) {
     return folder / ("profile-" + std::to_string(slot) + ".bin");
+}
+
+std::filesystem::path firmwarePath(const std::filesystem::path& folder) {
+    return folder / "firmware.bin";
+}
+
+// The whole file when it holds at most `limit` bytes; else nothing.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(limit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad() || in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -35,15 +51,19 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& b
     return true;
 }
 
-void StateFiles::loadProfiles(MouseState& state) const {
+void StateFiles::load(MouseState& state) const {
     for (std::size_t slot = 0; slot < kMouseProfileCount; ++slot) {
-        std::ifstream in(profilePath(folder_, slot), std::ios::binary);
-        ProfileImage image{};
-        in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-        if (in.gcount() == static_cast<std::streamsize>(image.size()) &&
-            in.peek() == std::ifstream::traits_type::eof()) {
+        const auto bytes = readSmallFile(profilePath(folder_, slot), kProfileImageSize);
+        if (bytes && bytes->size() == kProfileImageSize) {
+            ProfileImage image{};
+            std::copy(bytes->begin(), bytes->end(), image.begin());
             state.profiles[slot] = image;
         }
+    }
+    const auto firmware = readSmallFile(firmwarePath(folder_), kMaxBlocks * kBlockSize);
+    if (firmware && !firmware->empty() && firmware->size() % kBlockSize == 0) {
+        state.firmware.assign(firmware->begin(), firmware->end());
+        state.firmwareVersion = FirmwareVersionOf(state.firmware);
     }
 }
 
@@ -57,6 +77,14 @@ bool StateFiles::write(const MouseState& state) {
         if (WriteFileAtomically(profilePath(folder_, slot),
                                 std::string(image->begin(), image->end()))) {
             writtenProfiles_[slot] = image;
+        } else {
+            ok = false;
+        }
+    }
+    if (!state.firmware.empty() && state.firmware != writtenFirmware_) {
+        if (WriteFileAtomically(firmwarePath(folder_),
+                                std::string(state.firmware.begin(), state.firmware.end()))) {
+            writtenFirmware_ = state.firmware;
         } else {
             ok = false;
         }

@@ -17,7 +17,7 @@ VirtualMouse::~VirtualMouse() = default;
 
 std::vector<HidInterfaceInfo> VirtualMouse::interfaces() const {
     std::vector<HidInterfaceInfo> list;
-    if (!plugged_) {
+    if (!plugged_ || restarting()) {
         return list;
     }
     for (const CollectionUsage& collection : personality_->collections()) {
@@ -93,12 +93,25 @@ void VirtualMouse::plugIn() {
     }
 }
 
+std::optional<std::uint32_t> VirtualMouse::msUntilBack() const {
+    if (!restartedAtMs_) {
+        return std::nullopt;
+    }
+    const std::uint32_t elapsed = clock_->tickMs() - *restartedAtMs_;
+    if (elapsed >= restartDelayMs_) {
+        restartedAtMs_.reset();
+        return std::nullopt;
+    }
+    return restartDelayMs_ - elapsed;
+}
+
 void VirtualMouse::restartInto(std::unique_ptr<Personality> next) {
     nextPersonality_ = std::move(next);
 }
 
 bool VirtualMouse::reachable(std::uint64_t generation, std::size_t collection) const {
-    return plugged_ && generation == generation_ && collection < personality_->collections().size();
+    return plugged_ && !restarting() && generation == generation_ &&
+           collection < personality_->collections().size();
 }
 
 void VirtualMouse::afterRequest() {
@@ -111,6 +124,9 @@ void VirtualMouse::afterRequest() {
     if (nextPersonality_ != nullptr) {
         personality_ = std::move(nextPersonality_);
         ++generation_;
+        if (clock_ != nullptr && restartDelayMs_ > 0) {
+            restartedAtMs_ = clock_->tickMs();
+        }
     }
     if (unplugPending_ && --requestsUntilUnplug_ == 0) {
         unplug();

@@ -7,22 +7,26 @@
 // - VirtualMouse is the device on the bus. It owns the MouseState (what survives a restart),
 //   the running Personality, the transport faults (refused sends, unplugging) and the log of
 //   received reports. It lists one interface per collection of the running personality.
-// - A Personality is the firmware running in it: NormalFirmware now; a bootloader is
-//   another Personality with product id 0x2C40 and its own reports. A personality switches
-//   to another with PersonalityHost::restartInto(); the switch happens after the current
-//   request is answered, and generation() changes, so every open handle is gone and the
-//   socket bridge removes its sockets and creates those of the new personality. A request
-//   that must still be answered after the restart is asked for (for example the reply read
-//   that follows an unlock request) should call restartInto() from that read instead.
+// - A Personality is the firmware running in it: NormalFirmware (product id 0x2C41) or
+//   BootloaderFirmware (0x2C40, with its own reports). A personality switches to another
+//   with PersonalityHost::restartInto(); the switch happens after the current request is
+//   answered, and generation() changes, so every open handle is gone and the socket bridge
+//   removes its sockets. With a clock the mouse then stays away for the restart delay
+//   before it shows the new personality's interfaces. A request that must still be answered
+//   after the restart is asked for (the reply read that follows an unlock request or the
+//   bootloader's complete) calls restartInto() from that read instead.
 // - NormalFirmware answers the 64-byte command report through a table of handlers keyed by
 //   command byte (normal_firmware.cpp); a new command is one entry and one member. Other
 //   report ids are dispatched in its SetFeature/GetFeature switch.
+// - The bootloader's faults (BootloaderFaults) are set on the mouse, so they hold for a
+//   bootloader the normal firmware restarts into later.
 // - New model files go into the emulator library's source list in emulator/CMakeLists.txt.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,14 +53,19 @@ using PersonalityFactory = std::function<std::unique_ptr<Personality>(Personalit
 
 class VirtualMouse final : private PersonalityHost {
 public:
-    // Starts in normal operation. `clock` only stamps the report log; null stamps 0.
+    // How long a restarting mouse stays away by default: short, but long enough that a host
+    // looking for it at once does not find it yet.
+    static constexpr std::uint32_t kDefaultRestartDelayMs = 300;
+
+    // Starts in normal operation. `clock` stamps the report log and times the restart delay;
+    // without one the log is stamped 0 and a restart is immediate.
     explicit VirtualMouse(MouseState state = {}, Clock* clock = nullptr);
     // Starts with another personality, e.g. a mouse found in its bootloader.
     VirtualMouse(MouseState state, Clock* clock, const PersonalityFactory& first);
     ~VirtualMouse() override;
 
     // The interfaces the mouse shows now, one per collection, each path its interface name
-    // ("3E5A-2C41-FF01-0002"); none while unplugged.
+    // ("3E5A-2C41-FF01-0002"); none while unplugged or restarting.
     std::vector<HidInterfaceInfo> interfaces() const;
     // Changes whenever the interfaces go away or change; a handle opened under another
     // generation only gets kHidDeviceNotConnected.
@@ -74,6 +83,12 @@ public:
     // The normal firmware while it runs, else null: for its reply faults.
     NormalFirmware* normalFirmware();
     const Personality& personality() const { return *personality_; }
+
+    void setBootloaderFaults(const BootloaderFaults& faults) { bootloaderFaults_ = faults; }
+    void setRestartDelayMs(std::uint32_t ms) { restartDelayMs_ = ms; }
+    // While the mouse is away restarting: the milliseconds until it shows its interfaces
+    // again; else nothing.
+    std::optional<std::uint32_t> msUntilBack() const;
 
     // Transport faults. The next `count` sends to any collection fail with `error`.
     void refuseSends(std::uint32_t error, std::size_t count);
@@ -93,7 +108,10 @@ private:
     MouseState& mouseState() override { return state_; }
     void stateChanged() override { stateChanged_ = true; }
     void restartInto(std::unique_ptr<Personality> next) override;
+    void vanish() override { unplugAfter(1); }
+    const BootloaderFaults& bootloaderFaults() const override { return bootloaderFaults_; }
 
+    bool restarting() const { return msUntilBack().has_value(); }
     bool reachable(std::uint64_t generation, std::size_t collection) const;
     // Restart, unplugging and state notification that wait for the request to be answered.
     void afterRequest();
@@ -106,6 +124,11 @@ private:
     std::unique_ptr<Personality> nextPersonality_;
     std::uint64_t generation_ = 1;
     bool plugged_ = true;
+    std::uint32_t restartDelayMs_ = kDefaultRestartDelayMs;
+    // When the last restart began, while it lasts; cleared once seen over, so the tick
+    // count wrapping never brings it back.
+    mutable std::optional<std::uint32_t> restartedAtMs_;
+    BootloaderFaults bootloaderFaults_;
     bool stateChanged_ = false;
     std::function<void(const MouseState&)> stateObserver_;
     std::uint32_t refusedSendError_ = kHidOk;

@@ -30,10 +30,14 @@ inline constexpr std::uint8_t kLegacyVersionReply = 0x04;  // 64 bytes, version 
 inline constexpr std::size_t kLegacyVersionReplyLength = 64;
 inline constexpr std::uint8_t kLegacyStatus = 0x20;  // read: 9 bytes, byte 1 = 1 when ready
 inline constexpr std::size_t kLegacyStatusLength = 9;
-inline constexpr std::uint8_t kLegacyUnlockFirst = 0x20;  // 8 bytes: 20 06 09 00 00 08
-inline constexpr std::size_t kLegacyUnlockFirstLength = 8;
-inline constexpr std::uint8_t kLegacyUnlockSecond = 0x21;  // 9 bytes: 21 unlock 10 03 CB 00 01
-inline constexpr std::size_t kLegacyUnlockSecondLength = 9;
+inline constexpr std::uint8_t kLegacyVersionCode = 0x04;  // byte 1 of the version request
+inline constexpr std::uint8_t kLegacyReady = 1;           // byte 1 of the status report
+// The legacy unlock: two reports, the second with the unlock value at bytes 1-3.
+inline constexpr std::array<std::uint8_t, 8> kLegacyUnlockFirst{0x20, 0x06, 0x09, 0x00,
+                                                                0x00, 0x08, 0x00, 0x00};
+inline constexpr std::array<std::uint8_t, 9> kLegacyUnlockSecond{
+    0x21, kBootloaderUnlock[0], kBootloaderUnlock[1], kBootloaderUnlock[2], 0x10, 0x03, 0xCB, 0x00,
+    0x01};
 
 // The bootloader: a 64-byte command report and a 1041-byte block report, both read back
 // for the reply. Byte 1 of a request is its code, byte 1 of a reply its status.

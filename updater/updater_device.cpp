@@ -125,7 +125,7 @@ bool UpdaterDevice::wait_device_ready() {
     std::uint32_t wait = 100;
     for (int poll = 0; poll < kReadyPolls; ++poll) {
         auto status = report<kLegacyStatusLength>(kLegacyStatus);
-        if (read(status) && status[1] == 1) {
+        if (read(status) && status[1] == kLegacyReady) {
             return true;
         }
         clock_.sleepMs(wait / 10);
@@ -161,7 +161,7 @@ int UpdaterDevice::get_firmware_version(std::uint16_t& version) {
         return kRequestDone;
     }
     auto request = report<kLegacyVersionRequestLength>(kLegacyVersionRequest);
-    request[1] = 0x04;
+    request[1] = kLegacyVersionCode;
     if (!send(request) || !wait_device_ready()) {
         return kRequestFailed;
     }
@@ -191,17 +191,8 @@ int UpdaterDevice::v2BootloaderRequest() {
 }
 
 int UpdaterDevice::legacyBootloaderRequest() {
-    auto first = report<kLegacyUnlockFirstLength>(kLegacyUnlockFirst);
-    first[1] = 0x06;
-    first[2] = 0x09;
-    first[5] = 0x08;
-    auto second = report<kLegacyUnlockSecondLength>(kLegacyUnlockSecond);
-    std::copy(kBootloaderUnlock.begin(), kBootloaderUnlock.end(), second.begin() + 1);
-    second[4] = 0x10;
-    second[5] = 0x03;
-    second[6] = 0xCB;
-    second[8] = 0x01;
-    const bool done = send(first) && wait_device_ready() && send(second) && wait_device_ready();
+    const bool done = send(kLegacyUnlockFirst) && wait_device_ready() &&
+                      send(kLegacyUnlockSecond) && wait_device_ready();
     return done ? kRequestDone : kRequestFailed;
 }
 

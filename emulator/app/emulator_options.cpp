@@ -21,13 +21,29 @@ constexpr NumberOption kNumberOptions[] = {
      [](EmulatorOptions& o, long v) { o.state.activeProfile = static_cast<std::uint8_t>(v - 1); }},
     {"--surface-quality", 0, 255,
      [](EmulatorOptions& o, long v) { o.state.surfaceQuality = static_cast<std::uint8_t>(v); }},
+    {"--restart-delay", 0, 60000,
+     [](EmulatorOptions& o, long v) { o.restartDelayMs = static_cast<std::uint32_t>(v); }},
     {"--busy-replies", 0, 10,
      [](EmulatorOptions& o, long v) { o.busyReplies = static_cast<std::size_t>(v); }},
     {"--refuse-sends", 1, 0xFFFFFFFF,
      [](EmulatorOptions& o, long v) { o.refusedSendError = static_cast<std::uint32_t>(v); }},
+    {"--bootloader-busy", 0, 10,
+     [](EmulatorOptions& o, long v) {
+         o.bootloaderFaults.notReadyReads = static_cast<std::size_t>(v);
+     }},
+    {"--corrupt-block", 0, kMaxBlocks - 1,
+     [](EmulatorOptions& o, long v) {
+         o.bootloaderFaults.corruptBlock = static_cast<std::size_t>(v);
+         o.bootloaderFaults.corruptWrites = SIZE_MAX;
+     }},
+    {"--vanish-at-block", 0, kMaxBlocks - 1,
+     [](EmulatorOptions& o, long v) {
+         o.bootloaderFaults.vanishAtBlock = static_cast<std::size_t>(v);
+     }},
 };
 
 constexpr char kStateDirOption[] = "--state-dir";
+constexpr char kProtocolOption[] = "--protocol";
 
 std::optional<long> wholeNumber(const std::string& text, long low, long high) {
     long value = 0;
@@ -47,6 +63,22 @@ const NumberOption* numberOption(const std::string& name) {
     return nullptr;
 }
 
+// Stores a text option's value; false with `error` set when the value is not one it takes.
+bool storeText(EmulatorOptions& options, const std::string& name, const std::string& value,
+               std::string& error) {
+    if (name == kStateDirOption) {
+        options.stateFolder = value;
+        return true;
+    }
+    if (value == "v2" || value == "legacy") {
+        options.state.protocolGeneration =
+            value == "v2" ? kV2ProtocolGeneration : kLegacyProtocolGeneration;
+        return true;
+    }
+    error = name + ": expected v2 or legacy, got '" + value + "'";
+    return false;
+}
+
 }  // namespace
 
 std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::string>& arguments,
@@ -58,8 +90,12 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::strin
             options.help = true;
             continue;
         }
+        if (name == "--bootloader") {
+            options.bootloader = true;
+            continue;
+        }
         const NumberOption* number = numberOption(name);
-        if (number == nullptr && name != kStateDirOption) {
+        if (number == nullptr && name != kStateDirOption && name != kProtocolOption) {
             error = "unknown option " + name;
             return std::nullopt;
         }
@@ -69,7 +105,9 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::strin
         }
         const std::string& value = arguments[++i];
         if (number == nullptr) {
-            options.stateFolder = value;
+            if (!storeText(options, name, value, error)) {
+                return std::nullopt;
+            }
             continue;
         }
         const auto parsed = wholeNumber(value, number->low, number->high);

@@ -6,17 +6,23 @@
 #include <vector>
 
 #include "emulator/mouse_state.h"
+#include "emulator/virtual_mouse.h"
 
 namespace varneqz {
 
 struct EmulatorOptions {
     MouseState state;
-    // Where profile-<slot>.bin and state.json are kept; none: nothing is written.
+    // Where profile-<slot>.bin, firmware.bin and state.json are kept; none: nothing is
+    // written.
     std::optional<std::filesystem::path> stateFolder;
+    // The mouse starts in its bootloader, as one whose last update did not finish.
+    bool bootloader = false;
+    std::uint32_t restartDelayMs = VirtualMouse::kDefaultRestartDelayMs;
     // Faults: every command answered busy this many times first; every send refused with
-    // this error code.
+    // this error code; the bootloader's faults.
     std::size_t busyReplies = 0;
     std::optional<std::uint32_t> refusedSendError;
+    BootloaderFaults bootloaderFaults;
     bool help = false;
 };
 
@@ -27,7 +33,9 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::strin
 
 inline constexpr const char* kEmulatorUsage =
     "usage: varneqz-emu [--firmware-version N] [--active-profile N] [--surface-quality Q]\n"
+    "                   [--protocol v2|legacy] [--bootloader] [--restart-delay MS]\n"
     "                   [--state-dir DIR] [--busy-replies N] [--refuse-sends CODE]\n"
+    "                   [--bootloader-busy N] [--corrupt-block K] [--vanish-at-block K]\n"
     "\n"
     "Runs a virtual VARNE QZ mouse that varneqz, varneqz-cli and varne40-updater find like a\n"
     "plugged-in one, until interrupted (Ctrl+C) or terminated.\n"
@@ -35,8 +43,18 @@ inline constexpr const char* kEmulatorUsage =
     "  --firmware-version N  firmware version times 100, 0-65535 (default 122, shown as 1.22)\n"
     "  --active-profile N    the profile active at start, 1-5 (default 1)\n"
     "  --surface-quality Q   the raw value a surface analysis measures, 0-255 (default 0)\n"
-    "  --state-dir DIR       keep profile-<slot>.bin and state.json in DIR\n"
+    "  --protocol GEN        the protocol generation the firmware reports: v2 (default) or\n"
+    "                        legacy (the older version and bootloader requests)\n"
+    "  --bootloader          start in the bootloader (3E5A:2C40), ready for a transfer\n"
+    "  --restart-delay MS    how long the mouse is away when it restarts into or out of its\n"
+    "                        bootloader, 0-60000 (default 300)\n"
+    "  --state-dir DIR       keep profile-<slot>.bin, firmware.bin (the flashed firmware) and\n"
+    "                        state.json in DIR; a firmware.bin there sets the version\n"
     "  --busy-replies N      answer every command busy N times (0-10) before the reply\n"
-    "  --refuse-sends CODE   refuse every report sent with this error code (e.g. 5, 1627)\n";
+    "  --refuse-sends CODE   refuse every report sent with this error code (e.g. 5, 1627)\n"
+    "  --bootloader-busy N   the bootloader answers every request HC_NOT_READY N times (0-10)\n"
+    "  --corrupt-block K     the bootloader stores block K (0 is the first) wrongly every\n"
+    "                        time, so the transfer's image sum fails at complete\n"
+    "  --vanish-at-block K   the mouse drops off the bus when block K arrives\n";
 
 }  // namespace varneqz

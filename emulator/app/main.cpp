@@ -10,6 +10,7 @@
 #include "device/device_commands.h"
 #include "emulator/app/emulator_options.h"
 #include "emulator/app/socket_bridge.h"
+#include "emulator/bootloader_firmware.h"
 #include "emulator/normal_firmware.h"
 #include "emulator/state_files.h"
 #include "emulator/virtual_mouse.h"
@@ -60,10 +61,19 @@ int main(int argc, char** argv) {
             return fail(options->stateFolder->string() + ": " + created.message());
         }
         stateFiles.emplace(*options->stateFolder);
-        stateFiles->loadProfiles(state);
+        stateFiles->load(state);
     }
-    VirtualMouse mouse(state);
-    mouse.normalFirmware()->setBusyReadsPerCommand(options->busyReplies);
+    SteadyClock clock;
+    VirtualMouse mouse(state, &clock, [&](PersonalityHost& host) -> std::unique_ptr<Personality> {
+        if (options->bootloader) {
+            return std::make_unique<BootloaderFirmware>(host);
+        }
+        auto firmware = std::make_unique<NormalFirmware>(host);
+        firmware->setBusyReadsPerCommand(options->busyReplies);
+        return firmware;
+    });
+    mouse.setRestartDelayMs(options->restartDelayMs);
+    mouse.setBootloaderFaults(options->bootloaderFaults);
     if (options->refusedSendError) {
         mouse.refuseSends(*options->refusedSendError, SIZE_MAX);
     }
@@ -90,9 +100,9 @@ int main(int argc, char** argv) {
     if (!bridge.start(error)) {
         return fail(error);
     }
-    std::printf("varneqz-emu: virtual VARNE QZ mouse, firmware %s, active profile %d, in %s\n",
+    std::printf("varneqz-emu: virtual VARNE QZ mouse, firmware %s, active profile %d%s, in %s\n",
                 FormatFirmwareVersion(state.firmwareVersion).c_str(), state.activeProfile + 1,
-                folder->c_str());
+                options->bootloader ? ", in its bootloader" : "", folder->c_str());
     std::fflush(stdout);
     if (!bridge.run(stopFd, error)) {
         return fail(error);

@@ -27,9 +27,9 @@ SocketBridge::~SocketBridge() {
 bool SocketBridge::start(std::string& error) {
     removeSockets();
     servedGeneration_ = mouse_.generation();
-    const std::vector<HidInterfaceInfo> interfaces = mouse_.interfaces();
-    for (std::size_t i = 0; i < interfaces.size(); ++i) {
-        const std::filesystem::path path = folder_ / (interfaces[i].path + ".sock");
+    servedInterfaces_ = mouse_.interfaces();
+    for (std::size_t i = 0; i < servedInterfaces_.size(); ++i) {
+        const std::filesystem::path path = folder_ / (servedInterfaces_[i].path + ".sock");
         auto socket = PacketSocket::Listen(path, error);
         if (!socket) {
             removeSockets();
@@ -58,7 +58,10 @@ bool SocketBridge::run(int stopFd, std::string& error) {
         for (const Connection& connection : connections_) {
             watched.push_back({connection.socket.fd(), POLLIN, 0});
         }
-        if (::poll(watched.data(), watched.size(), -1) < 0) {
+        // A restarting mouse comes back after a while without any request.
+        const std::optional<std::uint32_t> back = mouse_.msUntilBack();
+        const int timeoutMs = back ? static_cast<int>(*back) : -1;
+        if (::poll(watched.data(), watched.size(), timeoutMs) < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -86,7 +89,9 @@ bool SocketBridge::run(int stopFd, std::string& error) {
                 }
             }
         }
-        if (mouse_.generation() != servedGeneration_ && !start(error)) {
+        const bool changed =
+            mouse_.generation() != servedGeneration_ || mouse_.interfaces() != servedInterfaces_;
+        if (changed && !start(error)) {
             return false;
         }
     }

@@ -11,7 +11,7 @@ namespace varneqz {
 
 // Serves a VirtualMouse over one packet socket per interface in a folder, named after the
 // interface's ids. When the mouse restarts into another personality or is unplugged, the
-// sockets are removed and those of what the mouse shows now are created.
+// sockets are removed, and those of what the mouse shows are created once it shows them.
 class SocketBridge {
 public:
     SocketBridge(VirtualMouse& mouse, std::filesystem::path folder);
@@ -44,6 +44,7 @@ private:
     VirtualMouse& mouse_;
     std::filesystem::path folder_;
     std::uint64_t servedGeneration_ = 0;
+    std::vector<HidInterfaceInfo> servedInterfaces_;
     std::vector<Listener> listeners_;
     std::vector<Connection> connections_;
 };

@@ -23,6 +23,26 @@ TEST(EmulatorOptions, DefaultsAndValues) {
     EXPECT_EQ(options->stateFolder, std::filesystem::path("/tmp/x"));
     EXPECT_EQ(options->busyReplies, 2u);
     EXPECT_EQ(options->refusedSendError, 1627u);
+    EXPECT_FALSE(options->bootloader);
+    EXPECT_EQ(options->restartDelayMs, 300u);
+    EXPECT_EQ(options->state.protocolGeneration, 2);
+}
+
+TEST(EmulatorOptions, BootloaderAndItsFaults) {
+    std::string error;
+    const auto options = ParseEmulatorOptions(
+        {"--bootloader", "--protocol", "legacy", "--restart-delay", "0", "--bootloader-busy", "3",
+         "--corrupt-block", "119", "--vanish-at-block", "4"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->bootloader);
+    EXPECT_EQ(options->state.protocolGeneration, 1);
+    EXPECT_EQ(options->restartDelayMs, 0u);
+    EXPECT_EQ(options->bootloaderFaults.notReadyReads, 3u);
+    EXPECT_EQ(options->bootloaderFaults.corruptBlock, 119u);
+    EXPECT_EQ(options->bootloaderFaults.corruptWrites, SIZE_MAX);
+    EXPECT_EQ(options->bootloaderFaults.vanishAtBlock, 4u);
+    EXPECT_EQ(ParseEmulatorOptions({"--protocol", "v2"}, error)->state.protocolGeneration, 2);
 }
 
 TEST(EmulatorOptions, Rejects) {
@@ -38,6 +58,11 @@ TEST(EmulatorOptions, Rejects) {
              {"--state-dir"},
              {"--busy-replies", "11"},
              {"--refuse-sends", "0"},
+             {"--protocol", "v1"},
+             {"--protocol"},
+             {"--restart-delay", "60001"},
+             {"--corrupt-block", "120"},
+             {"--bootloader", "1"},
              {"--verbose"},
              {"stray"},
          }) {

@@ -148,5 +148,103 @@ TEST_F(NormalFirmwareTest, ReplyFaults) {
     EXPECT_EQ(reply().first, 1);
 }
 
+// The V2 unlock request with the firmware's unlock value 4C 9E 27.
+std::vector<std::uint8_t> unlockRequest(std::uint8_t last = 0x27) {
+    return command({0x60, 0x3A, 0, 0, 0, 0x4C, 0x9E, last});
+}
+
+std::uint16_t productOf(const VirtualMouse& mouse) {
+    return mouse.interfaces().at(0).productId;
+}
+
+TEST_F(NormalFirmwareTest, ReportsProtocolGeneration2) {
+    ASSERT_EQ(set(command({0x60, 0x01})), kHidOk);
+    EXPECT_EQ(reply(), std::make_pair(1, 2));
+}
+
+TEST_F(NormalFirmwareTest, UnlockRestartsIntoTheBootloaderOnceItsReplyIsRead) {
+    ASSERT_EQ(set(unlockRequest(0x28)), kHidOk);
+    EXPECT_EQ(reply(), std::make_pair(2, 0));
+    EXPECT_EQ(productOf(mouse), 0x2C41);
+
+    const std::uint64_t before = mouse.generation();
+    ASSERT_EQ(set(unlockRequest()), kHidOk);
+    EXPECT_EQ(productOf(mouse), 0x2C41);
+    EXPECT_EQ(reply(), std::make_pair(1, 0));
+    EXPECT_NE(mouse.generation(), before);
+    EXPECT_EQ(
+        mouse.interfaces(),
+        (std::vector<HidInterfaceInfo>{{"3E5A-2C40-FF01-0002", 0x3E5A, 0x2C40, 0xFF01, 0x0002}}));
+    EXPECT_EQ(mouse.normalFirmware(), nullptr);
+}
+
+TEST_F(NormalFirmwareTest, AV2MouseHasNoLegacyReports) {
+    EXPECT_EQ(set(report(8, {0x03, 0x04})), kHidInvalidParameter);
+    EXPECT_EQ(set(report(8, {0x20, 0x06, 0x09, 0, 0, 0x08})), kHidInvalidParameter);
+    std::vector<std::uint8_t> status = report(9, {0x20});
+    EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, status), kHidInvalidParameter);
+}
+
+MouseState legacyState() {
+    MouseState state;
+    state.protocolGeneration = 1;
+    state.firmwareVersion = 0x0107;
+    return state;
+}
+
+class LegacyFirmwareTest : public testing::Test {
+protected:
+    std::uint32_t set(const std::vector<std::uint8_t>& bytes) {
+        return mouse.SetFeature(mouse.generation(), kVendor, bytes);
+    }
+    std::vector<std::uint8_t> read(std::uint8_t id, std::size_t length) {
+        std::vector<std::uint8_t> buffer = report(length, {id});
+        EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, buffer), kHidOk);
+        return buffer;
+    }
+    std::pair<int, int> reply() {
+        const std::vector<std::uint8_t> bytes = read(0x60, 64);
+        return {bytes[1], bytes[16]};
+    }
+
+    VirtualMouse mouse{legacyState()};
+    const std::vector<std::uint8_t> first = report(8, {0x20, 0x06, 0x09, 0, 0, 0x08});
+    const std::vector<std::uint8_t> second = {0x21, 0x4C, 0x9E, 0x27, 0x10, 0x03, 0xCB, 0, 0x01};
+};
+
+TEST_F(LegacyFirmwareTest, AnswersTheLegacyReports) {
+    ASSERT_EQ(set(command({0x60, 0x01})), kHidOk);
+    EXPECT_EQ(reply(), std::make_pair(1, 1));
+    ASSERT_EQ(set(report(8, {0x03, 0x04})), kHidOk);
+    EXPECT_EQ(read(0x20, 9), report(9, {0x20, 0x01}));
+    EXPECT_EQ(read(0x04, 64), report(64, {0x04, 0x07, 0x01}));
+    // Wrong lengths are refused like unknown reports.
+    EXPECT_EQ(set(report(9, {0x03, 0x04})), kHidInvalidParameter);
+    EXPECT_EQ(set(report(9, {0x20, 0x06, 0x09, 0, 0, 0x08})), kHidInvalidParameter);
+    std::vector<std::uint8_t> shortStatus = report(8, {0x20});
+    EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, shortStatus), kHidInvalidParameter);
+}
+
+TEST_F(LegacyFirmwareTest, RestartsOnlyOnTheLegacyUnlockAfterItsStatusIsRead) {
+    // The V2 request and a second report without the first do nothing.
+    ASSERT_EQ(set(unlockRequest()), kHidOk);
+    EXPECT_EQ(reply().first, 2);
+    ASSERT_EQ(set(second), kHidOk);
+    read(0x20, 9);
+    std::vector<std::uint8_t> wrongValue = second;
+    wrongValue[3] = 0x28;
+    ASSERT_EQ(set(first), kHidOk);
+    ASSERT_EQ(set(wrongValue), kHidOk);
+    read(0x20, 9);
+    EXPECT_EQ(productOf(mouse), 0x2C41);
+
+    ASSERT_EQ(set(first), kHidOk);
+    EXPECT_EQ(read(0x20, 9)[1], 1);
+    ASSERT_EQ(set(second), kHidOk);
+    EXPECT_EQ(productOf(mouse), 0x2C41);
+    EXPECT_EQ(read(0x20, 9)[1], 1);
+    EXPECT_EQ(productOf(mouse), 0x2C40);
+}
+
 }  // namespace
 }  // namespace varneqz

@@ -73,12 +73,49 @@ TEST(StateFiles, LoadsOnlyWholeImages) {
     std::ofstream(folder.path() / "profile-2.bin", std::ios::binary) << std::string(2049, 'c');
     std::ofstream(folder.path() / "profile-5.bin", std::ios::binary) << std::string(2048, 'd');
     MouseState state;
-    StateFiles(folder.path()).loadProfiles(state);
+    StateFiles(folder.path()).load(state);
     ASSERT_TRUE(state.profiles[0].has_value());
     EXPECT_EQ((*state.profiles[0])[2047], 'a');
     for (std::size_t slot = 1; slot < 5; ++slot) {
         EXPECT_FALSE(state.profiles[slot].has_value()) << slot;
     }
+}
+
+TEST(StateFiles, KeepsTheFlashedFirmwareAndItsVersion) {
+    TempFolder folder;
+    StateFiles files(folder.path());
+    MouseState state;
+    state.firmware.assign(2048, 0x33);
+    state.firmware[0] = 0x6E;  // 1.10
+    state.firmware[1] = 0x00;
+    state.firmwareVersion = 110;
+    ASSERT_TRUE(files.write(state));
+    EXPECT_EQ(readWholeFile(folder.path() / "firmware.bin"),
+              std::string(state.firmware.begin(), state.firmware.end()));
+    EXPECT_NE(readWholeFile(folder.path() / "state.json").find("\"firmwareVersion\": 110,"),
+              std::string::npos);
+
+    MouseState loaded;
+    StateFiles(folder.path()).load(loaded);
+    EXPECT_EQ(loaded.firmware, state.firmware);
+    EXPECT_EQ(loaded.firmwareVersion, 110);
+}
+
+TEST(StateFiles, LoadsOnlyFirmwareOfWholeBlocks) {
+    for (const std::size_t size : {0u, 1023u, 1025u, 121u * 1024}) {
+        TempFolder folder;
+        std::ofstream(folder.path() / "firmware.bin", std::ios::binary) << std::string(size, 'f');
+        MouseState state;
+        StateFiles(folder.path()).load(state);
+        EXPECT_TRUE(state.firmware.empty()) << size;
+        EXPECT_EQ(state.firmwareVersion, MouseState{}.firmwareVersion) << size;
+    }
+    TempFolder folder;
+    std::ofstream(folder.path() / "firmware.bin", std::ios::binary) << std::string(120 * 1024, 'f');
+    MouseState state;
+    StateFiles(folder.path()).load(state);
+    EXPECT_EQ(state.firmware.size(), 120u * 1024);
+    EXPECT_EQ(state.firmwareVersion, 0x6666);
 }
 
 }  // namespace

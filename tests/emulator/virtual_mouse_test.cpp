@@ -56,6 +56,37 @@ TEST(VirtualMouse, RestartChangesIdentityAfterTheRequestIsAnswered) {
     EXPECT_EQ(mouse.SetFeature(mouse.generation(), 2, versionRequest()), kHidOk);
 }
 
+TEST(VirtualMouse, ARestartKeepsTheMouseAwayForItsDelay) {
+    struct Case {
+        std::uint32_t delayMs;
+        bool clock;
+        std::uint32_t awayMs;
+    };
+    for (const Case& c : {Case{300, true, 300}, Case{0, true, 0}, Case{300, false, 0}}) {
+        VirtualClock clock(0xFFFFFF00);  // the tick count wraps while it is away
+        VirtualMouse mouse(MouseState{}, c.clock ? &clock : nullptr, [](PersonalityHost& host) {
+            return std::make_unique<RestartingPersonality>(host);
+        });
+        if (c.delayMs != VirtualMouse::kDefaultRestartDelayMs) {
+            mouse.setRestartDelayMs(c.delayMs);
+        }
+        ASSERT_EQ(mouse.SetFeature(mouse.generation(), 0, versionRequest()), kHidOk);
+        if (c.awayMs > 0) {
+            EXPECT_TRUE(mouse.interfaces().empty());
+            EXPECT_EQ(mouse.msUntilBack(), c.awayMs);
+            EXPECT_EQ(mouse.SetFeature(mouse.generation(), 2, versionRequest()),
+                      kHidDeviceNotConnected);
+            clock.sleepMs(c.awayMs - 1);
+            EXPECT_TRUE(mouse.interfaces().empty());
+            EXPECT_EQ(mouse.msUntilBack(), 1u);
+            clock.sleepMs(1);
+        }
+        EXPECT_FALSE(mouse.msUntilBack()) << c.delayMs;
+        EXPECT_EQ(mouse.interfaces().size(), 3u) << c.delayMs;
+        EXPECT_EQ(mouse.SetFeature(mouse.generation(), 2, versionRequest()), kHidOk);
+    }
+}
+
 TEST(VirtualMouse, UnplugAndPlugIn) {
     VirtualMouse mouse;
     const std::uint64_t first = mouse.generation();

@@ -1,0 +1,221 @@
+#include "emulator/bootloader_firmware.h"
+
+#include <algorithm>
+
+#include "emulator/normal_firmware.h"
+
+namespace varneqz {
+
+namespace {
+
+// The bit the corruption faults flip, in a byte in the middle of the block.
+constexpr std::size_t kCorruptedByte = 517;
+constexpr std::uint8_t kCorruptedBit = 0x10;
+
+std::span<const std::uint8_t> blockData(std::span<const std::uint8_t> report) {
+    return report.subspan(kBlockDataOffset, kBlockSize);
+}
+
+}  // namespace
+
+BootloaderFirmware::BootloaderFirmware(PersonalityHost& host) : host_(host) {
+    commandReply_[0] = kBootloaderCommandReport;
+    blockReply_[0] = kBootloaderBlockReport;
+}
+
+std::vector<CollectionUsage> BootloaderFirmware::collections() const {
+    return {{kVendorUsagePage, kVendorUsage}};
+}
+
+std::uint32_t BootloaderFirmware::SetFeature(std::size_t collection,
+                                             std::span<const std::uint8_t> report) {
+    if (collection != 0 || report.empty()) {
+        return kHidInvalidParameter;
+    }
+    if (report[0] == kBootloaderCommandReport && report.size() == kBootloaderCommandLength) {
+        takeCommand(report);
+    } else if (report[0] == kBootloaderBlockReport && report.size() == kBootloaderBlockLength) {
+        takeBlockReport(report);
+    } else {
+        return kHidInvalidParameter;
+    }
+    busyReads_ = host_.bootloaderFaults().notReadyReads;
+    return kHidOk;
+}
+
+std::uint32_t BootloaderFirmware::GetFeature(std::size_t collection,
+                                             std::span<std::uint8_t> report) {
+    if (collection != 0 || report.empty()) {
+        return kHidInvalidParameter;
+    }
+    std::span<const std::uint8_t> reply;
+    if (report[0] == kBootloaderCommandReport && report.size() == kBootloaderCommandLength) {
+        reply = commandReply_;
+    } else if (report[0] == kBootloaderBlockReport && report.size() == kBootloaderBlockLength) {
+        reply = blockReply_;
+    } else {
+        return kHidInvalidParameter;
+    }
+    if (busyReads_ > 0) {
+        --busyReads_;
+        std::fill(report.begin() + 1, report.end(), 0);
+        report[1] = HC_NOT_READY;
+        return kHidOk;
+    }
+    std::copy(reply.begin(), reply.end(), report.begin());
+    if (completed_) {
+        completed_ = false;
+        host_.restartInto(std::make_unique<NormalFirmware>(host_));
+    }
+    return kHidOk;
+}
+
+void BootloaderFirmware::takeCommand(std::span<const std::uint8_t> request) {
+    switch (request[1]) {
+        case kBootloaderInfo:
+            info();
+            return;
+        case kBootloaderStart:
+            start(request);
+            return;
+        case kBootloaderReadBack:
+            readBack(request[kBlockNumberOffset]);
+            return;
+        case kBootloaderComplete:
+            complete();
+            return;
+        default:
+            commandReply(HC_ERROR);
+            return;
+    }
+}
+
+void BootloaderFirmware::takeBlockReport(std::span<const std::uint8_t> request) {
+    switch (request[1]) {
+        case kBootloaderEcho:
+            echo(request);
+            return;
+        case kBootloaderWrite:
+            write(request);
+            return;
+        default:
+            commandReply(HC_ERROR);
+            return;
+    }
+}
+
+BootloaderFirmware::CommandReply& BootloaderFirmware::commandReply(int status) {
+    std::fill(commandReply_.begin() + 1, commandReply_.end(), 0);
+    std::fill(blockReply_.begin() + 1, blockReply_.end(), 0);
+    commandReply_[1] = static_cast<std::uint8_t>(status);
+    return commandReply_;
+}
+
+BootloaderFirmware::BlockReply& BootloaderFirmware::blockReply(int status) {
+    commandReply(0);
+    blockReply_[1] = static_cast<std::uint8_t>(status);
+    return blockReply_;
+}
+
+void BootloaderFirmware::echo(std::span<const std::uint8_t> request) {
+    if (request[2] != 0x01) {
+        blockReply(HC_ERROR);
+        return;
+    }
+    BlockReply& reply = blockReply(HC_OK);
+    const auto data = blockData(request);
+    std::copy(data.begin(), data.end(), reply.begin() + kBlockDataOffset);
+    if (host_.bootloaderFaults().echoMismatch) {
+        reply[kBlockDataOffset + kCorruptedByte] ^= kCorruptedBit;
+    }
+}
+
+void BootloaderFirmware::info() {
+    CommandReply& reply = commandReply(HC_OK);
+    WriteLe16(reply, kInfoOffset + kInfoVendorOffset, kMouseVendorId);
+    WriteLe16(reply, kInfoOffset + kInfoProductOffset, host_.bootloaderFaults().infoProductId);
+}
+
+void BootloaderFirmware::start(std::span<const std::uint8_t> request) {
+    const std::size_t count = request[kStartCountOffset];
+    if (count == 0 || count > kMaxBlocks) {
+        commandReply(HC_ERROR);
+        return;
+    }
+    transfer_ = Transfer{count, ReadLe32(request, kStartSumOffset),
+                         std::vector<std::uint8_t>(count * kBlockSize, 0),
+                         std::vector<std::size_t>(count, 0)};
+    commandReply(HC_OK);
+}
+
+void BootloaderFirmware::write(std::span<const std::uint8_t> request) {
+    const std::optional<std::size_t> index = blockIndex(request[kBlockNumberOffset]);
+    if (!index) {
+        commandReply(HC_ERROR);
+        return;
+    }
+    const BootloaderFaults& faults = host_.bootloaderFaults();
+    if (faults.vanishAtBlock == index) {
+        host_.vanish();
+        return;
+    }
+    const auto data = blockData(request);
+    if (BlockSum(data) != ReadLe16(request, kBlockSumOffset)) {
+        commandReply(HC_CS_ERROR);
+        return;
+    }
+    const auto stored = transfer_->data.begin() + static_cast<std::ptrdiff_t>(*index * kBlockSize);
+    std::copy(data.begin(), data.end(), stored);
+    if (faults.corruptBlock == index && transfer_->writes[*index] < faults.corruptWrites) {
+        stored[kCorruptedByte] ^= kCorruptedBit;
+    }
+    ++transfer_->writes[*index];
+    commandReply(HC_OK);
+}
+
+void BootloaderFirmware::readBack(std::uint8_t number) {
+    const std::optional<std::size_t> index = blockIndex(number);
+    if (!index || transfer_->writes[*index] == 0) {
+        blockReply(HC_ERROR);
+        return;
+    }
+    const auto stored =
+        std::span<const std::uint8_t>(transfer_->data).subspan(*index * kBlockSize, kBlockSize);
+    BlockReply& reply = blockReply(HC_OK);
+    reply[kBlockNumberOffset] = number;
+    WriteLe16(reply, kReadBackSumOffset, BlockSum(stored));
+    std::copy(stored.begin(), stored.end(), reply.begin() + kBlockDataOffset);
+}
+
+void BootloaderFirmware::complete() {
+    if (!transfer_) {
+        commandReply(HC_ERROR);
+        return;
+    }
+    const auto& writes = transfer_->writes;
+    if (std::find(writes.begin(), writes.end(), 0u) != writes.end()) {
+        commandReply(HC_RCVING);  // still waiting for blocks
+        return;
+    }
+    if (ByteSum(transfer_->data) != transfer_->imageSum) {
+        commandReply(HC_CS_ERROR);
+        return;
+    }
+    MouseState& state = host_.mouseState();
+    state.firmware = std::move(transfer_->data);
+    state.firmwareVersion = FirmwareVersionOf(state.firmware);
+    host_.stateChanged();
+    transfer_.reset();
+    completed_ = true;
+    commandReply(HC_OK);
+}
+
+std::optional<std::size_t> BootloaderFirmware::blockIndex(std::uint8_t number) const {
+    const std::size_t index = static_cast<std::uint8_t>(number - kFirstBlockNumber);
+    if (!transfer_ || index >= transfer_->blockCount) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+}  // namespace varneqz
