@@ -6,18 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
+
 namespace varneqz {
 namespace {
-
-std::vector<std::uint8_t> fromHex(const std::string& hex) {
-    std::vector<std::uint8_t> bytes;
-    std::istringstream in(hex);
-    std::string pair;
-    while (in >> pair) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
-    }
-    return bytes;
-}
 
 std::vector<std::uint8_t> slice(const ProfileImage& image, std::size_t from, std::size_t count) {
     return {image.begin() + from, image.begin() + from + count};

@@ -1,39 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "macro/macro_file.h"
 #include "macro/macro_model.h"
+#include "tests/support/bytes.h"
 
 namespace varneqz {
-
-inline std::vector<std::uint8_t> fromHex(const std::string& hex) {
-    std::vector<std::uint8_t> bytes;
-    std::istringstream in(hex);
-    std::string pair;
-    while (in >> pair) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
-    }
-    return bytes;
-}
-
-inline std::vector<std::uint8_t> bytesOf(const DataStream& stream) {
-    return {stream.data(), stream.data() + stream.length()};
-}
 
 inline std::vector<std::uint8_t> macroBytes(const CMacro& macro) {
     DataStream stream = DataStream::ForWriting();
     WriteMacro(macro, stream);
     return bytesOf(stream);
-}
-
-inline DataStream readerOf(const std::vector<std::uint8_t>& bytes) {
-    DataStream stream;
-    stream.Assign(bytes.data(), bytes.size());
-    return stream;
 }
 
 inline CEventItem event(std::uint8_t kind, std::int16_t code, std::uint8_t flag,

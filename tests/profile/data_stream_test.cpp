@@ -4,20 +4,11 @@
 
 #include <vector>
 
+#include "tests/support/bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace varneqz {
 namespace {
-
-std::vector<std::uint8_t> bytesOf(const DataStream& s) {
-    return {s.data(), s.data() + s.length()};
-}
-
-DataStream readerOf(const std::vector<std::uint8_t>& bytes) {
-    DataStream s;
-    s.Assign(bytes.data(), bytes.size());
-    return s;
-}
 
 TEST(DataStream, WriterStartsWith1024BytesAndGrowsOnceFor1025) {
     DataStream s = DataStream::ForWriting();

@@ -6,31 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace varneqz {
 namespace {
 
-std::vector<std::uint8_t> fromHex(const std::string& hex) {
-    std::vector<std::uint8_t> bytes;
-    std::istringstream in(hex);
-    std::string pair;
-    while (in >> pair) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
-    }
-    return bytes;
-}
-
 std::vector<std::uint8_t> fileBytes(const ProfileRecord& record) {
     DataStream s = DataStream::ForWriting();
     WriteProfile(record, s);
     return {s.data(), s.data() + s.length()};
-}
-
-DataStream readerOf(const std::vector<std::uint8_t>& bytes) {
-    DataStream s;
-    s.Assign(bytes.data(), bytes.size());
-    return s;
 }
 
 // A profile where every field in the file differs from its default.
