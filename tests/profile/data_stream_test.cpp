@@ -170,6 +170,17 @@ TEST(DataStream, FailedSaveReportsFalseAndKeepsTheOldFile) {
     EXPECT_EQ(r.GetInt32(), 1234);
 }
 
+TEST(DataStream, FailedRenameReportsFalseAndLeavesNoTemporaryBehind) {
+    TempFolder folder;
+    const auto target = folder.path() / "data.bin";
+    std::filesystem::create_directories(target / "inside");  // nothing can replace this
+    DataStream w = DataStream::ForWriting();
+    w.PutInt32(5);
+    EXPECT_FALSE(w.SaveFile(target));
+    EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"data.bin"});
+}
+
 TEST(DataStream, SaveIntoAPathBlockedByAFileFails) {
     TempFolder folder;
     const auto blocker = folder.path() / "Profiles";
