@@ -51,4 +51,11 @@ inline std::vector<std::uint8_t> PatternData(std::size_t size) {
     return data;
 }
 
+// PatternData whose bytes 0-1 hold `version`, where the mouse's firmware keeps its version.
+inline std::vector<std::uint8_t> FirmwareData(std::size_t size, std::uint16_t version) {
+    std::vector<std::uint8_t> data = PatternData(size);
+    WriteLe16(data, 0, version);
+    return data;
+}
+
 }  // namespace varneqz
