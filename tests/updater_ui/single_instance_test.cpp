@@ -1,0 +1,88 @@
+#include "platform/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTest>
+
+#include "tests/support/temp_folder.h"
+
+namespace varneqz {
+namespace {
+
+// Each test has a runtime folder of its own, as a user session has.
+class SingleInstanceTest : public testing::Test {
+protected:
+    SingleInstanceTest() : previous_(qgetenv("XDG_RUNTIME_DIR")) {
+        ::chmod(runtime_.path().c_str(), 0700);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime_.path().string()));
+    }
+    ~SingleInstanceTest() override { qputenv("XDG_RUNTIME_DIR", previous_); }
+
+    QString runtimeFile(const std::string& name) const {
+        return QString::fromStdString((runtime_.path() / name).string());
+    }
+
+    const QString name_ = QStringLiteral("Test_Instance");
+
+private:
+    TempFolder runtime_;
+    QByteArray previous_;
+};
+
+TEST_F(SingleInstanceTest, OnlyOneCopyRunsUntilItEnds) {
+    EXPECT_FALSE(IsInstanceRunning(name_));
+    {
+        SingleInstance first(name_);
+        ASSERT_TRUE(first.acquire());
+        EXPECT_TRUE(IsInstanceRunning(name_));
+        SingleInstance second(name_);
+        EXPECT_FALSE(second.acquire());
+        SingleInstance other(QStringLiteral("Other_Program"));
+        EXPECT_TRUE(other.acquire());
+        // The first copy still answers.
+        EXPECT_TRUE(IsInstanceRunning(name_));
+    }
+    EXPECT_FALSE(IsInstanceRunning(name_));
+    SingleInstance next(name_);
+    EXPECT_TRUE(next.acquire());
+}
+
+TEST_F(SingleInstanceTest, ALaterStartReachesTheRunningCopy) {
+    SingleInstance running(name_);
+    ASSERT_TRUE(running.acquire());
+    QList<QByteArray> requests;
+    QObject::connect(&running, &SingleInstance::requestReceived,
+                     [&](const QByteArray& request) { requests.push_back(request); });
+    EXPECT_TRUE(SendToRunningInstance(name_, kShowRequest));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
+    EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
+    EXPECT_FALSE(SendToRunningInstance(QStringLiteral("Not_Running"), kShowRequest));
+}
+
+TEST_F(SingleInstanceTest, TheLockAndSocketOfACopyThatDiedAreTakenOver) {
+    const QString lockFile = runtimeFile("varneqz-Test_Instance.lock");
+    // A copy that takes the lock and dies without cleaning up.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(lockFile);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(lockFile));
+    QFile leftover(runtimeFile("varneqz-Test_Instance.socket"));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+
+    SingleInstance instance(name_);
+    EXPECT_TRUE(instance.acquire());
+    EXPECT_TRUE(IsInstanceRunning(name_));
+}
+
+}  // namespace
+}  // namespace varneqz
