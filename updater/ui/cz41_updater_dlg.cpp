@@ -28,6 +28,13 @@ constexpr int kProgressMaximum = 100;
 constexpr int kStateOlder = 4;
 constexpr int kStateNewer = 5;
 
+// "NeoSans-Light" 11. Where that face is missing the free fallback face stands in at the same
+// height: the fields are 11 pixels high and 24 to 38 wide, and a 15-pixel face would cut the
+// versions short.
+QFont versionFont() {
+    return SkinFont(QString::fromLatin1(kUpdaterFace), 11);
+}
+
 SkinRect CutRect(const LayoutRect& rect) {
     return {rect.x, rect.y, rect.right(), rect.bottom()};
 }
@@ -181,7 +188,7 @@ void CZ41UpdaterDlg::placeScreen(int screen) {
             default: {
                 auto* field = static_cast<CVexStatic*>(widget);
                 field->SetBackgroundPicture(CutPicture(normal, cut));
-                field->SetTextFont(UpdaterVersionFont());
+                field->SetTextFont(versionFont());
                 field->SetText(fieldText(id));
                 break;
             }
