@@ -1,0 +1,2 @@
+varneqz_fuzz_target(bootloader_fuzz
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/bootloader_fuzz.cpp DEPENDS emulator)
