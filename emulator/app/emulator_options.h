@@ -55,6 +55,7 @@ inline constexpr const char* kEmulatorUsage =
     "  --bootloader-busy N   the bootloader answers every request HC_NOT_READY N times (0-10)\n"
     "  --corrupt-block K     the bootloader stores block K (0 is the first) wrongly every\n"
     "                        time, so the transfer's image sum fails at complete\n"
-    "  --vanish-at-block K   the mouse drops off the bus when block K arrives\n";
+    "  --vanish-at-block K   the mouse drops off the bus when block K arrives and stays away\n"
+    "                        (start it again with --bootloader to finish the update)\n";
 
 }  // namespace varneqz
