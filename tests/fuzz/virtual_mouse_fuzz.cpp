@@ -34,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each request: collection and direction (1 byte), length (1 byte, scaled so both report
     // sizes are reachable), the report.
+    // A request that restarts the mouse into its bootloader ends the run: the bootloader has a
+    // fuzz target of its own.
     VirtualMouse mouse;
     std::size_t at = 0;
-    while (at + 2 <= size) {
+    while (at + 2 <= size && mouse.normalFirmware() != nullptr) {
         const std::uint8_t kind = data[at];
         const std::size_t length = data[at + 1] < 128 ? data[at + 1] : 1041;
         at += 2;
@@ -49,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             mouse.GetFeature(mouse.generation(), collection, report);
         } else {
             mouse.SetFeature(mouse.generation(), collection, report);
+        }
+        if (mouse.normalFirmware() == nullptr) {
+            break;
         }
         const MouseState& state = mouse.state();
         check(state.activeProfile <= 4);
