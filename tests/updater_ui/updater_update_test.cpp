@@ -83,6 +83,20 @@ TEST_F(UpdaterWindowTest, AMouseFoundInItsBootloaderGetsTheTransferAlone) {
                                   "open hid_device failed,into open BL device", "HC_OK", "HC_OK"}));
 }
 
+TEST_F(UpdaterWindowTest, AMouseNotBackAfterSixSecondsShowsNoVersionOnSuccess) {
+    writeFirmware(kNewVersion);
+    plugMouse(109);
+    mouse->setRestartDelayMs(60000);
+    openWindow();
+    click(1001);
+    ASSERT_TRUE(waitForScreen(9));
+    EXPECT_EQ(screens(), (std::vector<int>{5, 10, 7, 9}));
+    EXPECT_EQ(fieldText(1008), "-.--");
+    click(1001);
+    EXPECT_TRUE(windowEnded());
+    expectFlashed(*mouse, imageData(), kNewVersion);
+}
+
 struct FailureCase {
     const char* what;
     std::function<void(UpdaterWindowTest&)> inject;
