@@ -18,9 +18,9 @@
 #include "skin/layouts/window_layouts.h"
 #include "tests/device_e2e/emulator_process.h"
 #include "tests/support/run_program.h"
+#include "tests/support/spawned_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/updater/image_builder.h"
-#include "tests/updater_program_e2e/spawned_process.h"
 
 namespace varneqz::test {
 namespace {

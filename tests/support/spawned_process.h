@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace varneqz::test {
+namespace varneqz {
 
 // A program started with some environment variables replaced, its output in a file; killed
 // when the object goes if it still runs.
@@ -63,6 +63,19 @@ public:
     SpawnedProcess& operator=(const SpawnedProcess&) = delete;
 
     bool started() const { return pid_ > 0 || exitCode_.has_value(); }
+    bool running() const { return pid_ > 0; }
+
+    // Sends SIGTERM, waits and returns the exit code (-1 when it ended by a signal or never ran).
+    int stop() {
+        if (pid_ > 0) {
+            int status = 0;
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        return exitCode_.value_or(-1);
+    }
 
     // The exit code once the program has ended within `limit`; nothing while it runs (-1 when
     // it ended by a signal).
@@ -97,4 +110,4 @@ private:
     std::optional<int> exitCode_;
 };
 
-}  // namespace varneqz::test
+}  // namespace varneqz
