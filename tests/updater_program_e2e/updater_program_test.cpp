@@ -143,9 +143,7 @@ protected:
         return {{"DISPLAY", displayName_},
                 {"QT_QPA_PLATFORM", "xcb"},
                 {"XDG_RUNTIME_DIR", runtime_.path().string()},
-                {"XDG_CONFIG_HOME", config().string()},
-                // In the sanitizer build: leaks of the system's libraries are not the program's.
-                {"LSAN_OPTIONS", "suppressions=" VARNEQZ_LSAN_SUPPRESSIONS}};
+                {"XDG_CONFIG_HOME", config().string()}};
     }
 
     std::unique_ptr<SpawnedProcess> startUpdater(const std::string& name) {
