@@ -82,7 +82,16 @@ std::filesystem::path ExportProposal(const std::u16string& profileName) {
     if (fileName == "." || fileName == "..") {
         fileName = "profile";
     }
-    return ProgramFolder() / "Profiles" / (fileName + ".profile");
+    return ProfileExchangeFolder() / (fileName + ".profile");
+}
+
+std::filesystem::path ProfileExchangeFolder() {
+    std::filesystem::path beside = ProgramFolder() / "Profiles";
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error)) {
+        return beside;
+    }
+    return ProfilePath(1).parent_path();
 }
 
 }  // namespace varneqz

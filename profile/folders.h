@@ -25,7 +25,10 @@ bool EnsureFolderPath(const std::filesystem::path& path);
 // exactly "profile", otherwise the chosen name with ".profile" appended.
 std::filesystem::path ExportFileName(const std::filesystem::path& chosen);
 
-// What the export dialog proposes: ProgramFolder()/Profiles/<name>.profile
+// Where export proposes a file and import opens: ProgramFolder()/Profiles when that folder
+// exists, else the folder of the profile files (an installed program's folder has none).
+std::filesystem::path ProfileExchangeFolder();
+// What the export dialog proposes: ProfileExchangeFolder()/<name>.profile
 std::filesystem::path ExportProposal(const std::u16string& profileName);
 
 }  // namespace varneqz

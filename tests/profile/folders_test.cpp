@@ -88,9 +88,20 @@ TEST(Folders, ExportFileNameAppendsTheExtensionUnlessItIsExactlyProfile) {
     }
 }
 
-TEST(Folders, ExportProposalStaysInTheProfilesFolder) {
-    EXPECT_EQ(ExportProposal(u"Profile3"), ProgramFolder() / "Profiles" / "Profile3.profile");
-    EXPECT_EQ(ExportProposal(u"../../etc/x"), ProgramFolder() / "Profiles" / ".._.._etc_x.profile");
+TEST(Folders, ExportProposalStaysInTheExchangeFolder) {
+    EXPECT_EQ(ExportProposal(u"Profile3"), ProfileExchangeFolder() / "Profile3.profile");
+    EXPECT_EQ(ExportProposal(u"../../etc/x"), ProfileExchangeFolder() / ".._.._etc_x.profile");
+}
+
+TEST(Folders, ExchangeFolderIsBesideTheProgramOnlyWhenThatFolderExists) {
+    const std::filesystem::path beside = ProgramFolder() / "Profiles";
+    ASSERT_FALSE(std::filesystem::exists(beside));
+    EXPECT_EQ(ProfileExchangeFolder(), ProfilePath(1).parent_path());
+
+    std::filesystem::create_directory(beside);
+    const std::filesystem::path chosen = ProfileExchangeFolder();
+    std::filesystem::remove(beside);
+    EXPECT_EQ(chosen, beside);
 }
 
 }  // namespace

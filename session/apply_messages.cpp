@@ -1,0 +1,63 @@
+#include "session/apply_messages.h"
+
+#include "device/profile_image.h"
+
+namespace varneqz {
+
+namespace {
+
+std::u16string joinLines(const std::vector<std::u16string>& lines) {
+    std::u16string text;
+    for (const std::u16string& line : lines) {
+        if (!text.empty()) {
+            text += u'\n';
+        }
+        text += line;
+    }
+    return text;
+}
+
+std::u16string ascii(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::u16string uploadFailure(std::size_t index, DeviceStatus status) {
+    const std::u16string profile = u"Profile " + ascii(std::to_string(index + 1));
+    if (status == kDeviceTooManyEvents) {
+        return profile + u" was not written to the mouse: its macros hold more than " +
+               ascii(std::to_string(kMaxEventsPerImage)) + u" events.";
+    }
+    return profile + u" could not be written to the mouse.";
+}
+
+}  // namespace
+
+std::vector<std::u16string> applyMessages(const ApplyReport& report) {
+    std::vector<std::u16string> messages;
+    std::vector<std::u16string> lines;
+    for (const std::filesystem::path& file : report.unsaved) {
+        lines.push_back(u"Could not save " + file.u16string() + u".");
+    }
+    if (!lines.empty()) {
+        messages.push_back(joinLines(lines));
+    }
+    if (!report.device.mouseFound) {
+        messages.emplace_back(kMouseNotFound);
+        return messages;
+    }
+    lines.clear();
+    for (std::size_t i = 0; i < report.device.uploads.size(); ++i) {
+        if (report.device.uploads[i] != kDeviceSuccess) {
+            lines.push_back(uploadFailure(i, report.device.uploads[i]));
+        }
+    }
+    if (!lines.empty()) {
+        messages.push_back(joinLines(lines));
+    }
+    if (report.device.selection != kDeviceSuccess) {
+        messages.emplace_back(kMouseNotFound);
+    }
+    return messages;
+}
+
+}  // namespace varneqz

@@ -1,0 +1,156 @@
+#include "session/configuration_session.h"
+
+#include "macro/macro_file.h"
+#include "profile/folders.h"
+
+namespace varneqz {
+
+namespace {
+
+// Profile 1 has no way to be enabled again from the window, so a file never disables it.
+void keepFirstEnabled(std::span<ProfileRecord, kProfileCount> profiles) {
+    profiles[0].enabled = 1;
+}
+
+}  // namespace
+
+std::u16string defaultProfileName(std::size_t index) {
+    return u"Profile" + std::u16string(1, static_cast<char16_t>(u'1' + index));
+}
+
+ConfigurationSession::ConfigurationSession(DeviceLink& link, HostPointerSettings& hostSettings,
+                                           MacroLibrary& macros)
+    : link_(link), hostSettings_(hostSettings), macros_(macros) {
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        ProfileRecord& record = profiles_[i];
+        record = CreateDefaultProfile();
+        record.slotIndex = static_cast<std::uint8_t>(i);
+        record.name = defaultProfileName(i);
+        record.filePath = ProfilePath(static_cast<int>(i) + 1);
+        LoadProfile(record, record.filePath);
+    }
+    keepFirstEnabled(profiles_);
+}
+
+void ConfigurationSession::setPages(std::span<SettingsPage* const> pages) {
+    pages_.assign(pages.begin(), pages.end());
+}
+
+void ConfigurationSession::storePages() {
+    for (SettingsPage* page : pages_) {
+        page->SaveToProfile(current());
+    }
+}
+
+void ConfigurationSession::loadPages() {
+    for (SettingsPage* page : pages_) {
+        page->LoadFromProfile(current());
+    }
+    for (SettingsPage* page : pages_) {
+        page->pagesLoaded();
+    }
+}
+
+void ConfigurationSession::storeAndReloadMousePage() {
+    if (pages_.empty()) {
+        return;
+    }
+    pages_.front()->SaveToProfile(current());
+    pages_.front()->LoadFromProfile(current());
+}
+
+bool ConfigurationSession::choosePage(PageId page) {
+    if (page == visiblePage_) {
+        return false;
+    }
+    storePages();
+    visiblePage_ = page;
+    return true;
+}
+
+void ConfigurationSession::selectProfile(std::size_t index) {
+    storePages();
+    current_ = index;
+    loadPages();
+}
+
+bool ConfigurationSession::saveProfileFile(std::size_t index) {
+    const ProfileRecord& record = profiles_[index];
+    return SaveProfile(record, record.filePath);
+}
+
+void ConfigurationSession::toggleEnabled(std::size_t index) {
+    if (index == 0) {
+        return;
+    }
+    ProfileRecord& record = profiles_[index];
+    record.enabled = record.enabled != 0 ? 0 : 1;
+}
+
+void ConfigurationSession::rename(std::size_t index, const std::u16string& name) {
+    profiles_[index].name = name;
+}
+
+bool ConfigurationSession::exportProfile(std::size_t index, const std::filesystem::path& chosen) {
+    return SaveProfile(profiles_[index], ExportFileName(chosen));
+}
+
+LoadResult ConfigurationSession::importProfile(std::size_t index,
+                                               const std::filesystem::path& file) {
+    const LoadResult result = LoadProfile(profiles_[index], file);
+    keepFirstEnabled(profiles_);
+    if (result == LoadResult::kLoaded && index == current_) {
+        loadPages();
+    }
+    return result;
+}
+
+void ConfigurationSession::applyHostSettings() {
+    hostSettings_.apply(hostPointerValues(current()));
+}
+
+ApplyReport ConfigurationSession::beginApply() {
+    applyBusy_ = true;
+    storePages();
+    applyHostSettings();
+    ApplyReport report;
+    for (const ProfileRecord& record : profiles_) {
+        if (!SaveProfile(record, record.filePath)) {
+            report.unsaved.push_back(record.filePath);
+        }
+    }
+    if (!macros_.SaveMacroLibrary()) {
+        report.unsaved.push_back(macros_.folder() / kMacroListFileName);
+    }
+    applying_ = profiles_;
+    return report;
+}
+
+void ConfigurationSession::runDeviceSteps(ApplyReport& report) {
+    report.device = ApplyProfiles(link_, applying_, applying_[current_].slotIndex);
+}
+
+std::vector<std::u16string> ConfigurationSession::finishApply(const ApplyReport& report) {
+    applyBusy_ = false;
+    return applyMessages(report);
+}
+
+std::vector<std::u16string> ConfigurationSession::applyAll() {
+    ApplyReport report = beginApply();
+    runDeviceSteps(report);
+    return finishApply(report);
+}
+
+void ConfigurationSession::resetProfiles() {
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        profiles_[i].enabled = 1;
+        profiles_[i].name = defaultProfileName(i);
+    }
+    ResetProfileSettings(current());
+    loadPages();
+    for (ProfileRecord& record : profiles_) {
+        ResetProfileSettings(record);
+    }
+}
+
+}  // namespace varneqz

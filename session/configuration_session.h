@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "device/device_link.h"
+#include "macro/macro_library.h"
+#include "profile/profile_file.h"
+#include "profile/profile_record.h"
+#include "session/apply_messages.h"
+#include "session/host_pointer_values.h"
+#include "session/settings_page.h"
+
+namespace varneqz {
+
+// The five pages of the main window, in the order of their buttons.
+enum class PageId { kMouse, kSensor, kColour, kMacros, kSupport };
+
+// Everything the configuration program keeps and does, without its window: the five
+// profiles, the current one, the visible page, and the sequences of the main window's
+// buttons and profile menus. The window shows it and asks the user; the session never does.
+//
+// Apply runs in three steps so that a window can keep painting while the mouse is written:
+// beginApply and finishApply on the window's thread, runDeviceSteps on any one thread. While
+// Apply runs (applyBusy()), nothing else may use the device link.
+class ConfigurationSession {
+public:
+    // Creates the five profiles with their defaults and loads each from its file; a missing,
+    // foreign or truncated file leaves the defaults. Profile 1 is current.
+    ConfigurationSession(DeviceLink& link, HostPointerSettings& hostSettings, MacroLibrary& macros);
+
+    // The pages that hold profile values, in the order they store and load: mouse, sensor,
+    // colour (any may be missing until it exists). They must outlive the session.
+    void setPages(std::span<SettingsPage* const> pages);
+
+    std::span<ProfileRecord, kProfileCount> profiles() { return profiles_; }
+    std::span<const ProfileRecord, kProfileCount> profiles() const { return profiles_; }
+    // 0-4.
+    std::size_t currentIndex() const { return current_; }
+    ProfileRecord& current() { return profiles_[current_]; }
+    PageId visiblePage() const { return visiblePage_; }
+    bool applyBusy() const { return applyBusy_; }
+
+    // Every page saves into the current profile.
+    void storePages();
+    // Every page loads from the current profile.
+    void loadPages();
+    // A macro was deleted: the mouse page (the first page) saves into the current profile
+    // and loads from it again, so buttons that used the macro fall back.
+    void storeAndReloadMousePage();
+
+    // A page button: false when that page is already visible (nothing is stored then);
+    // otherwise the pages are stored and the page becomes the visible one.
+    bool choosePage(PageId page);
+    // A profile button, also for the current profile: the pages go into the outgoing profile,
+    // then `index` becomes current and the pages show it. Nothing is sent to the mouse.
+    void selectProfile(std::size_t index);
+
+    // Profile menu "Save current settings": the record as it is, without the pages' edits.
+    bool saveProfileFile(std::size_t index);
+    // Profile menu "Disable/Enable": profiles 2-5 switch; profile 1 always stays enabled.
+    void toggleEnabled(std::size_t index);
+    void rename(std::size_t index, const std::u16string& name);
+    // Profile menu "Export Profile": writes the record to ExportFileName(chosen); false when
+    // it could not be written.
+    bool exportProfile(std::size_t index, const std::filesystem::path& chosen);
+    // Profile menu "Import Profile": the file replaces the record's settings and name (its
+    // file and slot stay); a foreign or truncated file changes nothing. The pages show it when
+    // it is the current profile.
+    LoadResult importProfile(std::size_t index, const std::filesystem::path& file);
+
+    // Apply up to the mouse: the pages are stored, the host settings applied, the five
+    // profile files and the macro library saved. applyBusy() is true from here.
+    ApplyReport beginApply();
+    // Apply's part at the mouse: discovery when no link is open, the five images, the
+    // selection of the current profile. Uses only the link and the profiles as beginApply
+    // left them.
+    void runDeviceSteps(ApplyReport& report);
+    // Apply ends: applyBusy() is false again. The messages to show, in order.
+    std::vector<std::u16string> finishApply(const ApplyReport& report);
+    // All three steps on this thread.
+    std::vector<std::u16string> applyAll();
+
+    // "Reset to Default" once confirmed, up to the Apply that follows it: every profile
+    // enabled and named "Profile1" ... "Profile5" again, its settings back to the defaults,
+    // the pages showing the current one.
+    void resetProfiles();
+
+    // Sets the host pointer settings of the current profile.
+    void applyHostSettings();
+
+private:
+    DeviceLink& link_;
+    HostPointerSettings& hostSettings_;
+    MacroLibrary& macros_;
+    std::array<ProfileRecord, kProfileCount> profiles_;
+    std::array<ProfileRecord, kProfileCount> applying_;
+    std::vector<SettingsPage*> pages_;
+    std::size_t current_ = 0;
+    PageId visiblePage_ = PageId::kMouse;
+    bool applyBusy_ = false;
+};
+
+// "Profile1" ... "Profile5": the name of profile `index` (0-4) until the user renames it.
+std::u16string defaultProfileName(std::size_t index);
+
+}  // namespace varneqz
