@@ -8,21 +8,10 @@
 #include "macro/macro_library.h"
 #include "session/configuration_session.h"
 #include "tests/device/device_fixture.h"
+#include "tests/session/recording_host_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace varneqz {
-
-// Remembers every set of host pointer values it was given.
-class RecordingHostSettings final : public HostPointerSettings {
-public:
-    HostPointerReport apply(const HostPointerValues& values) override {
-        applied.push_back(values);
-        return {HostSettingResult::kApplied, HostSettingResult::kApplied,
-                HostSettingResult::kApplied, HostSettingResult::kApplied};
-    }
-
-    std::vector<HostPointerValues> applied;
-};
 
 // A page that shows one 16-bit field of the profile; every call is logged with the page's
 // name, so tests see what was stored and loaded, and in which order.

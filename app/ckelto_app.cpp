@@ -1,0 +1,57 @@
+#include "app/ckelto_app.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "app/ckelto_dlg.h"
+#include "device/clock.h"
+#include "platform/composite_hid_backend.h"
+#include "platform/single_instance.h"
+#include "skin/layouts/skin_pictures.h"
+#include "skin/skin_font.h"
+#include "skin/skin_picture.h"
+#include "skin/skin_pictures.h"
+
+namespace varneqz {
+
+namespace {
+
+// Until a desktop's own pointer settings are reached, none is changed.
+class NoHostPointerSettings final : public HostPointerSettings {
+public:
+    HostPointerReport apply(const HostPointerValues&) override { return {}; }
+};
+
+}  // namespace
+
+int CKELTOApp::run() {
+    const QString instanceName = QString::fromLatin1(kConfigurationProgramInstance);
+    // A copy that runs already shows its window instead.
+    if (SendToRunningInstance(instanceName, kShowRequest)) {
+        return 0;
+    }
+    SingleInstance instance(instanceName);
+    if (!instance.acquire()) {
+        return 0;
+    }
+    SetUiLoadFailureText(QStringLiteral("ui load failed!"));
+    const QString skinFolder =
+        SkinFolder(QString::fromStdU16String(std::u16string(kConfigurationSkinFolder)));
+    AddProgramFontFile();
+    // The free face the texts fall back to when the program's own face is not there.
+    AddSkinFontFile(
+        QDir(skinFolder).filePath(QString::fromStdU16String(std::u16string(kSkinFontFile))));
+
+    const SkinPictureList pictures(skinFolder);
+    const std::unique_ptr<HidBackend> backend = CreateSystemHidBackend();
+    SteadyClock clock;
+    NoHostPointerSettings hostSettings;
+    CKELTODlg window({pictures, *backend, clock, hostSettings});
+    QObject::connect(&instance, &SingleInstance::requestReceived, &window,
+                     [&window] { window.showToFront(); });
+    window.initialise();
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace varneqz

@@ -1,0 +1,384 @@
+#include "app/ckelto_dlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "app/apply_input_block.h"
+#include "app/desktop_services.h"
+#include "macro/macro_file.h"
+#include "pages/cpop_dlg.h"
+#include "pages/crename_dlg.h"
+#include "pages/skinned_placement.h"
+#include "profile/folders.h"
+#include "skin/layouts/window_layouts.h"
+#include "skin/notify_codes.h"
+#include "skin/skin_font.h"
+#include "skin/skin_picture.h"
+
+namespace varneqz {
+
+namespace {
+
+constexpr char16_t kSoftwareVersion[] = u"1.22";
+constexpr int kVersionFontHeight = 13;
+constexpr char16_t kProfileFilter[] = u"Kelto Mouse Profile(*.profile)";
+
+// The pages in the order the window creates them: the macro page loads the library before
+// the mouse page builds its macro menus.
+constexpr PageId kPageCreationOrder[] = {PageId::kSensor, PageId::kColour, PageId::kMacros,
+                                         PageId::kSupport, PageId::kMouse};
+
+const WindowLayout& pageLayout(PageId page) {
+    switch (page) {
+        case PageId::kMouse:
+            return MouseSettingsLayout();
+        case PageId::kSensor:
+            return SensorLayout();
+        case PageId::kColour:
+            return ColourSettingsLayout();
+        case PageId::kMacros:
+            return MacroSettingsLayout();
+        default:
+            return SupportLayout();
+    }
+}
+
+}  // namespace
+
+CKELTODlg::CKELTODlg(const MainWindowSetup& setup, QWidget* parent)
+    : CVexImageDialog(parent),
+      pictures_(setup.pictures),
+      clock_(setup.clock),
+      link_(setup.backend, setup.clock),
+      session_(link_, setup.hostSettings, macros_),
+      messages_(setup.messages),
+      fileDialogs_(setup.fileDialogs),
+      links_(setup.links) {
+    if (messages_ == nullptr) {
+        ownMessages_ = std::make_unique<MessageBoxes>(this);
+        messages_ = ownMessages_.get();
+    }
+    if (fileDialogs_ == nullptr) {
+        ownFileDialogs_ = std::make_unique<DesktopFileDialogs>(this);
+        fileDialogs_ = ownFileDialogs_.get();
+    }
+    if (links_ == nullptr) {
+        ownLinks_ = std::make_unique<DesktopLinkLauncher>();
+        links_ = ownLinks_.get();
+    }
+    macros_.setFolder(MacroFolder());
+    setWindowTitle(QStringLiteral("VARNE QZ Software"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+}
+
+CKELTODlg::~CKELTODlg() {
+    if (applyWorker_.joinable()) {
+        applyWorker_.join();
+    }
+}
+
+QWidget* CKELTODlg::control(int id) {
+    if (id >= 1000 && id <= 1004) {
+        return &pageButtons_[static_cast<std::size_t>(id - 1000)];
+    }
+    if (id >= 1007 && id <= 1011) {
+        return &profileButtons_[static_cast<std::size_t>(id - 1007)];
+    }
+    // The menus' ids run backwards: 1020 is profile 1's.
+    if (id >= 1016 && id <= 1020) {
+        return &profileMenus_[static_cast<std::size_t>(1020 - id)];
+    }
+    switch (id) {
+        case 1031:
+            return &reset_;
+        case 1032:
+            return &language_;
+        case 1041:
+            return &ok_;
+        case 1042:
+            return &apply_;
+        case 1044:
+            return &cancel_;
+        case 1080:
+            return &version_;
+        default:
+            return nullptr;
+    }
+}
+
+void CKELTODlg::initialise() {
+    placeControls();
+    showProfileButtons();
+    profileButtons_[0].setSelected(true);
+    pageButtons_[0].setSelected(true);
+    fillProfileMenus();
+    version_.SetTextFont(ProgramFont(kVersionFontHeight));
+    version_.SetText(kSoftwareVersion);
+    macros_.LoadMacroLibrary();
+    createPages();
+    session_.loadPages();
+}
+
+void CKELTODlg::showToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void CKELTODlg::placeControls() {
+    const WindowLayout& layout = MainWindowLayout();
+    SetBackgroundPicture(wholeSkinPicture(pictures_, layout.pictures.backgroundFile()));
+    for (const ControlLayout& placed : layout.controls) {
+        QWidget* widget = control(placed.id);
+        widget->setParent(this);
+        placeSkinnedControl(*widget, placed, pictures_);
+        if (auto* control = qobject_cast<SkinControl*>(widget)) {
+            control->setControlId(placed.id);
+        }
+        if (auto* menu = qobject_cast<CVexComboButton*>(widget)) {
+            // Direct: a choice is handled before the menu carries on.
+            connect(menu, &SkinControl::notify, this, &CKELTODlg::controlNotified,
+                    Qt::DirectConnection);
+        } else if (auto* button = qobject_cast<CVexButton*>(widget)) {
+            connect(button, &SkinButton::clicked, this,
+                    [this, id = placed.id] { controlNotified(id, 0); });
+        }
+        widget->show();
+    }
+}
+
+void CKELTODlg::createPages() {
+    for (PageId id : kPageCreationOrder) {
+        auto page = std::make_unique<CVexImageDialog>(this);
+        page->setWindowFlags(Qt::Widget);
+        page->SetBackgroundPicture(
+            wholeSkinPicture(pictures_, pageLayout(id).pictures.backgroundFile()));
+        page->move(kPageRect.x, kPageRect.y);
+        page->hide();
+        pages_[static_cast<std::size_t>(id)] = std::move(page);
+    }
+    page(PageId::kMouse)->show();
+}
+
+void CKELTODlg::fillProfileMenus() {
+    static constexpr std::pair<ProfileMenuItem, const char16_t*> kItems[] = {
+        {kRename, u"Rename"},
+        {kSaveCurrentSettings, u"Save current settings"},
+        {kExportProfile, u"Export Profile"},
+        {kImportProfile, u"Import Profile"},
+        {kDisableEnable, u"Disable/Enable"},
+    };
+    for (CVexComboButton& menu : profileMenus_) {
+        menu.setShowCaption(false);
+        for (const auto& [item, text] : kItems) {
+            menu.AddItem(item, text);
+        }
+        menu.CreateWideMenu();
+    }
+}
+
+void CKELTODlg::controlNotified(int id, qintptr value) {
+    if (id == MENU_VISIBILITY_CODE) {
+        relayMenuVisibility(value);
+        return;
+    }
+    if (id >= 1000 && id <= 1004) {
+        showPage(static_cast<PageId>(id - 1000));
+    } else if (id >= 1007 && id <= 1011) {
+        selectProfile(static_cast<std::size_t>(id - 1007));
+    } else if (id >= 1016 && id <= 1020) {
+        chooseProfileMenuItem(static_cast<std::size_t>(1020 - id), static_cast<int>(value));
+    } else if (id == 1031) {
+        reset();
+    } else if (id == 1041) {
+        okClicked();
+    } else if (id == 1042) {
+        applyAll();
+    } else if (id == 1044) {
+        hide();
+    }
+}
+
+void CKELTODlg::showPage(PageId shown) {
+    if (!session_.choosePage(shown)) {
+        return;
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pageButtons_[i].setSelected(static_cast<PageId>(i) == shown);
+        pages_[i]->hide();
+    }
+    page(shown)->show();
+}
+
+void CKELTODlg::selectProfile(std::size_t index) {
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        profileButtons_[i].setSelected(i == index);
+    }
+    session_.selectProfile(index);
+}
+
+void CKELTODlg::showProfileButtons() {
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        const ProfileRecord& record = session_.profiles()[i];
+        profileButtons_[i].setText(record.name);
+        profileButtons_[i].setEnabled(record.enabled != 0);
+    }
+}
+
+void CKELTODlg::chooseProfileMenuItem(std::size_t index, int item) {
+    switch (item) {
+        case kRename:
+            renameDialog(index);
+            break;
+        case kSaveCurrentSettings:
+            if (!session_.saveProfileFile(index)) {
+                showMessages(
+                    {u"Could not save " + session_.profiles()[index].filePath.u16string() + u"."});
+            }
+            break;
+        case kExportProfile:
+            exportProfile(index);
+            break;
+        case kImportProfile:
+            importProfile(index);
+            break;
+        case kDisableEnable:
+            session_.toggleEnabled(index);
+            showProfileButtons();
+            break;
+        default:
+            break;
+    }
+}
+
+void CKELTODlg::renameDialog(std::size_t index) {
+    CRenameDlg dialog(index, *this, this);
+    dialog.exec();
+}
+
+void CKELTODlg::renameProfile(std::size_t index, const std::u16string& name) {
+    session_.rename(index, name);
+    showProfileButtons();
+}
+
+void CKELTODlg::exportProfile(std::size_t index) {
+    const std::optional<std::filesystem::path> chosen =
+        fileDialogs_->saveFile(ExportProposal(session_.profiles()[index].name), kProfileFilter);
+    if (!chosen) {
+        return;
+    }
+    // The dialog asked about the name it showed; the extension added here may name another
+    // file that exists.
+    const std::filesystem::path written = ExportFileName(*chosen);
+    std::error_code error;
+    if (written != *chosen && std::filesystem::exists(written, error) &&
+        !messages_->confirm(written.u16string() + u" already exists. Replace it?")) {
+        return;
+    }
+    if (!session_.exportProfile(index, *chosen)) {
+        showMessages({u"Could not save " + written.u16string() + u"."});
+    }
+}
+
+void CKELTODlg::importProfile(std::size_t index) {
+    const std::optional<std::filesystem::path> chosen =
+        fileDialogs_->openFile(ProfileExchangeFolder(), kProfileFilter);
+    if (!chosen) {
+        return;
+    }
+    session_.importProfile(index, *chosen);
+    showProfileButtons();
+}
+
+void CKELTODlg::reset() {
+    if (applyWorker_.joinable()) {
+        return;
+    }
+    CPopDlg warning(PopupMode::ResetWarn, pictures_, this);
+    if (warning.exec() != CPopDlg::kConfirmed) {
+        return;
+    }
+    session_.resetProfiles();
+    showProfileButtons();
+    applyAll();
+}
+
+void CKELTODlg::okClicked() {
+    applyAll([this] { hide(); });
+}
+
+void CKELTODlg::applyAll(std::function<void()> then) {
+    if (applyWorker_.joinable()) {
+        return;
+    }
+    afterApply_ = std::move(then);
+    applying_ = session_.beginApply();
+    inputBlock_ = std::make_unique<ApplyInputBlock>();
+    apply_.setSelected(true);
+    applyWorker_ = std::thread([this] {
+        session_.runDeviceSteps(applying_);
+        QMetaObject::invokeMethod(this, &CKELTODlg::finishApply, Qt::QueuedConnection);
+    });
+}
+
+void CKELTODlg::finishApply() {
+    applyWorker_.join();
+    apply_.setSelected(false);
+    inputBlock_.reset();
+    showMessages(session_.finishApply(applying_));
+    if (afterApply_) {
+        std::exchange(afterApply_, {})();
+    }
+    emit applyFinished();
+}
+
+void CKELTODlg::showMessages(const std::vector<std::u16string>& messages) {
+    for (const std::u16string& message : messages) {
+        messages_->showMessage(message);
+    }
+}
+
+std::vector<MacroMenuRow> CKELTODlg::macroRows() {
+    std::vector<MacroMenuRow> rows;
+    for (const std::unique_ptr<CMacro>& macro : macros_.macros()) {
+        rows.push_back({macro->id, macro->name});
+    }
+    return rows;
+}
+
+void CKELTODlg::storeAndReloadMousePage() {
+    session_.storeAndReloadMousePage();
+}
+
+void CKELTODlg::relayMenuVisibility(qintptr value) {
+    if (value != 0 && value != 1) {
+        return;
+    }
+    if (QWindow* handle = windowHandle()) {
+        handle->setFlag(Qt::WindowStaysOnTopHint, value == 1);
+    }
+}
+
+void CKELTODlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            CVexImageDialog::keyPressEvent(event);
+    }
+}
+
+void CKELTODlg::closeEvent(QCloseEvent* event) {
+    // The window manager's close does nothing; the program's own close (at its end) does.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    CVexImageDialog::closeEvent(event);
+}
+
+}  // namespace varneqz

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "device/clock.h"
+#include "device/device_link.h"
+#include "device/hid_backend.h"
+#include "macro/macro_library.h"
+#include "pages/page_host.h"
+#include "session/configuration_session.h"
+#include "skin/skin_pictures.h"
+#include "skin/vex_button.h"
+#include "skin/vex_combo_button.h"
+#include "skin/vex_image_dialog.h"
+#include "skin/vex_static.h"
+
+namespace varneqz {
+
+class ApplyInputBlock;
+
+// What the main window works with. The program passes the skin it loaded, the system's HID
+// devices, the real clock and the desktop's services; tests pass their own.
+struct MainWindowSetup {
+    const SkinPictureList& pictures;
+    HidBackend& backend;
+    Clock& clock;
+    HostPointerSettings& hostSettings;
+    // Null: the desktop's message boxes, file dialogs and browser.
+    MessagePresenter* messages = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    LinkLauncher* links = nullptr;
+};
+
+// The configuration program's window: page buttons, five profile buttons with their menus,
+// Reset, OK, Apply and Cancel over the five pages. It is a thin shell over the
+// ConfigurationSession, which keeps the profiles and the sequences; the window places the
+// controls, asks the user and shows the session's messages.
+class CKELTODlg final : public CVexImageDialog, public PageHost {
+    Q_OBJECT
+
+public:
+    explicit CKELTODlg(const MainWindowSetup& setup, QWidget* parent = nullptr);
+    ~CKELTODlg() override;
+
+    // Places and skins the controls, creates the pages and shows profile 1 on them.
+    void initialise();
+    // Shows the window above the others and gives it the focus.
+    void showToFront();
+
+    ConfigurationSession& session() { return session_; }
+    CVexButton& pageButton(PageId page) { return pageButtons_[static_cast<std::size_t>(page)]; }
+    CVexButton& profileButton(std::size_t index) { return profileButtons_[index]; }
+    CVexComboButton& profileMenu(std::size_t index) { return profileMenus_[index]; }
+    QWidget* page(PageId page) const { return pages_[static_cast<std::size_t>(page)].get(); }
+    // The control with that id; null for an id the window does not have.
+    QWidget* control(int id);
+
+    // Apply, with its device part on a worker thread; `then` runs once it has ended and its
+    // messages have been shown. Nothing happens while an Apply runs.
+    void applyAll(std::function<void()> then = {});
+    // The profile menus' items.
+    void chooseProfileMenuItem(std::size_t index, int item);
+
+    // PageHost.
+    DeviceLink& deviceLink() override { return link_; }
+    Clock& clock() override { return clock_; }
+    ProfileRecord& currentProfile() override { return session_.current(); }
+    MacroLibrary& macroLibrary() override { return macros_; }
+    std::vector<MacroMenuRow> macroRows() override;
+    void storeAndReloadMousePage() override;
+    void renameProfile(std::size_t index, const std::u16string& name) override;
+    void relayMenuVisibility(qintptr value) override;
+    const SkinPictureList& skinPictures() override { return pictures_; }
+    MessagePresenter& messages() override { return *messages_; }
+    FileDialogs& fileDialogs() override { return *fileDialogs_; }
+    LinkLauncher& links() override { return *links_; }
+
+    // The items of a profile menu.
+    enum ProfileMenuItem {
+        kRename = 1,
+        kSaveCurrentSettings = 2,
+        kExportProfile = 3,
+        kImportProfile = 4,
+        kDisableEnable = 5,
+    };
+
+signals:
+    // An Apply has ended and its messages have been shown.
+    void applyFinished();
+
+protected:
+    // Enter and Escape do nothing here, and neither does the window manager's close.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}
+
+private:
+    void placeControls();
+    void createPages();
+    void fillProfileMenus();
+    void controlNotified(int id, qintptr value);
+    void showPage(PageId page);
+    void selectProfile(std::size_t index);
+    void showProfileButtons();
+    void renameDialog(std::size_t index);
+    void exportProfile(std::size_t index);
+    void importProfile(std::size_t index);
+    void reset();
+    void okClicked();
+    void finishApply();
+    void showMessages(const std::vector<std::u16string>& messages);
+
+    const SkinPictureList& pictures_;
+    Clock& clock_;
+    DeviceLink link_;
+    MacroLibrary macros_;
+    ConfigurationSession session_;
+    std::unique_ptr<MessagePresenter> ownMessages_;
+    std::unique_ptr<FileDialogs> ownFileDialogs_;
+    std::unique_ptr<LinkLauncher> ownLinks_;
+    MessagePresenter* messages_;
+    FileDialogs* fileDialogs_;
+    LinkLauncher* links_;
+
+    std::array<CVexButton, 5> pageButtons_;
+    std::array<CVexButton, kProfileCount> profileButtons_;
+    std::array<CVexComboButton, kProfileCount> profileMenus_;
+    CVexButton reset_;
+    CVexComboButton language_;
+    CVexButton ok_;
+    CVexButton apply_;
+    CVexButton cancel_;
+    CVexStatic version_;
+    std::array<std::unique_ptr<CVexImageDialog>, 5> pages_;
+
+    // The Apply under way: its report, the worker that talks to the mouse, what follows it.
+    ApplyReport applying_;
+    std::thread applyWorker_;
+    std::unique_ptr<ApplyInputBlock> inputBlock_;
+    std::function<void()> afterApply_;
+};
+
+}  // namespace varneqz

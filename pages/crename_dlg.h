@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pages/page_host.h"
+#include "skin/vex_button.h"
+#include "skin/vex_edit.h"
+#include "skin/vex_image_dialog.h"
+
+namespace varneqz {
+
+// The modal dialog that renames one profile. It opens with an empty name field that has the
+// focus; OK or Enter gives the profile the field's text (an empty one too) and ends with
+// kRenamed, Cancel, Close or Escape end with kCancelled and change nothing.
+class CRenameDlg final : public CVexImageDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kRenamed = 1;
+    static constexpr int kCancelled = 2;
+
+    static constexpr int kOkId = 1072;
+    static constexpr int kCancelId = 1073;
+    static constexpr int kCloseId = 1074;
+    static constexpr int kNameId = 1075;
+
+    // `index` is the profile's, 0-4.
+    CRenameDlg(std::size_t index, PageHost& host, QWidget* parent = nullptr);
+
+    QWidget* control(int id);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override { done(kCancelled); }
+
+private:
+    void rename();
+
+    const std::size_t index_;
+    PageHost& host_;
+    CVexButton ok_;
+    CVexButton cancel_;
+    CVexButton close_;
+    CVexEdit name_;
+};
+
+}  // namespace varneqz

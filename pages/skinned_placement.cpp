@@ -1,0 +1,54 @@
+#include "pages/skinned_placement.h"
+
+#include "skin/vex_button.h"
+#include "skin/vex_combo_button.h"
+#include "skin/vex_edit.h"
+#include "skin/vex_static.h"
+
+namespace varneqz {
+
+void placeSkinnedControl(QWidget& widget, const ControlLayout& layout,
+                         const SkinPictureList& pictures) {
+    const LayoutRect& r = layout.rect;
+    const LayoutRect& from = layout.cutRect();
+    const SkinRect cut{from.x, from.y, from.right(), from.bottom()};
+    widget.setGeometry(r.x, r.y, r.width, r.height);
+    auto state = [&](int pictureState) {
+        return Cuts(layout.cuts, pictureState) ? pictures.picture(layout.element, pictureState, cut)
+                                               : QImage();
+    };
+    switch (layout.kind) {
+        case ControlKind::Button: {
+            const QImage normal = state(kPictureNormal);
+            const QImage down = Cuts(layout.cuts, kPictureDown) ? state(kPictureDown) : normal;
+            static_cast<CVexButton&>(widget).SetPictures(normal, state(kPictureOver), down,
+                                                         state(kPictureDisable));
+            break;
+        }
+        case ControlKind::ComboButton:
+            static_cast<CVexComboButton&>(widget).SetPictures(
+                state(kPictureNormal), state(kPictureOver), state(kPictureDown));
+            break;
+        case ControlKind::Static:
+            static_cast<CVexStatic&>(widget).SetBackgroundPicture(state(kPictureNormal));
+            break;
+        case ControlKind::Edit:
+            static_cast<CVexEdit&>(widget).setBackgroundPicture(state(kPictureNormal));
+            break;
+        default:
+            break;
+    }
+}
+
+const QImage& wholeSkinPicture(const SkinPictureList& pictures, std::u16string_view file) {
+    const auto& names = SkinPictureFileNames();
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+        if (names[slot] == file) {
+            return pictures.slot(static_cast<int>(slot));
+        }
+    }
+    static const QImage kMissing;
+    return kMissing;
+}
+
+}  // namespace varneqz

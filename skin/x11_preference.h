@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdlib>
+
+namespace varneqz {
+
+// Skinned menus and panels are placed at global positions and close on a click anywhere,
+// which Wayland does not allow a program's own windows. Under a desktop that offers X11
+// (XWayland) the programs therefore ask Qt for xcb, unless the user chose a platform. Call it
+// before the QApplication is made.
+inline void preferX11ForSkinnedWindows() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") != nullptr) {
+        ::setenv("QT_QPA_PLATFORM", "xcb", 0);
+    }
+}
+
+}  // namespace varneqz

@@ -1,0 +1,283 @@
+// The main window as a user meets it: its controls, page and profile buttons, profile menus,
+// Apply, OK, Cancel and Reset, headless against the virtual mouse.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <fstream>
+
+#include "device/profile_image.h"
+#include "pages/cpop_dlg.h"
+#include "profile/folders.h"
+#include "skin/layouts/window_layouts.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace varneqz::test {
+namespace {
+
+constexpr int kMousePageButton = 1000;
+constexpr int kSensorPageButton = 1001;
+constexpr int kProfile1Button = 1007;
+constexpr int kProfile3Button = 1009;
+constexpr int kProfile5Menu = 1016;
+constexpr int kResetButton = 1031;
+constexpr int kOkButton = 1041;
+constexpr int kApplyButton = 1042;
+constexpr int kCancelButton = 1044;
+
+// The picture a skin file holds at a control's rectangle.
+QImage skinCut(std::u16string_view file, int id) {
+    const LayoutRect r = MainWindowLayout().find(id)->rect;
+    return QImage(QStringLiteral(VARNEQZ_SKINS) + u'/' +
+                  QString::fromStdU16String(std::u16string(file)))
+        .copy(r.x, r.y, r.width, r.height)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shownAt(QWidget& window, int id) {
+    const LayoutRect r = MainWindowLayout().find(id)->rect;
+    return window.grab(QRect(r.x, r.y, r.width, r.height))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void pressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
+}
+
+TEST_F(MainWindowTest, StartsFramelessWithTheMousePageAndProfileOneSelected) {
+    CKELTODlg& w = start();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("VARNE QZ Software"));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.size(), QSize(800, 600));
+    EXPECT_TRUE(w.page(PageId::kMouse)->isVisible());
+    for (PageId other : {PageId::kSensor, PageId::kColour, PageId::kMacros, PageId::kSupport}) {
+        EXPECT_FALSE(w.page(other)->isVisible());
+        EXPECT_EQ(w.page(other)->geometry(), QRect(9, 209, 783, 349));
+    }
+    EXPECT_TRUE(w.pageButton(PageId::kMouse).selected());
+    EXPECT_TRUE(w.profileButton(0).selected());
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        EXPECT_EQ(w.profileButton(i).text(), u"Profile" + std::u16string(1, char16_t(u'1' + i)));
+    }
+    EXPECT_EQ(static_cast<CVexStatic*>(w.control(1080))->CurrentText(), u"1.22");
+}
+
+TEST_F(MainWindowTest, PageButtonsShowTheirPageAndSelectThemselves) {
+    CKELTODlg& w = start();
+    click(kSensorPageButton);
+    EXPECT_TRUE(w.page(PageId::kSensor)->isVisible());
+    EXPECT_FALSE(w.page(PageId::kMouse)->isVisible());
+    EXPECT_TRUE(w.pageButton(PageId::kSensor).selected());
+    EXPECT_FALSE(w.pageButton(PageId::kMouse).selected());
+
+    click(kSensorPageButton);
+    EXPECT_TRUE(w.page(PageId::kSensor)->isVisible());
+    click(kMousePageButton);
+    EXPECT_TRUE(w.page(PageId::kMouse)->isVisible());
+}
+
+TEST_F(MainWindowTest, ProfileButtonMakesItsProfileCurrentWithoutTalkingToTheMouse) {
+    CKELTODlg& w = start();
+    click(kProfile3Button);
+    EXPECT_EQ(w.session().currentIndex(), 2u);
+    EXPECT_TRUE(w.profileButton(2).selected());
+    EXPECT_FALSE(w.profileButton(0).selected());
+    EXPECT_TRUE(mouse.log().empty());
+}
+
+TEST_F(MainWindowTest, DisabledProfileButtonShowsItsDisabledCutAndTheSelectedOneItsDownCut) {
+    CKELTODlg& w = start();
+    w.chooseProfileMenuItem(1, CKELTODlg::kDisableEnable);
+    EXPECT_FALSE(w.profileButton(1).isEnabled());
+    EXPECT_EQ(w.session().profiles()[1].enabled, 0);
+    EXPECT_EQ(shownAt(w, 1008).pixel(3, 3), skinCut(u"Main_Disable.bmp", 1008).pixel(3, 3));
+    EXPECT_EQ(shownAt(w, kProfile1Button).pixel(3, 3),
+              skinCut(u"Main_Down.bmp", kProfile1Button).pixel(3, 3));
+
+    w.chooseProfileMenuItem(0, CKELTODlg::kDisableEnable);
+    EXPECT_TRUE(w.profileButton(0).isEnabled());
+}
+
+TEST_F(MainWindowTest, RenameThroughTheLastMenuRenamesProfileFive) {
+    CKELTODlg& w = start();
+    onNextModal([](QWidget& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->text().isEmpty());
+        QTest::keyClicks(field, QStringLiteral("Sniper"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    emit w.profileMenu(4).notify(kProfile5Menu, CKELTODlg::kRename);
+
+    EXPECT_EQ(w.session().profiles()[4].name, u"Sniper");
+    EXPECT_EQ(w.profileButton(4).text(), u"Sniper");
+    EXPECT_EQ(w.session().profiles()[0].name, u"Profile1");
+}
+
+TEST_F(MainWindowTest, RenameCancelledWithEscapeChangesNothing) {
+    CKELTODlg& w = start();
+    onNextModal([](QWidget& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        QTest::keyClicks(field, QStringLiteral("Gone"));
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    w.chooseProfileMenuItem(2, CKELTODlg::kRename);
+    EXPECT_EQ(w.session().profiles()[2].name, u"Profile3");
+}
+
+TEST_F(MainWindowTest, ApplyWritesFilesAndMouseThenTheWindowTakesInputAgain) {
+    CKELTODlg& w = start();
+    clickAndWaitForApply(kApplyButton);
+    EXPECT_TRUE(messages.shown.empty());
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        ASSERT_TRUE(mouse.state().profiles[i].has_value());
+        EXPECT_EQ(*mouse.state().profiles[i], BuildProfileImage(w.session().profiles()[i]).image);
+        EXPECT_TRUE(std::filesystem::exists(ProfilePath(static_cast<int>(i) + 1)));
+    }
+    EXPECT_FALSE(w.session().applyBusy());
+    EXPECT_FALSE(static_cast<CVexButton*>(w.control(kApplyButton))->selected());
+    click(kProfile3Button);
+    EXPECT_EQ(w.session().currentIndex(), 2u);
+}
+
+TEST_F(MainWindowTest, WhileApplyTalksToTheMouseTheWindowTakesNoInput) {
+    CKELTODlg& w = start();
+    QSignalSpy finished(&w, &CKELTODlg::applyFinished);
+    clock.hold();
+    click(kApplyButton);
+    clock.waitForSleeper();
+    EXPECT_TRUE(w.session().applyBusy());
+    EXPECT_TRUE(static_cast<CVexButton*>(w.control(kApplyButton))->selected());
+
+    click(kProfile3Button);
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_EQ(w.session().currentIndex(), 0u);
+
+    clock.release();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(w.session().applyBusy());
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(MainWindowTest, ApplyWithoutAMouseSavesAndSaysSo) {
+    mouse.unplug();
+    CKELTODlg& w = start();
+    clickAndWaitForApply(kApplyButton);
+    EXPECT_EQ(messages.shown, std::vector<std::u16string>{u"VARNE QZ mouse not found"});
+    EXPECT_TRUE(std::filesystem::exists(ProfilePath(5)));
+    EXPECT_FALSE(w.deviceLink().isOpen());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, OkAppliesThenHidesAndCancelOnlyHides) {
+    CKELTODlg& w = start();
+    click(kCancelButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath(1)));
+    EXPECT_TRUE(mouse.log().empty());
+
+    w.show();
+    clickAndWaitForApply(kOkButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(ProfilePath(1)));
+    EXPECT_TRUE(mouse.state().profiles[0].has_value());
+}
+
+TEST_F(MainWindowTest, EnterEscapeAndCloseLeaveTheWindowOpen) {
+    CKELTODlg& w = start();
+    pressKey(w, Qt::Key_Return);
+    pressKey(w, Qt::Key_Enter);
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, ResetCancelledInAnyWayChangesNothing) {
+    for (int how : {0, 1, 2}) {
+        CKELTODlg& w = start();
+        w.chooseProfileMenuItem(2, CKELTODlg::kDisableEnable);
+        onNextModal([how](QWidget& popup) {
+            if (how == 0) {
+                QTest::keyClick(&popup, Qt::Key_Escape);
+            } else {
+                auto* pop = static_cast<CPopDlg*>(&popup);
+                QTest::mouseClick(pop->control(how == 1 ? CPopDlg::kCancelId : CPopDlg::kCloseId),
+                                  Qt::LeftButton);
+            }
+        });
+        click(kResetButton);
+        EXPECT_EQ(w.session().profiles()[2].enabled, 0) << how;
+        EXPECT_FALSE(std::filesystem::exists(ProfilePath(1))) << how;
+        EXPECT_TRUE(mouse.log().empty()) << how;
+    }
+}
+
+TEST_F(MainWindowTest, ResetConfirmedRestoresEveryProfileAndApplies) {
+    CKELTODlg& w = start();
+    w.chooseProfileMenuItem(2, CKELTODlg::kDisableEnable);
+    w.renameProfile(2, u"Sniper");
+    QSignalSpy finished(&w, &CKELTODlg::applyFinished);
+    onNextModal([](QWidget& popup) {
+        QTest::mouseClick(static_cast<CPopDlg&>(popup).control(CPopDlg::kOkId), Qt::LeftButton);
+    });
+    click(kResetButton);
+    ASSERT_TRUE(finished.wait(5000));
+
+    EXPECT_EQ(w.profileButton(2).text(), u"Profile3");
+    EXPECT_TRUE(w.profileButton(2).isEnabled());
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        ASSERT_TRUE(mouse.state().profiles[i].has_value()) << i;
+        EXPECT_EQ(*mouse.state().profiles[i], BuildProfileImage(w.session().profiles()[i]).image);
+    }
+}
+
+TEST_F(MainWindowTest, ExportProposesTheProfileNameAndAsksBeforeReplacingAnotherFile) {
+    CKELTODlg& w = start();
+    const std::filesystem::path chosen = config.path() / "backup.PROFILE";
+    const std::filesystem::path written = config.path() / "backup.PROFILE.profile";
+    std::ofstream(written) << "older";
+    dialogs.chosen = chosen;
+    messages.answers = {false};
+
+    w.chooseProfileMenuItem(2, CKELTODlg::kExportProfile);
+    EXPECT_EQ(dialogs.proposals.back(), ExportProposal(u"Profile3"));
+    EXPECT_EQ(dialogs.filters.back(), u"Kelto Mouse Profile(*.profile)");
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(written), 5u);
+
+    messages.answers = {true};
+    w.chooseProfileMenuItem(2, CKELTODlg::kExportProfile);
+    ProfileRecord exported = CreateDefaultProfile();
+    EXPECT_EQ(LoadProfile(exported, written), LoadResult::kLoaded);
+    EXPECT_EQ(exported.name, u"Profile3");
+}
+
+TEST_F(MainWindowTest, ImportIntoAProfileShowsItsNameAndEnabledState) {
+    CKELTODlg& w = start();
+    ProfileRecord other = CreateDefaultProfile();
+    other.name = u"Imported";
+    other.enabled = 0;
+    dialogs.chosen = config.path() / "other.profile";
+    ASSERT_TRUE(SaveProfile(other, *dialogs.chosen));
+
+    w.chooseProfileMenuItem(3, CKELTODlg::kImportProfile);
+
+    EXPECT_EQ(dialogs.proposals.back(), ProfileExchangeFolder());
+    EXPECT_EQ(w.profileButton(3).text(), u"Imported");
+    EXPECT_FALSE(w.profileButton(3).isEnabled());
+    EXPECT_EQ(w.session().profiles()[3].filePath, ProfilePath(4));
+}
+
+TEST_F(MainWindowTest, SaveCurrentSettingsThatCannotBeWrittenSaysSo) {
+    CKELTODlg& w = start();
+    std::filesystem::create_directories(ProgramDataFolder());
+    std::ofstream(ProgramDataFolder() / "Profiles") << "in the way";
+
+    w.chooseProfileMenuItem(1, CKELTODlg::kSaveCurrentSettings);
+
+    EXPECT_EQ(messages.shown,
+              std::vector<std::u16string>{u"Could not save " + ProfilePath(2).u16string() + u"."});
+}
+
+}  // namespace
+}  // namespace varneqz::test
