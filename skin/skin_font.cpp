@@ -10,7 +10,12 @@ namespace varneqz {
 
 QFont SkinFont(const QString& family, int pixelHeight) {
     QFont font;
-    font.setFamilies(QStringList{family, QString::fromLatin1(kFallbackFace)});
+    QStringList families{family};
+    if (family == QLatin1String(kDefaultFace)) {
+        families.append(QString::fromLatin1(kArialMetricFace));
+    }
+    families.append(QString::fromLatin1(kFallbackFace));
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setWeight(QFont::Normal);

@@ -11,6 +11,8 @@ inline constexpr char kDefaultFace[] = "Arial";
 inline constexpr char kProgramFace[] = "NeoSansStd-Regular";
 inline constexpr char kUpdaterFace[] = "NeoSans-Light";
 inline constexpr char kFallbackFace[] = "DejaVu Sans";
+// Drawn with the same widths as "Arial", so texts fit where the skins leave room for Arial.
+inline constexpr char kArialMetricFace[] = "Liberation Sans";
 
 // `family` at a height in pixels, normal weight.
 QFont SkinFont(const QString& family, int pixelHeight);

@@ -8,6 +8,7 @@
 #include "pages/cpop_dlg.h"
 #include "profile/folders.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/skin_menu.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace varneqz::test {
@@ -95,6 +96,15 @@ TEST_F(MainWindowTest, DisabledProfileButtonShowsItsDisabledCutAndTheSelectedOne
 
     w.chooseProfileMenuItem(0, CKELTODlg::kDisableEnable);
     EXPECT_TRUE(w.profileButton(0).isEnabled());
+}
+
+TEST_F(MainWindowTest, ProfileMenuItemsFitTheirWideMenu) {
+    CKELTODlg& w = start();
+    SkinMenu* menu = w.profileMenu(0).menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->width(), 158);
+    // Item texts start 11 pixels from the menu's left edge and are cut only by its right edge.
+    EXPECT_LE(menu->WidestText(menu->menuId()) + 11, 158);
 }
 
 TEST_F(MainWindowTest, RenameThroughTheLastMenuRenamesProfileFive) {
