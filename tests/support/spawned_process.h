@@ -64,6 +64,8 @@ public:
 
     bool started() const { return pid_ > 0 || exitCode_.has_value(); }
     bool running() const { return pid_ > 0; }
+    // The process id while it runs, else -1.
+    pid_t pid() const { return pid_; }
 
     // Sends SIGTERM, waits and returns the exit code (-1 when it ended by a signal or never ran).
     int stop() {

@@ -20,6 +20,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/spawned_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/virtual_display.h"
 #include "tests/updater/image_builder.h"
 
 namespace varneqz::test {
@@ -103,23 +104,9 @@ protected:
 
     // An X server of its own; false when it does not start.
     bool startDisplay() {
-        int pipe[2];
-        if (::pipe(pipe) != 0) {
-            return false;
-        }
-        display_ = std::make_unique<SpawnedProcess>(
-            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"},
-            std::map<std::string, std::string>{}, files_.path() / "xvfb.log", pipe[1]);
-        ::close(pipe[1]);
-        std::string number;
-        char c = 0;
-        while (::read(pipe[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        ::close(pipe[0]);
-        displayName_ = ":" + number;
-        return !number.empty();
+        display_ = std::make_unique<VirtualDisplay>(files_.path());
+        displayName_ = display_->name();
+        return display_->started();
     }
 
     // Beside the program, as a user sets it up: config.ini, the image and the skins.
@@ -210,7 +197,7 @@ protected:
     TempFolder files_;
     TempFolder program_;
     const std::filesystem::path shots_ = VARNEQZ_E2E_SHOTS;
-    std::unique_ptr<SpawnedProcess> display_;
+    std::unique_ptr<VirtualDisplay> display_;
     std::string displayName_;
     std::string window_;
     std::vector<std::uint8_t> imageData_;

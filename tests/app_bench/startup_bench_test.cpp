@@ -1,0 +1,169 @@
+// varneqz as a user starts it, on an X display of its own against varneqz-emu: the time from
+// its start to its first mapped window, measured against a bare Qt window of 60 widgets in the
+// same run; its memory 2 s after the window maps and the processor time it takes in the 10 s
+// after that, while nobody touches it.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/device_e2e/emulator_process.h"
+#include "tests/support/spawned_process.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/virtual_display.h"
+
+namespace varneqz {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kRuns = 5;
+
+// Watches the display for top-level windows being mapped.
+class MapWatch {
+public:
+    explicit MapWatch(const std::string& display) {
+        connection_ = xcb_connect(display.c_str(), nullptr);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~MapWatch() { xcb_disconnect(connection_); }
+
+    bool connected() const { return xcb_connection_has_error(connection_) == 0; }
+
+    // Waits for the next top-level window to be mapped; false after `limit`.
+    bool waitForMap(std::chrono::milliseconds limit) {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+                std::free(event);
+                if (mapped) {
+                    return true;
+                }
+            }
+            pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            ::poll(&fd, 1, 5);
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* connection_;
+};
+
+struct ProcessTimes {
+    long rssKb = 0;
+    double cpuMs = 0;
+};
+
+ProcessTimes readProcess(pid_t pid) {
+    ProcessTimes times;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            times.rssKb = std::stol(line.substr(6));
+        }
+    }
+    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    // After the command: state is field 3; utime and stime are fields 14 and 15.
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index == 14) {
+            user = std::stoull(field);
+        } else if (index == 15) {
+            system = std::stoull(field);
+        }
+    }
+    times.cpuMs =
+        static_cast<double>(user + system) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return times;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+class StartupBenchmark : public testing::Test {
+protected:
+    StartupBenchmark() : display_(files_.path()) {
+        ::chmod(runtime_.path().c_str(), 0700);
+        std::filesystem::create_directories(files_.path() / "config");
+    }
+
+    std::map<std::string, std::string> environment() const {
+        return {{"DISPLAY", display_.name()},
+                {"QT_QPA_PLATFORM", "xcb"},
+                {"XDG_RUNTIME_DIR", runtime_.path().string()},
+                {"XDG_CONFIG_HOME", (files_.path() / "config").string()}};
+    }
+
+    // Milliseconds from the start of `program` to its first mapped window; the process is
+    // left running in `process`.
+    double timeToWindow(const std::string& program, std::unique_ptr<SpawnedProcess>& process) {
+        MapWatch watch(display_.name());
+        EXPECT_TRUE(watch.connected());
+        const auto start = Clock::now();
+        process = std::make_unique<SpawnedProcess>(std::vector<std::string>{program}, environment(),
+                                                   files_.path() / "program.log");
+        EXPECT_TRUE(watch.waitForMap(30s)) << program;
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    TempFolder files_;
+    TempFolder runtime_;
+    VirtualDisplay display_;
+};
+
+TEST_F(StartupBenchmark, WindowTimeMemoryAndIdleProcessorAgainstABareQtWindow) {
+    ASSERT_TRUE(display_.started());
+    EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), {});
+    ASSERT_TRUE(emu.waitUntilServing());
+
+    std::vector<double> program;
+    std::vector<double> bare;
+    std::unique_ptr<SpawnedProcess> process;
+    for (int run = 0; run < kRuns; ++run) {
+        bare.push_back(timeToWindow(VARNEQZ_BARE_WINDOW, process));
+        process.reset();
+        program.push_back(timeToWindow(VARNEQZ_PROGRAM, process));
+        if (run + 1 < kRuns) {
+            process->stop();
+        }
+    }
+    std::this_thread::sleep_for(2s);
+    const ProcessTimes settled = readProcess(process->pid());
+    std::this_thread::sleep_for(10s);
+    const ProcessTimes idle = readProcess(process->pid());
+
+    const double programMs = median(program);
+    const double bareMs = median(bare);
+    std::printf(
+        "start to first window: varneqz %.0f ms, bare Qt window %.0f ms, ratio %.2f "
+        "(median of %d; goal 1.2)\n",
+        programMs, bareMs, programMs / bareMs, kRuns);
+    std::printf("memory 2 s after the window: %.1f MB (goal 40)\n",
+                static_cast<double>(settled.rssKb) / 1024.0);
+    std::printf("processor time in the 10 s after, untouched: %.0f ms (goal 50)\n",
+                idle.cpuMs - settled.cpuMs);
+    EXPECT_GT(settled.rssKb, 0);
+}
+
+}  // namespace
+}  // namespace varneqz
