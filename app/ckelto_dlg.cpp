@@ -317,7 +317,7 @@ void CKELTODlg::applyAll(std::function<void()> then) {
     inputBlock_ = std::make_unique<ApplyInputBlock>();
     apply_.setSelected(true);
     applyWorker_ = std::thread([this] {
-        session_.runDeviceSteps(applying_);
+        session_.runBackgroundSteps(applying_);
         QMetaObject::invokeMethod(this, &CKELTODlg::finishApply, Qt::QueuedConnection);
     });
 }

@@ -35,7 +35,11 @@ std::u16string uploadFailure(std::size_t index, DeviceStatus status) {
 std::vector<std::u16string> applyMessages(const ApplyReport& report) {
     std::vector<std::u16string> messages;
     std::vector<std::u16string> lines;
-    for (const std::filesystem::path& file : report.unsaved) {
+    std::vector<std::filesystem::path> unsaved = report.unsavedProfiles;
+    if (report.unsavedMacroLibrary) {
+        unsaved.push_back(*report.unsavedMacroLibrary);
+    }
+    for (const std::filesystem::path& file : unsaved) {
         lines.push_back(u"Could not save " + file.u16string() + u".");
     }
     if (!lines.empty()) {

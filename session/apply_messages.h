@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@ namespace varneqz {
 
 // What one Apply did, gathered so that the user is told once it has ended.
 struct ApplyReport {
-    // Files that could not be written (profiles, then the macro library), in the order tried.
-    std::vector<std::filesystem::path> unsaved;
+    // Profile files that could not be written, in the order tried.
+    std::vector<std::filesystem::path> unsavedProfiles;
+    // The macro library's list, when the library could not be written.
+    std::optional<std::filesystem::path> unsavedMacroLibrary;
     // What reached the mouse; nothing when it was not found.
     ApplyResult device;
 };
@@ -19,9 +22,9 @@ struct ApplyReport {
 inline constexpr char16_t kMouseNotFound[] = u"VARNE QZ mouse not found";
 
 // The message boxes an Apply ends with, in the order they are shown: the files not saved
-// (one box, a line each), then either "VARNE QZ mouse not found" alone, or the profiles that
-// did not reach the mouse (one box, a line each) and "VARNE QZ mouse not found" when the
-// mouse refused the selection.
+// (one box, a line each: profiles, then the macro library), then either "VARNE QZ mouse not found"
+// alone, or the profiles that did not reach the mouse (one box, a line each) and "VARNE QZ mouse
+// not found" when the mouse refused the selection.
 std::vector<std::u16string> applyMessages(const ApplyReport& report);
 
 }  // namespace varneqz

@@ -114,19 +114,19 @@ ApplyReport ConfigurationSession::beginApply() {
     storePages();
     applyHostSettings();
     ApplyReport report;
-    for (const ProfileRecord& record : profiles_) {
-        if (!SaveProfile(record, record.filePath)) {
-            report.unsaved.push_back(record.filePath);
-        }
-    }
     if (!macros_.SaveMacroLibrary()) {
-        report.unsaved.push_back(macros_.folder() / kMacroListFileName);
+        report.unsavedMacroLibrary = macros_.folder() / kMacroListFileName;
     }
     applying_ = profiles_;
     return report;
 }
 
-void ConfigurationSession::runDeviceSteps(ApplyReport& report) {
+void ConfigurationSession::runBackgroundSteps(ApplyReport& report) {
+    for (const ProfileRecord& record : applying_) {
+        if (!SaveProfile(record, record.filePath)) {
+            report.unsavedProfiles.push_back(record.filePath);
+        }
+    }
     report.device = ApplyProfiles(link_, applying_, applying_[current_].slotIndex);
 }
 
@@ -137,7 +137,7 @@ std::vector<std::u16string> ConfigurationSession::finishApply(const ApplyReport&
 
 std::vector<std::u16string> ConfigurationSession::applyAll() {
     ApplyReport report = beginApply();
-    runDeviceSteps(report);
+    runBackgroundSteps(report);
     return finishApply(report);
 }
 

@@ -23,9 +23,9 @@ enum class PageId { kMouse, kSensor, kColour, kMacros, kSupport };
 // profiles, the current one, the visible page, and the sequences of the main window's
 // buttons and profile menus. The window shows it and asks the user; the session never does.
 //
-// Apply runs in three steps so that a window can keep painting while the mouse is written:
-// beginApply and finishApply on the window's thread, runDeviceSteps on any one thread. While
-// Apply runs (applyBusy()), nothing else may use the device link.
+// Apply runs in three steps so that a window can keep painting while files are synced and the
+// mouse is written: beginApply and finishApply on the window's thread, runBackgroundSteps on
+// any one thread. While Apply runs (applyBusy()), nothing else may use the device link.
 class ConfigurationSession {
 public:
     // Creates the five profiles with their defaults and loads each from its file; a missing,
@@ -72,13 +72,14 @@ public:
     // it is the current profile.
     LoadResult importProfile(std::size_t index, const std::filesystem::path& file);
 
-    // Apply up to the mouse: the pages are stored, the host settings applied, the five
-    // profile files and the macro library saved. applyBusy() is true from here.
+    // Apply's part with the pages and the macro library: the pages are stored, the host
+    // settings applied and the macro library saved (the library belongs to the window's
+    // thread). applyBusy() is true from here.
     ApplyReport beginApply();
-    // Apply's part at the mouse: discovery when no link is open, the five images, the
-    // selection of the current profile. Uses only the link and the profiles as beginApply
-    // left them.
-    void runDeviceSteps(ApplyReport& report);
+    // The rest, which uses only the profiles as beginApply left them and the link: the five
+    // profile files are saved, then the mouse gets its images (discovery first when no link
+    // is open) and the selection of the current profile.
+    void runBackgroundSteps(ApplyReport& report);
     // Apply ends: applyBusy() is false again. The messages to show, in order.
     std::vector<std::u16string> finishApply(const ApplyReport& report);
     // All three steps on this thread.

@@ -267,6 +267,20 @@ TEST(ConfigurationSession, ApplyNamesEveryFileItCouldNotSaveAndStillWritesTheMou
     EXPECT_TRUE(f.storedImage(0).has_value());
 }
 
+TEST(ConfigurationSession, ApplyNamesTheMacroLibraryWhenItCannotBeSaved) {
+    SessionFixture f;
+    std::filesystem::create_directories(ProgramDataFolder());
+    std::ofstream(MacroFolder()) << "in the way";
+
+    const std::vector<std::u16string> messages = f.session().applyAll();
+
+    EXPECT_EQ(messages,
+              std::vector<std::u16string>{u"Could not save " +
+                                          (MacroFolder() / "macroList.dat").u16string() + u"."});
+    EXPECT_TRUE(std::filesystem::exists(ProfilePath(1)));
+    EXPECT_TRUE(f.storedImage(0).has_value());
+}
+
 TEST(ConfigurationSession, EmptyRenameGivesAnEmptyNameInTheImage) {
     SessionFixture f;
     f.session().rename(0, u"");
