@@ -1,9 +1,10 @@
 #include <QJsonObject>
 
 #include "cli/command.h"
+#include "cli/support/json_fields.h"
 #include "cli/support/json_input.h"
-#include "cli/support/macro_json.h"
 #include "cli/support/output.h"
+#include "macro/macro_fields.h"
 #include "macro/macro_file.h"
 #include "macro/macro_library.h"
 #include "profile/text.h"
@@ -33,11 +34,11 @@ int showMacro(const QStringList& arguments) {
         return Fail(arguments[0] + QStringLiteral(": cannot be read"));
     }
     CMacro macro;
-    if (!ReadMacro(stream, macro)) {
+    if (!readMacro(stream, macro)) {
         return Fail(arguments[0] + QStringLiteral(": is truncated"));
     }
     JsonWriter json;
-    WriteMacroJson(json, macro);
+    printJson(json, macro);
     PrintLine(json.text());
     return 0;
 }
@@ -54,11 +55,11 @@ int writeMacro(const QStringList& arguments) {
         return Fail(error);
     }
     CMacro macro;
-    if (!MacroFromJson(object, macro, error)) {
+    if (!readJson(object, macro, error)) {
         return Fail(in + QStringLiteral(": ") + error);
     }
     DataStream stream = DataStream::ForWriting();
-    WriteMacro(macro, stream);
+    writeMacro(macro, stream);
     if (!stream.SaveFile(out.toStdString())) {
         return Fail(out + QStringLiteral(": cannot be written"));
     }

@@ -1,8 +1,9 @@
 #include "cli/command.h"
+#include "cli/support/json_fields.h"
 #include "cli/support/json_input.h"
 #include "cli/support/output.h"
-#include "cli/support/profile_json.h"
 #include "cli/support/profile_loading.h"
+#include "profile/profile_fields.h"
 #include "profile/profile_file.h"
 
 namespace varneqz::cli {
@@ -19,7 +20,7 @@ int showProfile(const QStringList& arguments) {
         return Fail(error);
     }
     JsonWriter json;
-    WriteProfileJson(json, record);
+    printJson(json, record);
     PrintLine(json.text());
     return 0;
 }
@@ -36,7 +37,7 @@ int writeProfile(const QStringList& arguments) {
         return Fail(error);
     }
     ProfileRecord record = CreateDefaultProfile();
-    if (!ProfileFromJson(object, record, error)) {
+    if (!readJson(object, record, error)) {
         return Fail(in + QStringLiteral(": ") + error);
     }
     if (!SaveProfile(record, out.toStdString())) {

@@ -17,30 +17,29 @@ std::filesystem::path MacroFolder();
 inline constexpr std::string_view kMacroListFileName = "macroList.dat";
 inline constexpr std::string_view kMacroFileExtension = ".macro";
 
-// .macro file: name, id, viewRect, event count, then 32 bytes per event (kind, code, flag,
-// delay, rowRect, selected, id).
-void WriteMacro(const CMacro& macro, DataStream& stream);
+// A .macro file (its fields: macro/macro_fields.h).
+void writeMacro(const CMacro& macro, DataStream& stream);
 
 // Reads a .macro file's content into `macro`: all or nothing. False, with `macro` untouched,
 // when the data ends before the macro does. Bytes after the last event are not looked at.
-bool ReadMacro(DataStream& stream, CMacro& macro);
+bool readMacro(DataStream& stream, CMacro& macro);
 
 // macroList.dat: the count, then the full path of each macro's file, in library order.
-void WriteMacroList(const std::vector<std::u16string>& files, DataStream& stream);
+void writeMacroList(const std::vector<std::u16string>& files, DataStream& stream);
 
 // The listed paths; an empty list when the count is 0 or negative; none when the data ends
 // before the list does.
-std::optional<std::vector<std::u16string>> ReadMacroList(DataStream& stream);
+std::optional<std::vector<std::u16string>> readMacroList(DataStream& stream);
 
 // The file name a macroList.dat entry stands for: its last component after "/" or "\" (so a
 // list written on another system or for another folder still names its files). None when
 // there is no usable name ("", ".", "..", or one holding a control character), so an entry
 // can only ever name a file inside the macro folder.
-std::optional<std::string> MacroListEntryFileName(std::u16string_view entry);
+std::optional<std::string> macroListEntryFileName(std::u16string_view entry);
 
 // The part of a macro's file name before ".macro": the name in UTF-8 with "/", "\" and
 // control characters replaced by "_", cut at a character boundary so the file name stays
 // well inside the file system's limit. The name inside the file is never changed by this.
-std::string MacroFileStem(std::u16string_view name);
+std::string macroFileStem(std::u16string_view name);
 
 }  // namespace varneqz

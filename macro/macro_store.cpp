@@ -43,8 +43,8 @@ std::vector<std::string> listedFileNames(const std::filesystem::path& folder,
         return names;
     }
     for (const std::u16string& entry :
-         ReadMacroList(index).value_or(std::vector<std::u16string>{})) {
-        if (const std::optional<std::string> name = MacroListEntryFileName(entry)) {
+         readMacroList(index).value_or(std::vector<std::u16string>{})) {
+        if (const std::optional<std::string> name = macroListEntryFileName(entry)) {
             names.push_back(*name);
         }
     }
@@ -65,14 +65,14 @@ public:
         : folder_(folder), files_(files), oldNames_(listedFileNames(folder, files)) {}
 
     bool writeMacro(CMacro& macro, bool& renamed) {
-        std::string stem = MacroFileStem(macro.name);
+        std::string stem = macroFileStem(macro.name);
         while (taken(stem + std::string(kMacroFileExtension))) {
             macro.name += u'1';
             stem += '1';
             renamed = true;
         }
         PlannedFile file{stem + std::string(kMacroFileExtension), {}, DataStream::ForWriting()};
-        WriteMacro(macro, file.content);
+        varneqz::writeMacro(macro, file.content);
         DataStream old;
         if (ownedByOldLibrary(file.name) && files_.readFile(folder_ / file.name, old) &&
             !sameBytes(old, file.content)) {
@@ -124,7 +124,7 @@ private:
             entries.push_back(Utf16FromUtf8((folder_ / name).string()));
         }
         DataStream index = DataStream::ForWriting();
-        WriteMacroList(entries, index);
+        writeMacroList(entries, index);
         return files_.writeFileAtomically(folder_ / kMacroListFileName, index);
     }
 
@@ -209,20 +209,20 @@ LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations
     if (!files.readFile(folder / kMacroListFileName, index)) {
         return loaded;
     }
-    const std::optional<std::vector<std::u16string>> entries = ReadMacroList(index);
+    const std::optional<std::vector<std::u16string>> entries = readMacroList(index);
     if (!entries) {
         loaded.listCorrupt = true;
         return loaded;
     }
     for (const std::u16string& entry : *entries) {
-        const std::optional<std::string> name = MacroListEntryFileName(entry);
+        const std::optional<std::string> name = macroListEntryFileName(entry);
         DataStream content;
         CMacro macro;
         if (!name) {
             loaded.skipped.push_back({entry, SkipReason::kNoFileName});
         } else if (!files.readFile(folder / *name, content)) {
             loaded.skipped.push_back({entry, SkipReason::kUnreadable});
-        } else if (!ReadMacro(content, macro)) {
+        } else if (!readMacro(content, macro)) {
             loaded.skipped.push_back({entry, SkipReason::kTruncated});
         } else {
             loaded.macros.push_back(std::move(macro));

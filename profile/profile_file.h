@@ -16,8 +16,8 @@ enum class LoadResult { kLoaded, kUnreadable, kForeign, kTruncated };
 // Reads a profile file's content into `record`: all or nothing. Anything but kLoaded leaves
 // the record untouched: kForeign when the signature does not match, kTruncated when the data
 // ends before the record does. Fields the file does not hold keep the record's values.
-LoadResult ParseProfile(DataStream& stream, ProfileRecord& record);
-// ParseProfile, true when it loaded.
+LoadResult parseProfile(DataStream& stream, ProfileRecord& record);
+// parseProfile, true when it loaded.
 bool ReadProfile(DataStream& stream, ProfileRecord& record);
 
 // Writes the record to its file atomically; false when nothing could be written.

@@ -1,104 +1,151 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
-#include <cmath>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "profile/text.h"
+#include "cli/support/json_writer.h"
 
 namespace varneqz::cli {
 
-// Reads typed fields out of JSON objects and keeps the first problem it meets, named by
-// its place in the document ("buttons[2].function: ..."). Keys that are absent are skipped.
-class FieldReader {
+// Prints a record's field list (profile/field_list.h) as JSON: one key per field, in file
+// order; a rect is an array [left, top, right, bottom], an array or list one of objects.
+class JsonFieldPrinter {
 public:
-    explicit FieldReader(QString& error) : error_(error) {}
+    explicit JsonFieldPrinter(JsonWriter& json) : json_(json) {}
 
-    bool ok() const { return error_.isEmpty(); }
-
-    template <typename T>
-    void number(const QJsonObject& object, const char* key, T& field) {
-        if (!ok() || !object.contains(key)) {
-            return;
-        }
-        const QJsonValue value = object.value(key);
-        const double number = value.toDouble();
-        constexpr double low = static_cast<double>(std::numeric_limits<T>::min());
-        constexpr double high = static_cast<double>(std::numeric_limits<T>::max());
-        if (!value.isDouble() || std::floor(number) != number) {
-            fail(key, QStringLiteral("expected a whole number"));
-        } else if (number < low || number > high) {
-            fail(key, QStringLiteral("%1 is outside %2..%3")
-                          .arg(number, 0, 'f', 0)
-                          .arg(low, 0, 'f', 0)
-                          .arg(high, 0, 'f', 0));
-        } else {
-            field = static_cast<T>(number);
-        }
+    void u8(const char* key, std::uint8_t value) { number(key, value); }
+    void i16(const char* key, std::int16_t value) { number(key, value); }
+    void i32(const char* key, std::int32_t value) { number(key, value); }
+    void i8Widened(const char* key, std::int8_t value) { number(key, value); }
+    void u32Decimal(const char* key, std::uint32_t value) { number(key, value); }
+    void text(const char* key, std::u16string_view value) { json_.key(key).value(value); }
+    void rect(const char* key, std::int32_t left, std::int32_t top, std::int32_t right,
+              std::int32_t bottom);
+    template <class T, std::size_t N>
+    void array(const char* key, const std::array<T, N>& items) {
+        json_.key(key);
+        objects(items);
+    }
+    template <class T>
+    void list(const char* key, const std::vector<T>& items) {
+        json_.key(key);
+        objects(items);
     }
 
-    void text(const QJsonObject& object, const char* key, std::u16string& field) {
-        if (!ok() || !object.contains(key)) {
-            return;
-        }
-        if (!object.value(key).isString()) {
-            fail(key, QStringLiteral("expected a text"));
-            return;
-        }
-        field = object.value(key).toString().toStdU16String();
-    }
-
-    // An array of objects of any length; `each` gets every element.
-    template <typename Each>
-    void list(const QJsonObject& object, const char* key, Each&& each) {
-        forElements(object, key, -1, [&](const QJsonObject& item, int) { each(item); });
-    }
-
-    // An array of exactly `count` objects; `each` gets every element and its index.
-    template <typename Each>
-    void array(const QJsonObject& object, const char* key, std::size_t count, Each&& each) {
-        forElements(object, key, static_cast<int>(count), each);
+    template <class Record>
+    void object(const Record& record) {
+        json_.beginObject();
+        fields(*this, record);
+        json_.endObject();
     }
 
 private:
-    template <typename Each>
-    void forElements(const QJsonObject& object, const char* key, int count, Each&& each) {
-        if (!ok() || !object.contains(key)) {
-            return;
+    void number(const char* key, std::int64_t value) { json_.key(key).value(value); }
+    template <class Items>
+    void objects(const Items& items) {
+        json_.beginArray();
+        for (const auto& item : items) {
+            object(item);
         }
-        if (!object.value(key).isArray()) {
-            fail(key, QStringLiteral("expected an array"));
-            return;
-        }
-        const QJsonArray items = object.value(key).toArray();
-        if (count >= 0 && items.size() != count) {
-            fail(key, QStringLiteral("expected %1 entries, found %2").arg(count).arg(items.size()));
-            return;
-        }
-        const QString outer = context_;
-        for (int i = 0; i < items.size() && ok(); ++i) {
-            context_ = outer + QString::fromLatin1(key) + QStringLiteral("[%1].").arg(i);
-            if (!items[i].isObject()) {
-                context_.chop(1);
-                fail("", QStringLiteral("expected an object"));
-                break;
-            }
-            each(items[i].toObject(), i);
-        }
-        context_ = outer;
+        json_.endArray();
     }
 
-    void fail(const char* key, const QString& why) {
-        if (ok()) {
-            error_ = context_ + QString::fromLatin1(key) + QStringLiteral(": ") + why;
-        }
-    }
-
-    QString& error_;
-    QString context_;
+    JsonWriter& json_;
 };
+
+// Fills a record's field list from a JSON object such as JsonFieldPrinter prints. Keys that
+// are absent keep the field's value; a list that is there replaces the old one, its elements
+// starting from their defaults. Keeps the first problem it meets, named by its place in the
+// document ("buttons[2].function: 256 is outside 0..255"); a number must be whole and within
+// its field's type.
+class JsonFieldReader {
+public:
+    explicit JsonFieldReader(QJsonObject object) : object_(std::move(object)) {}
+
+    bool ok() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+    void u8(const char* key, std::uint8_t& field) { number(key, field); }
+    void i16(const char* key, std::int16_t& field) { number(key, field); }
+    void i32(const char* key, std::int32_t& field) { number(key, field); }
+    void i8Widened(const char* key, std::int8_t& field) { number(key, field); }
+    void u32Decimal(const char* key, std::uint32_t& field) { number(key, field); }
+    void text(const char* key, std::u16string& field);
+    void rect(const char* key, std::int32_t& left, std::int32_t& top, std::int32_t& right,
+              std::int32_t& bottom);
+    // Exactly N objects.
+    template <class T, std::size_t N>
+    void array(const char* key, std::array<T, N>& items) {
+        forElements(key, static_cast<int>(N),
+                    [&](int i) { fields(*this, items[static_cast<std::size_t>(i)]); });
+    }
+    // Any number of objects.
+    template <class T>
+    void list(const char* key, std::vector<T>& items) {
+        if (!has(key)) {
+            return;
+        }
+        items.clear();
+        forElements(key, -1, [&](int) { fields(*this, items.emplace_back()); });
+    }
+
+private:
+    // Whether `key` is there to be read and no problem was met yet.
+    bool has(const char* key) const;
+    template <class T>
+    void number(const char* key, T& field) {
+        if (has(key)) {
+            numberOf(QString::fromLatin1(key), object_.value(key), field);
+        }
+    }
+    template <class T>
+    void numberOf(const QString& name, const QJsonValue& value, T& field) {
+        const std::optional<double> number =
+            wholeNumber(name, value, static_cast<double>(std::numeric_limits<T>::min()),
+                        static_cast<double>(std::numeric_limits<T>::max()));
+        if (number) {
+            field = static_cast<T>(*number);
+        }
+    }
+    // The value when it is a whole number in low..high; none (with the problem kept) otherwise.
+    std::optional<double> wholeNumber(const QString& name, const QJsonValue& value, double low,
+                                      double high);
+    // Visits `key`'s elements (exactly `count` when it is not negative), each as the object
+    // being read, with its place in front of the names of its problems.
+    void forElements(const char* key, int count, const std::function<void(int)>& each);
+    void fail(const QString& name, const QString& why);
+
+    QJsonObject object_;
+    QString context_;
+    QString error_;
+};
+
+// A record as one JSON object, keys in file order.
+template <class Record>
+void printJson(JsonWriter& json, const Record& record) {
+    JsonFieldPrinter printer(json);
+    printer.object(record);
+}
+
+// Fills `record` from such an object (see JsonFieldReader). False with `error` set when a
+// value has the wrong type or lies outside its field's range.
+template <class Record>
+bool readJson(const QJsonObject& object, Record& record, QString& error) {
+    JsonFieldReader reader(object);
+    fields(reader, record);
+    error = reader.error();
+    return reader.ok();
+}
 
 }  // namespace varneqz::cli

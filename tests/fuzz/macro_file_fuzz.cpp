@@ -14,18 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     macro.name = u"sentinel";
     macro.id = 99;
     const CMacro before = macro;
-    if (!ReadMacro(stream, macro)) {
+    if (!readMacro(stream, macro)) {
         if (!(macro == before)) {
             std::abort();
         }
         return 0;
     }
     DataStream written = DataStream::ForWriting();
-    WriteMacro(macro, written);
+    writeMacro(macro, written);
     DataStream reread;
     reread.Assign(written.data(), static_cast<std::size_t>(written.length()));
     CMacro again = before;
-    if (!ReadMacro(reread, again) || !(again == macro) || reread.remaining() != 0) {
+    if (!readMacro(reread, again) || !(again == macro) || reread.remaining() != 0) {
         std::abort();
     }
     return 0;

@@ -48,7 +48,7 @@ private:
 
 std::vector<std::uint8_t> macroFile(const CMacro& macro) {
     DataStream stream = DataStream::ForWriting();
-    WriteMacro(macro, stream);
+    writeMacro(macro, stream);
     return {stream.data(), stream.data() + stream.length()};
 }
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     DataStream stream;
     stream.Assign(data, size);
-    const std::optional<std::vector<std::u16string>> entries = ReadMacroList(stream);
+    const std::optional<std::vector<std::u16string>> entries = readMacroList(stream);
     if (!entries) {
         if (!loaded.listCorrupt || !loaded.macros.empty() || !loaded.skipped.empty()) {
             std::abort();
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (const std::u16string& entry : *entries) {
-        const std::optional<std::string> name = MacroListEntryFileName(entry);
+        const std::optional<std::string> name = macroListEntryFileName(entry);
         if (name &&
             (name->empty() || *name == "." || *name == ".." ||
              name->find('/') != std::string::npos || name->find('\0') != std::string::npos)) {
@@ -93,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     DataStream written = DataStream::ForWriting();
-    WriteMacroList(*entries, written);
+    writeMacroList(*entries, written);
     DataStream reread;
     reread.Assign(written.data(), static_cast<std::size_t>(written.length()));
-    if (ReadMacroList(reread) != entries) {
+    if (readMacroList(reread) != entries) {
         std::abort();
     }
     return 0;

@@ -77,7 +77,7 @@ TEST_F(MacroCli, WriteIsTheReverseOfShow) {
         0);
     DataStream stream = readerOf(bytes("C.macro"));
     CMacro macro;
-    ASSERT_TRUE(ReadMacro(stream, macro));
+    ASSERT_TRUE(readMacro(stream, macro));
     CEventItem expected = event(0, -2, 0, 70);
     EXPECT_EQ(macro, (CMacro{{}, 0, u"\u00e9", {expected}}));
 }

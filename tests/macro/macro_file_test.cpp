@@ -33,7 +33,7 @@ TEST(MacroFile, GoldenBytes) {
 
     DataStream stream = readerOf(fromHex(kGoldenBytes));
     CMacro loaded;
-    ASSERT_TRUE(ReadMacro(stream, loaded));
+    ASSERT_TRUE(readMacro(stream, loaded));
     EXPECT_EQ(loaded, goldenMacro());
 }
 
@@ -42,7 +42,7 @@ TEST(MacroFile, RoundTripKeepsEveryField) {
          {sampleMacro(17, u"Jümp ✓"), sampleMacro(-2, u""), goldenMacro(), CMacro{}}) {
         DataStream stream = readerOf(macroBytes(original));
         CMacro loaded;
-        ASSERT_TRUE(ReadMacro(stream, loaded));
+        ASSERT_TRUE(readMacro(stream, loaded));
         EXPECT_EQ(loaded, original);
         EXPECT_EQ(stream.remaining(), 0);
     }
@@ -55,7 +55,7 @@ TEST(MacroFile, EveryTruncationIsRefusedWithTheMacroUntouched) {
         DataStream stream =
             readerOf({full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut)});
         CMacro macro = before;
-        ASSERT_FALSE(ReadMacro(stream, macro)) << "cut at " << cut;
+        ASSERT_FALSE(readMacro(stream, macro)) << "cut at " << cut;
         ASSERT_EQ(macro, before) << "cut at " << cut;
     }
 }
@@ -81,7 +81,7 @@ TEST(MacroFile, CountsAreCheckedAgainstTheData) {
                   bytes.begin() + static_cast<std::ptrdiff_t>(c.at));
         DataStream stream = readerOf(bytes);
         CMacro macro;
-        EXPECT_EQ(ReadMacro(stream, macro), c.loads) << c.what;
+        EXPECT_EQ(readMacro(stream, macro), c.loads) << c.what;
         EXPECT_EQ(macro.events.size(), c.events) << c.what;
     }
 }
@@ -91,28 +91,28 @@ TEST(MacroFile, BytesAfterTheLastEventAreIgnored) {
     bytes.push_back(0xAB);
     DataStream stream = readerOf(bytes);
     CMacro macro;
-    ASSERT_TRUE(ReadMacro(stream, macro));
+    ASSERT_TRUE(readMacro(stream, macro));
     EXPECT_EQ(macro, goldenMacro());
 }
 
 TEST(MacroList, FormatAndReading) {
     DataStream stream = DataStream::ForWriting();
-    WriteMacroList({u"/m/A.macro", u"B"}, stream);
+    writeMacroList({u"/m/A.macro", u"B"}, stream);
     EXPECT_EQ(bytesOf(stream), fromHex("02 00 00 00 "
                                        "0A 00 00 00 2F 00 6D 00 2F 00 41 00 2E 00 6D 00 61 00 63 "
                                        "00 72 00 6F 00 "
                                        "01 00 00 00 42 00"));
     DataStream reader = readerOf(bytesOf(stream));
-    EXPECT_EQ(ReadMacroList(reader), (std::vector<std::u16string>{u"/m/A.macro", u"B"}));
+    EXPECT_EQ(readMacroList(reader), (std::vector<std::u16string>{u"/m/A.macro", u"B"}));
 
     for (const char* empty : {"00 00 00 00", "FF FF FF FF", "00 00 00 80 41"}) {
         DataStream s = readerOf(fromHex(empty));
-        EXPECT_EQ(ReadMacroList(s), std::vector<std::u16string>{}) << empty;
+        EXPECT_EQ(readMacroList(s), std::vector<std::u16string>{}) << empty;
     }
     for (const char* corrupt : {"", "01 00", "02 00 00 00 01 00 00 00 42 00",
                                 "01 00 00 00 05 00 00 00 41 00", "FF FF FF 7F"}) {
         DataStream s = readerOf(fromHex(corrupt));
-        EXPECT_EQ(ReadMacroList(s), std::nullopt) << corrupt;
+        EXPECT_EQ(readMacroList(s), std::nullopt) << corrupt;
     }
 }
 
@@ -137,7 +137,7 @@ TEST(MacroList, EntriesNameFilesInsideTheMacroFolderOnly) {
         {u"a\nb.macro", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MacroListEntryFileName(c.entry), c.name);
+        EXPECT_EQ(macroListEntryFileName(c.entry), c.name);
     }
 }
 
@@ -168,7 +168,7 @@ TEST(MacroList, FileStemsCannotLeaveTheFolder) {
          }()},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MacroFileStem(c.name), c.stem);
+        EXPECT_EQ(macroFileStem(c.name), c.stem);
     }
 }
 

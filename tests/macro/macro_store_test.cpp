@@ -87,14 +87,14 @@ void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 
 void writeList(const fs::path& folder, const std::vector<std::u16string>& entries) {
     DataStream index = DataStream::ForWriting();
-    WriteMacroList(entries, index);
+    writeMacroList(entries, index);
     writeBytes(folder / "macroList.dat", bytesOf(index));
 }
 
 std::vector<std::u16string> listEntries(const fs::path& folder) {
     DataStream index;
     EXPECT_TRUE(index.LoadFile(folder / "macroList.dat"));
-    return ReadMacroList(index).value_or(std::vector<std::u16string>{});
+    return readMacroList(index).value_or(std::vector<std::u16string>{});
 }
 
 std::vector<CMacro> copies(const MacroLibrary& library) {
@@ -227,7 +227,7 @@ TEST_F(MacroStoreTest, ClashingFileNamesGetOneAppended) {
         EXPECT_EQ(names, c.saved) << c.what;
         std::vector<std::string> files;
         for (const std::u16string& entry : listEntries(macroFolder)) {
-            files.push_back(MacroListEntryFileName(entry).value_or("?"));
+            files.push_back(macroListEntryFileName(entry).value_or("?"));
         }
         EXPECT_EQ(files, c.files) << c.what;
         EXPECT_EQ(load(macroFolder), macros) << c.what;

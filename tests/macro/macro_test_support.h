@@ -12,7 +12,7 @@ namespace varneqz {
 
 inline std::vector<std::uint8_t> macroBytes(const CMacro& macro) {
     DataStream stream = DataStream::ForWriting();
-    WriteMacro(macro, stream);
+    writeMacro(macro, stream);
     return bytesOf(stream);
 }
 

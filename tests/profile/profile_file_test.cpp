@@ -147,7 +147,7 @@ TEST(ProfileFile, ForeignSignaturesAreRejectedWithTheRecordUntouched) {
         std::copy(head.begin(), head.end(), bytes.begin());
         DataStream s = readerOf(bytes);
         ProfileRecord r = CreateDefaultProfile();
-        EXPECT_EQ(ParseProfile(s, r), LoadResult::kForeign) << signature;
+        EXPECT_EQ(parseProfile(s, r), LoadResult::kForeign) << signature;
         EXPECT_EQ(r, CreateDefaultProfile());
     }
 }
@@ -186,7 +186,7 @@ TEST(ProfileFile, CountsRunningPastTheEndAreTruncation) {
             bytes.begin() + static_cast<std::ptrdiff_t>(macrosStart + 8 * 12 + c.offsetFromMacros));
         DataStream s = readerOf(bytes);
         ProfileRecord r = fullyNonDefault();
-        EXPECT_EQ(ParseProfile(s, r), LoadResult::kTruncated) << c.what;
+        EXPECT_EQ(parseProfile(s, r), LoadResult::kTruncated) << c.what;
         EXPECT_EQ(r, fullyNonDefault()) << c.what;
     }
 }
