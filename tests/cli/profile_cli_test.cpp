@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "profile/profile_fields.h"
 #include "profile/profile_file.h"
+#include "tests/support/field_limits.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -105,6 +107,27 @@ TEST_F(ProfileCli, WriteRefusesBadInputAndWritesNothing) {
         EXPECT_EQ(result.exitCode, 1) << c.json;
         EXPECT_NE(result.err.find(c.mention), std::string::npos) << c.json << " -> " << result.err;
         EXPECT_FALSE(std::filesystem::exists(path("never.profile"))) << c.json;
+    }
+}
+
+TEST_F(ProfileCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
+    const ProfileRecord records[] = {CreateDefaultProfile(),
+                                     atLimits(CreateDefaultProfile(), false),
+                                     atLimits(CreateDefaultProfile(), true)};
+    for (const ProfileRecord& record : records) {
+        ASSERT_TRUE(SaveProfile(record, path("in.profile")));
+        const ProgramResult shown = cli("profile show " + path("in.profile"));
+        ASSERT_EQ(shown.exitCode, 0) << shown.err;
+        file("in.json", shown.out);
+        const ProgramResult written =
+            cli("profile write --json " + path("in.json") + " --out " + path("out.profile"));
+        ASSERT_EQ(written.exitCode, 0) << written.err << shown.out;
+        EXPECT_EQ(readWholeFile(path("out.profile")), readWholeFile(path("in.profile")))
+            << shown.out;
+
+        ProfileRecord loaded = CreateDefaultProfile();
+        ASSERT_EQ(LoadProfile(loaded, path("out.profile")), LoadResult::kLoaded);
+        EXPECT_EQ(loaded, record);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "macro/macro_fields.h"
 #include "macro/macro_library.h"
 #include "tests/macro/macro_test_support.h"
+#include "tests/support/field_limits.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -131,6 +133,26 @@ TEST_F(MacroCli, ListShowsTheLibraryAsTheProgramsLoadIt) {
             result.out, {"\"folder\"", "Macros", "\"macros\"", "\"name\": \"Jump\"", "\"id\": 16",
                          "\"events\": 2", "\"skipped\"", "Fire.macro",
                          "\"reason\": \"missing or unreadable\"", "\"listCorrupt\": false"}));
+    }
+}
+
+TEST_F(MacroCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
+    for (const CMacro& macro : {CMacro{}, atLimits(CMacro{}, false), atLimits(CMacro{}, true)}) {
+        DataStream stream = DataStream::ForWriting();
+        writeMacro(macro, stream);
+        writeBytes("in.macro", bytesOf(stream));
+        const ProgramResult shown = cli("macro show " + quoted("in.macro"));
+        ASSERT_EQ(shown.exitCode, 0) << shown.err;
+        writeFile("in.json", shown.out);
+        const ProgramResult written =
+            cli("macro write --json " + quoted("in.json") + " --out " + quoted("out.macro"));
+        ASSERT_EQ(written.exitCode, 0) << written.err << shown.out;
+        EXPECT_EQ(bytes("out.macro"), bytesOf(stream)) << shown.out;
+
+        DataStream reader = readerOf(bytes("out.macro"));
+        CMacro loaded;
+        ASSERT_TRUE(readMacro(reader, loaded));
+        EXPECT_EQ(loaded, macro);
     }
 }
 

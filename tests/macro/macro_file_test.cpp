@@ -116,6 +116,15 @@ TEST(MacroList, FormatAndReading) {
     }
 }
 
+// Each entry takes at least its 4-byte count, so a count is weighed against that before the
+// list is made.
+TEST(MacroList, CountsAreCheckedAgainstTheShortestEntries) {
+    DataStream fits = readerOf(fromHex("02 00 00 00 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(readMacroList(fits), (std::vector<std::u16string>{u"", u""}));
+    DataStream oneTooMany = readerOf(fromHex("03 00 00 00 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(readMacroList(oneTooMany), std::nullopt);
+}
+
 TEST(MacroList, EntriesNameFilesInsideTheMacroFolderOnly) {
     struct Case {
         std::u16string entry;
