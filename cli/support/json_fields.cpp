@@ -14,35 +14,38 @@ void JsonFieldPrinter::rect(const char* key, std::int32_t left, std::int32_t top
     json_.endArray();
 }
 
-bool JsonFieldReader::has(const char* key) const {
-    return ok() && object_.contains(QLatin1String(key));
+std::optional<QJsonValue> JsonFieldReader::present(const char* key) const {
+    if (!ok() || !object_.contains(QLatin1String(key))) {
+        return std::nullopt;
+    }
+    return object_.value(QLatin1String(key));
 }
 
 void JsonFieldReader::text(const char* key, std::u16string& field) {
-    if (!has(key)) {
+    const std::optional<QJsonValue> value = present(key);
+    if (!value) {
         return;
     }
-    const QJsonValue value = object_.value(QLatin1String(key));
-    if (!value.isString()) {
+    if (!value->isString()) {
         fail(QString::fromLatin1(key), QStringLiteral("expected a text"));
         return;
     }
-    field = value.toString().toStdU16String();
+    field = value->toString().toStdU16String();
 }
 
 void JsonFieldReader::rect(const char* key, std::int32_t& left, std::int32_t& top,
                            std::int32_t& right, std::int32_t& bottom) {
-    if (!has(key)) {
+    const std::optional<QJsonValue> value = present(key);
+    if (!value) {
         return;
     }
-    const QJsonValue value = object_.value(QLatin1String(key));
-    if (!value.isArray() || value.toArray().size() != 4) {
+    if (!value->isArray() || value->toArray().size() != 4) {
         fail(QString::fromLatin1(key),
              QStringLiteral("expected four whole numbers (left, top, right, bottom)"));
         return;
     }
     // Each side is a number of its own, so its problem names it ("rowRect[2]").
-    const QJsonArray values = value.toArray();
+    const QJsonArray values = value->toArray();
     std::int32_t* const sides[] = {&left, &top, &right, &bottom};
     for (qsizetype i = 0; i < 4 && ok(); ++i) {
         numberOf(QString::fromLatin1(key) + QStringLiteral("[%1]").arg(i), values[i], *sides[i]);
@@ -68,15 +71,15 @@ std::optional<double> JsonFieldReader::wholeNumber(const QString& name, const QJ
 
 void JsonFieldReader::forElements(const char* key, int count,
                                   const std::function<void(int)>& each) {
-    if (!has(key)) {
+    const std::optional<QJsonValue> value = present(key);
+    if (!value) {
         return;
     }
-    const QJsonValue value = object_.value(QLatin1String(key));
-    if (!value.isArray()) {
+    if (!value->isArray()) {
         fail(QString::fromLatin1(key), QStringLiteral("expected an array"));
         return;
     }
-    const QJsonArray items = value.toArray();
+    const QJsonArray items = value->toArray();
     if (count >= 0 && items.size() != count) {
         fail(QString::fromLatin1(key),
              QStringLiteral("expected %1 entries, found %2").arg(count).arg(items.size()));

@@ -93,7 +93,7 @@ public:
     // Any number of objects.
     template <class T>
     void list(const char* key, std::vector<T>& items) {
-        if (!has(key)) {
+        if (!present(key)) {
             return;
         }
         items.clear();
@@ -101,12 +101,12 @@ public:
     }
 
 private:
-    // Whether `key` is there to be read and no problem was met yet.
-    bool has(const char* key) const;
+    // The value of `key` when it is there to be read and no problem was met yet.
+    std::optional<QJsonValue> present(const char* key) const;
     template <class T>
     void number(const char* key, T& field) {
-        if (has(key)) {
-            numberOf(QString::fromLatin1(key), object_.value(key), field);
+        if (const std::optional<QJsonValue> value = present(key)) {
+            numberOf(QString::fromLatin1(key), *value, field);
         }
     }
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "profile/profile_fields.h"
 #include "profile/profile_file.h"
+#include "tests/support/cli_round_trip.h"
 #include "tests/support/field_limits.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -116,18 +117,11 @@ TEST_F(ProfileCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
                                      atLimits(CreateDefaultProfile(), true)};
     for (const ProfileRecord& record : records) {
         ASSERT_TRUE(SaveProfile(record, path("in.profile")));
-        const ProgramResult shown = cli("profile show " + path("in.profile"));
-        ASSERT_EQ(shown.exitCode, 0) << shown.err;
-        file("in.json", shown.out);
-        const ProgramResult written =
-            cli("profile write --json " + path("in.json") + " --out " + path("out.profile"));
-        ASSERT_EQ(written.exitCode, 0) << written.err << shown.out;
-        EXPECT_EQ(readWholeFile(path("out.profile")), readWholeFile(path("in.profile")))
-            << shown.out;
-
-        ProfileRecord loaded = CreateDefaultProfile();
-        ASSERT_EQ(LoadProfile(loaded, path("out.profile")), LoadResult::kLoaded);
-        EXPECT_EQ(loaded, record);
+        const ProgramResult result =
+            showThenWrite([this](const std::string& arguments) { return cli(arguments); },
+                          "profile", path("in.profile"), path("out.profile"));
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(readWholeFile(path("out.profile")), readWholeFile(path("in.profile")));
     }
 }
 

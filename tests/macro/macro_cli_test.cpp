@@ -5,6 +5,7 @@
 #include "macro/macro_fields.h"
 #include "macro/macro_library.h"
 #include "tests/macro/macro_test_support.h"
+#include "tests/support/cli_round_trip.h"
 #include "tests/support/field_limits.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -138,21 +139,12 @@ TEST_F(MacroCli, ListShowsTheLibraryAsTheProgramsLoadIt) {
 
 TEST_F(MacroCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
     for (const CMacro& macro : {CMacro{}, atLimits(CMacro{}, false), atLimits(CMacro{}, true)}) {
-        DataStream stream = DataStream::ForWriting();
-        writeMacro(macro, stream);
-        writeBytes("in.macro", bytesOf(stream));
-        const ProgramResult shown = cli("macro show " + quoted("in.macro"));
-        ASSERT_EQ(shown.exitCode, 0) << shown.err;
-        writeFile("in.json", shown.out);
-        const ProgramResult written =
-            cli("macro write --json " + quoted("in.json") + " --out " + quoted("out.macro"));
-        ASSERT_EQ(written.exitCode, 0) << written.err << shown.out;
-        EXPECT_EQ(bytes("out.macro"), bytesOf(stream)) << shown.out;
-
-        DataStream reader = readerOf(bytes("out.macro"));
-        CMacro loaded;
-        ASSERT_TRUE(readMacro(reader, loaded));
-        EXPECT_EQ(loaded, macro);
+        writeBytes("in.macro", macroBytes(macro));
+        const ProgramResult result =
+            showThenWrite([this](const std::string& arguments) { return cli(arguments); }, "macro",
+                          path("in.macro"), path("out.macro"));
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(bytes("out.macro"), macroBytes(macro));
     }
 }
 
