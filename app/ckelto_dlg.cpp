@@ -188,7 +188,13 @@ void CKELTODlg::controlNotified(int id, qintptr value) {
     } else if (id >= 1007 && id <= 1011) {
         selectProfile(static_cast<std::size_t>(id - 1007));
     } else if (id >= 1016 && id <= 1020) {
-        chooseProfileMenuItem(static_cast<std::size_t>(1020 - id), static_cast<int>(value));
+        // After the menu has hidden: a dialog that an item opens must not find it still up.
+        QMetaObject::invokeMethod(
+            this,
+            [this, index = static_cast<std::size_t>(1020 - id), item = static_cast<int>(value)] {
+                chooseProfileMenuItem(index, item);
+            },
+            Qt::QueuedConnection);
     } else if (id == 1031) {
         reset();
     } else if (id == 1041) {

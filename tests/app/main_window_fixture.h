@@ -93,11 +93,18 @@ protected:
     }
     // Runs `act` on the modal dialog that the next step opens, once it is shown.
     static void onNextModal(std::function<void(QWidget&)> act) {
-        QTimer::singleShot(0, [act = std::move(act)] {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
             QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
+            if (modal == nullptr) {
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
             act(*modal);
         });
+        poll->start();
     }
 
     TempFolder config;

@@ -107,19 +107,27 @@ TEST_F(MainWindowTest, ProfileMenuItemsFitTheirWideMenu) {
     EXPECT_LE(menu->WidestText(menu->menuId()) + 11, 158);
 }
 
-TEST_F(MainWindowTest, RenameThroughTheLastMenuRenamesProfileFive) {
+TEST_F(MainWindowTest, RenameThroughTheLastMenuRenamesProfileFiveOnceTheMenuHasHidden) {
     CKELTODlg& w = start();
-    onNextModal([](QWidget& dialog) {
+    SkinMenu* menu = w.profileMenu(4).menu();
+    QTest::mouseClick(&w.profileMenu(4), Qt::LeftButton);
+    ASSERT_TRUE(menu->isVisible());
+    bool menuHidden = false;
+    onNextModal([&](QWidget& dialog) {
+        menuHidden = !menu->isVisible();
         auto* field = dialog.findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
         EXPECT_TRUE(field->text().isEmpty());
         QTest::keyClicks(field, QStringLiteral("Sniper"));
         QTest::keyClick(field, Qt::Key_Return);
     });
-    emit w.profileMenu(4).notify(kProfile5Menu, CKELTODlg::kRename);
+    const SkinRect& item = menu->items()[CKELTODlg::kRename - 1].rect;
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      QPoint(item.left + 20, (item.top + item.bottom) / 2));
+    QTRY_COMPARE(w.profileButton(4).text(), std::u16string(u"Sniper"));
 
+    EXPECT_TRUE(menuHidden);
     EXPECT_EQ(w.session().profiles()[4].name, u"Sniper");
-    EXPECT_EQ(w.profileButton(4).text(), u"Sniper");
     EXPECT_EQ(w.session().profiles()[0].name, u"Profile1");
 }
 
