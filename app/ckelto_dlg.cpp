@@ -113,6 +113,7 @@ void CKELTODlg::initialise() {
     profileButtons_[0].setSelected(true);
     pageButtons_[0].setSelected(true);
     fillProfileMenus();
+    fillLanguageSelector();
     version_.SetTextFont(ProgramFont(kVersionFontHeight));
     version_.SetText(kSoftwareVersion);
     macros_.LoadMacroLibrary();
@@ -159,6 +160,19 @@ void CKELTODlg::createPages() {
         pages_[static_cast<std::size_t>(id)] = std::move(page);
     }
     page(PageId::kMouse)->show();
+}
+
+void CKELTODlg::fillLanguageSelector() {
+    // The program's texts stay as they are whatever the choice, and it is not kept.
+    static constexpr const char16_t* kLanguages[] = {
+        u"English", u"German",  u"Spanish", u"French", u"Japanese",   u"Chinese",
+        u"Koream",  u"Russian", u"Hindi",   u"Arabic", u"Portuguese",
+    };
+    for (int id = 0; const char16_t* language : kLanguages) {
+        language_.AddItem(id++, language);
+    }
+    language_.SetSelection(kLanguages[0], 0, 0);
+    language_.setOpenUpward(true);
 }
 
 void CKELTODlg::fillProfileMenus() {

@@ -102,6 +102,7 @@ private:
     void placeControls();
     void createPages();
     void fillProfileMenus();
+    void fillLanguageSelector();
     void controlNotified(int id, qintptr value);
     void showPage(PageId page);
     void selectProfile(std::size_t index);

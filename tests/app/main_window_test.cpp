@@ -131,6 +131,26 @@ TEST_F(MainWindowTest, RenameThroughTheLastMenuRenamesProfileFiveOnceTheMenuHasH
     EXPECT_EQ(w.session().profiles()[0].name, u"Profile1");
 }
 
+TEST_F(MainWindowTest, LanguageSelectorOnlyChangesItsCaption) {
+    CKELTODlg& w = start();
+    auto& language = *static_cast<CVexComboButton*>(w.control(1032));
+    EXPECT_EQ(language.caption(), u"English");
+    const std::vector<ProfileRecord> records(w.session().profiles().begin(),
+                                             w.session().profiles().end());
+    QTest::mouseClick(&language, Qt::LeftButton);
+    SkinMenu* menu = language.menu();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->items().size(), 11u);
+    EXPECT_LE(menu->geometry().bottom(), language.mapToGlobal(QPoint(0, 0)).y());
+    const SkinRect& koream = menu->items()[6].rect;
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      QPoint(koream.left + 20, (koream.top + koream.bottom) / 2));
+
+    EXPECT_EQ(language.caption(), u"Koream");
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), w.session().profiles().begin()));
+    EXPECT_TRUE(config.entries().empty());
+}
+
 TEST_F(MainWindowTest, RenameCancelledWithEscapeChangesNothing) {
     CKELTODlg& w = start();
     onNextModal([](QWidget& dialog) {
