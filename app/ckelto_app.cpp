@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "app/ckelto_dlg.h"
+#include "app/shell_services.h"
 #include "device/clock.h"
 #include "platform/composite_hid_backend.h"
 #include "platform/single_instance.h"
@@ -47,9 +48,8 @@ int CKELTOApp::run() {
     SteadyClock clock;
     NoHostPointerSettings hostSettings;
     CKELTODlg window({pictures, *backend, clock, hostSettings});
-    QObject::connect(&instance, &SingleInstance::requestReceived, &window,
-                     [&window] { window.showToFront(); });
     window.initialise();
+    ShellServices shell(window, instance);
     window.show();
     return QApplication::exec();
 }

@@ -238,6 +238,16 @@ void CKELTODlg::selectProfile(std::size_t index) {
     session_.selectProfile(index);
 }
 
+void CKELTODlg::followMouseProfile(std::uint8_t active) {
+    if (!session_.noteActiveProfile(active)) {
+        return;
+    }
+    if (const std::optional<std::size_t> index = session_.profileInSlot(active)) {
+        selectProfile(*index);
+    }
+    session_.applyHostSettings();
+}
+
 void CKELTODlg::showProfileButtons() {
     for (std::size_t i = 0; i < kProfileCount; ++i) {
         const ProfileRecord& record = session_.profiles()[i];

@@ -64,6 +64,12 @@ public:
     void applyAll(std::function<void()> then = {});
     // The profile menus' items.
     void chooseProfileMenuItem(std::size_t index, int item);
+    // A profile button, also for the current profile.
+    void selectProfile(std::size_t index);
+    // The mouse reports `active` as its active profile: when that changed, the window shows
+    // the profile kept in that slot as if its button was clicked (a disabled one too), and
+    // the host settings of the current profile are applied.
+    void followMouseProfile(std::uint8_t active);
 
     // PageHost.
     DeviceLink& deviceLink() override { return link_; }
@@ -105,7 +111,6 @@ private:
     void fillLanguageSelector();
     void controlNotified(int id, qintptr value);
     void showPage(PageId page);
-    void selectProfile(std::size_t index);
     void showProfileButtons();
     void renameDialog(std::size_t index);
     void exportProfile(std::size_t index);

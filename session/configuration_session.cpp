@@ -109,6 +109,23 @@ void ConfigurationSession::applyHostSettings() {
     hostSettings_.apply(hostPointerValues(current()));
 }
 
+bool ConfigurationSession::noteActiveProfile(std::uint8_t active) {
+    if (active == lastActiveProfile_) {
+        return false;
+    }
+    lastActiveProfile_ = active;
+    return true;
+}
+
+std::optional<std::size_t> ConfigurationSession::profileInSlot(std::uint8_t slot) const {
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        if (profiles_[i].slotIndex == slot) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 ApplyReport ConfigurationSession::beginApply() {
     applyBusy_ = true;
     storePages();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -93,6 +94,13 @@ public:
     // Sets the host pointer settings of the current profile.
     void applyHostSettings();
 
+    // The mouse reports `active` (0-4) as its active profile. True when that differs from its
+    // previous report (every report counts before the first), so the window follows it.
+    bool noteActiveProfile(std::uint8_t active);
+    // The profile the mouse keeps in slot `slot`, the first in order 1-5; none when no
+    // profile has that slot.
+    std::optional<std::size_t> profileInSlot(std::uint8_t slot) const;
+
 private:
     DeviceLink& link_;
     HostPointerSettings& hostSettings_;
@@ -103,6 +111,8 @@ private:
     std::size_t current_ = 0;
     PageId visiblePage_ = PageId::kMouse;
     bool applyBusy_ = false;
+    // Nothing the mouse can report, so its first report always counts.
+    std::uint8_t lastActiveProfile_ = 255;
 };
 
 // "Profile1" ... "Profile5": the name of profile `index` (0-4) until the user renames it.

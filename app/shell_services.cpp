@@ -1,0 +1,81 @@
+#include "app/shell_services.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <csignal>
+
+#include "app/ckelto_dlg.h"
+#include "device/device_commands.h"
+#include "platform/single_instance.h"
+
+namespace varneqz {
+
+namespace {
+
+// The pipe a stop signal writes to; its handler may do nothing but write.
+int stopPipe[2] = {-1, -1};
+
+void onStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(stopPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance) : window_(window) {
+    connect(&instance, &SingleInstance::requestReceived, this, [this] { window_.showToFront(); });
+    connect(&activeProfileTimer_, &QTimer::timeout, this, &ShellServices::followMouseProfile);
+    activeProfileTimer_.start(kActiveProfileIntervalMs);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &ShellServices::shutdown);
+    watchStopSignals();
+}
+
+ShellServices::~ShellServices() {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        std::signal(signal, SIG_DFL);
+    }
+}
+
+void ShellServices::watchStopSignals() {
+    if (stopPipe[0] < 0 && ::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;
+    }
+    stopSignals_ = std::make_unique<QSocketNotifier>(stopPipe[0], QSocketNotifier::Read);
+    connect(stopSignals_.get(), &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        while (::read(stopPipe[0], &byte, 1) == 1) {
+        }
+        shutdown();
+    });
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        std::signal(signal, onStopSignal);
+    }
+}
+
+void ShellServices::followMouseProfile() {
+    if (!window_.isVisible() || !window_.isActiveWindow() ||
+        QApplication::activeModalWidget() != nullptr || !window_.deviceLink().isOpen() ||
+        window_.session().applyBusy()) {
+        return;
+    }
+    std::uint8_t active = 0;
+    if (get_active_profile(window_.deviceLink(), active) != kDeviceSuccess) {
+        return;
+    }
+    window_.followMouseProfile(active);
+}
+
+void ShellServices::shutdown() {
+    if (shutDown_) {
+        return;
+    }
+    shutDown_ = true;
+    activeProfileTimer_.stop();
+    window_.macroLibrary().SaveMacroLibrary();
+    window_.hide();
+    QApplication::exit(0);
+}
+
+}  // namespace varneqz

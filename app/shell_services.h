@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <memory>
+
+namespace varneqz {
+
+class CKELTODlg;
+class SingleInstance;
+
+// What keeps the configuration program going around its window: a second start shows the
+// window, the window follows the profile the mouse reports as active, and every way out (a
+// stop signal, the end of the desktop session) ends the program the same way.
+class ShellServices final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kActiveProfileIntervalMs = 2000;
+
+    ShellServices(CKELTODlg& window, SingleInstance& instance);
+    ~ShellServices() override;
+
+    // Timer 1: while the window is shown in front of the others, no pop-up of ours is up, the
+    // mouse is open and no Apply runs, asks the mouse for its active profile and lets the
+    // window follow it.
+    void followMouseProfile();
+    // The one way out: the macro library is saved and the event loop ends with exit code 0
+    // (the window goes with the program).
+    void shutdown();
+
+private:
+    // SIGTERM, SIGINT and SIGHUP reach the event loop through a pipe.
+    void watchStopSignals();
+
+    CKELTODlg& window_;
+    QTimer activeProfileTimer_;
+    std::unique_ptr<QSocketNotifier> stopSignals_;
+    bool shutDown_ = false;
+};
+
+}  // namespace varneqz
