@@ -16,13 +16,13 @@ constexpr char kUsage[] = "apply FILE1 [... FILE5] [--current N]   (N = profile 
 
 QString uploadResult(DeviceStatus status, const ProfileRecord& record) {
     switch (status) {
-        case kDeviceSuccess:
+        case DeviceStatus::kSuccess:
             return QStringLiteral("written");
-        case kDeviceTooManyEvents:
+        case DeviceStatus::kTooManyEvents:
             return QStringLiteral("not sent: its macros hold %1 events, at most %2 fit")
                 .arg(BuildProfileImage(record).macroEventTotal)
                 .arg(kMaxEventsPerImage);
-        case kDeviceFailure:
+        case DeviceStatus::kFailure:
             break;
     }
     return QStringLiteral("transfer failed");
@@ -41,9 +41,9 @@ int apply(const QStringList& arguments) {
     std::vector<ProfileRecord> profiles;
     for (qsizetype i = 0; i < files.size(); ++i) {
         ProfileRecord record = CreateDefaultProfile();
-        QString error;
-        if (!LoadProfileFile(files[i], record, error)) {
-            return Fail(error);
+        const LoadResult loaded = loadProfileFile(files[i], record);
+        if (loaded != LoadResult::kLoaded) {
+            return Fail(loadFailureMessage(files[i], loaded));
         }
         record.slotIndex = static_cast<std::uint8_t>(i);
         profiles.push_back(std::move(record));
@@ -61,7 +61,7 @@ int apply(const QStringList& arguments) {
     if (!result.mouseFound) {
         return Fail(QString::fromLatin1(kMouseNotFound));
     }
-    if (result.selection != kDeviceSuccess) {
+    if (result.selection != DeviceStatus::kSuccess) {
         return Fail(QStringLiteral("selecting profile %1 failed").arg(current));
     }
     PrintLine(QStringLiteral("Profile %1 is active.").arg(current).toStdString());

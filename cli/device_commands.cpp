@@ -24,7 +24,7 @@ int listDevices(const QStringList& arguments) {
     }
     DeviceSession session;
     std::vector<HidInterfaceInfo> mouse;
-    for (const HidInterfaceInfo& info : session.backend().Enumerate()) {
+    for (const HidInterfaceInfo& info : session.backend().enumerate()) {
         if (IsMouseInterface(info)) {
             mouse.push_back(info);
         }
@@ -32,7 +32,7 @@ int listDevices(const QStringList& arguments) {
     if (mouse.empty()) {
         return Fail(QString::fromLatin1(kMouseNotFound));
     }
-    const bool opened = session.link().open_device() == 1;
+    const bool opened = session.link().open_device();
     PrintLine("  VID:PID    PAGE:USAGE  PATH");
     for (const HidInterfaceInfo& info : mouse) {
         const bool chosen = opened && info.path == session.link().devicePath();
@@ -54,12 +54,12 @@ int showInfo(const QStringList& arguments) {
         return 1;
     }
     std::uint16_t version = 0;
-    if (get_firmware_version(session.link(), version) != kDeviceSuccess) {
+    if (get_firmware_version(session.link(), version) != DeviceStatus::kSuccess) {
         return Fail(QStringLiteral("the mouse did not report its firmware version"));
     }
     PrintLine("Firmware version: " + FormatFirmwareVersion(version));
     std::uint8_t profile = 0;
-    if (get_active_profile(session.link(), profile) != kDeviceSuccess) {
+    if (get_active_profile(session.link(), profile) != DeviceStatus::kSuccess) {
         return Fail(QStringLiteral("the mouse did not report its active profile"));
     }
     PrintLine("Active profile: " + std::to_string(profile + 1));
@@ -76,7 +76,8 @@ int selectProfile(const QStringList& arguments) {
     if (!session.openMouse()) {
         return 1;
     }
-    if (select_profile(session.link(), static_cast<std::uint8_t>(profile - 1)) != kDeviceSuccess) {
+    if (select_profile(session.link(), static_cast<std::uint8_t>(profile - 1)) !=
+        DeviceStatus::kSuccess) {
         return Fail(QStringLiteral("selecting profile %1 failed").arg(profile));
     }
     PrintLine("Profile " + std::to_string(profile) + " is active.");

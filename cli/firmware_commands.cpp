@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cli/command.h"
@@ -28,9 +29,9 @@ std::filesystem::path localPath(const QString& argument) {
     return std::filesystem::path(argument.toStdString());
 }
 
-// The image a command names: IMAGE, or the file that CONFIG.INI names beside it. Empty with
-// `error` set when config.ini names no usable file.
-std::filesystem::path imageArgument(const QStringList& arguments, std::string& error) {
+// The image a command names: IMAGE, or the file that CONFIG.INI names beside it; nothing when
+// config.ini names no usable file.
+std::optional<std::filesystem::path> imageArgument(const QStringList& arguments) {
     const QString config = OptionValue(arguments, QStringLiteral("--config"));
     if (config.isEmpty()) {
         return localPath(arguments.front());
@@ -38,8 +39,7 @@ std::filesystem::path imageArgument(const QStringList& arguments, std::string& e
     const std::filesystem::path configFile = localPath(config);
     const FirmwareConfig firmware = ReadFirmwareConfig(configFile);
     if (!IsUsableConfig(firmware)) {
-        error = "the firmware file is incorrect";
-        return {};
+        return std::nullopt;
     }
     return FirmwareFilePath(configFile.parent_path(), firmware.name);
 }
@@ -58,9 +58,11 @@ int checkFirmware(const QStringList& arguments) {
     }
     std::string error;
     FirmwareImage image;
-    const std::filesystem::path imageFile = imageArgument(arguments, error);
-    if (error.empty()) {
-        const ImageLoadResult result = LoadFirmwareImageFile(imageFile, image);
+    const std::optional<std::filesystem::path> imageFile = imageArgument(arguments);
+    if (!imageFile) {
+        error = "the firmware file is incorrect";
+    } else {
+        const ImageLoadResult result = LoadFirmwareImageFile(*imageFile, image);
         if (result == ImageLoadResult::kPartialBlockShort) {
             error = "the last block of the firmware file reads short";
         } else {
@@ -142,7 +144,7 @@ public:
             say("Details are in " + logPath_.string());
         }
     }
-    void setUpdateState(int state) override { state_ = state; }
+    void setUpdateState(UpdateState state) override { state_ = state; }
     void setProgress(int position) override {
         const int percent = std::min(position, 100);
         const int filled = percent * kProgressWidth / 100;
@@ -158,8 +160,7 @@ public:
             "may take several minutes");
     }
 
-    // The update state: 4 and 5 let the update start.
-    int state() const { return state_; }
+    UpdateState state() const { return state_; }
 
 private:
     void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
@@ -173,7 +174,7 @@ private:
     std::filesystem::path logPath_;
     std::string mouse_;
     std::string file_;
-    int state_ = 0;
+    UpdateState state_ = UpdateState::kNone;
     bool progressShown_ = false;
 };
 
@@ -198,7 +199,7 @@ int flash(const QStringList& arguments) {
     bool completed = false;
     if (outcome == CheckOutcome::kTransferOnly) {
         completed = flow.runTransferOnly();
-    } else if (view.state() == 4 || view.state() == 5) {
+    } else if (offersUpdate(view.state())) {
         view.showScreen(UpdaterScreen::kFirmwareUpdate);
         completed = flow.runFullUpdate();
     }

@@ -15,9 +15,9 @@ int showProfile(const QStringList& arguments) {
         return UsageError("profile show FILE");
     }
     ProfileRecord record = CreateDefaultProfile();
-    QString error;
-    if (!LoadProfileFile(arguments[0], record, error)) {
-        return Fail(error);
+    const LoadResult loaded = loadProfileFile(arguments[0], record);
+    if (loaded != LoadResult::kLoaded) {
+        return Fail(loadFailureMessage(arguments[0], loaded));
     }
     JsonWriter json;
     printJson(json, record);

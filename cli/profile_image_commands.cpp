@@ -39,9 +39,9 @@ int profileImage(const QStringList& arguments) {
         return UsageError(kUsage);
     }
     ProfileRecord record = CreateDefaultProfile();
-    QString error;
-    if (!LoadProfileFile(files[0], record, error)) {
-        return Fail(error);
+    const LoadResult loaded = loadProfileFile(files[0], record);
+    if (loaded != LoadResult::kLoaded) {
+        return Fail(loadFailureMessage(files[0], loaded));
     }
     record.slotIndex = static_cast<std::uint8_t>(slot);
     const ProfileImageResult result = BuildProfileImage(record);

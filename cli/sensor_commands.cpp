@@ -29,7 +29,7 @@ int liftOff(const QStringList& arguments) {
     }
     const DeviceStatus status = save ? save_lift_off_distance(session.link(), value)
                                      : test_lift_off_distance(session.link(), value);
-    if (status != kDeviceSuccess) {
+    if (status != DeviceStatus::kSuccess) {
         return Fail(save ? QStringLiteral("Save_LOD failed.") : QStringLiteral("Test_LOD failed."));
     }
     std::string line =
@@ -67,7 +67,7 @@ int analyseSurface(const QStringList& arguments) {
         std::fputs("\r           \r", stderr);
     }
     std::uint8_t value = 0;
-    if (get_surface_quality(session.link(), value) != kDeviceSuccess) {
+    if (get_surface_quality(session.link(), value) != DeviceStatus::kSuccess) {
         return Fail(QStringLiteral("the mouse did not report a surface quality"));
     }
     PrintLine("Surface quality: " + std::to_string(value) + " (level " +

@@ -28,19 +28,20 @@ DeviceStatus runCommand(DeviceLink& link, const CommandSpec& spec, std::uint8_t 
     request[kCommandByte] = spec.command;
     request[kSubCommandByte] = spec.subCommand;
     request[kArgumentByte] = argument;
-    const bool sent = link.set_feature_with_retry(request);
+    const bool sent = link.set_feature_with_retry(request) == HidError::kOk;
     // The commands with a sub-command wait their time even when the send failed; the
     // others give up at once.
     if (!sent && spec.subCommand == 0) {
-        return kDeviceFailure;
+        return DeviceStatus::kFailure;
     }
     link.clock().sleepMs(spec.waitMs);
     if (!sent) {
-        return kDeviceFailure;
+        return DeviceStatus::kFailure;
     }
     reply.fill(0);
     reply[0] = kCommandReportId;
-    return link.poll_reply(reply) == 1 ? kDeviceSuccess : kDeviceFailure;
+    return link.poll_reply(reply) == PollResult::kDone ? DeviceStatus::kSuccess
+                                                       : DeviceStatus::kFailure;
 }
 
 DeviceStatus runCommand(DeviceLink& link, const CommandSpec& spec, std::uint8_t argument = 0) {
@@ -53,7 +54,7 @@ DeviceStatus runCommand(DeviceLink& link, const CommandSpec& spec, std::uint8_t 
 DeviceStatus get_firmware_version(DeviceLink& link, std::uint16_t& version) {
     CommandReport reply;
     const DeviceStatus status = runCommand(link, kFirmwareVersion, 0, reply);
-    if (status == kDeviceSuccess) {
+    if (status == DeviceStatus::kSuccess) {
         version = static_cast<std::uint16_t>(reply[kReplyDataOffset] |
                                              (reply[kReplyDataOffset + 1] << 8));
     }
@@ -63,14 +64,14 @@ DeviceStatus get_firmware_version(DeviceLink& link, std::uint16_t& version) {
 DeviceStatus get_active_profile(DeviceLink& link, std::uint8_t& profile) {
     CommandReport reply;
     const DeviceStatus status = runCommand(link, kActiveProfile, 0, reply);
-    if (status != kDeviceSuccess) {
+    if (status != DeviceStatus::kSuccess) {
         return status;
     }
     if (reply[kReplyDataOffset] >= kMouseProfileCount) {
-        return kDeviceFailure;
+        return DeviceStatus::kFailure;
     }
     profile = reply[kReplyDataOffset];
-    return kDeviceSuccess;
+    return DeviceStatus::kSuccess;
 }
 
 DeviceStatus select_profile(DeviceLink& link, std::uint8_t profile) {
@@ -84,7 +85,7 @@ DeviceStatus start_surface_analysis(DeviceLink& link) {
 DeviceStatus get_surface_quality(DeviceLink& link, std::uint8_t& value) {
     CommandReport reply;
     const DeviceStatus status = runCommand(link, kSurfaceQuality, 0, reply);
-    if (status == kDeviceSuccess) {
+    if (status == DeviceStatus::kSuccess) {
         value = reply[kReplyDataOffset];
     }
     return status;

@@ -2,17 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "device/device_link.h"
 
 namespace varneqz {
 
-// Result of every device command; callers test for kDeviceSuccess only.
-enum DeviceStatus : std::uint8_t {
-    kDeviceSuccess = 1,
+// Result of every request to the mouse in normal operation; callers test for kSuccess only.
+enum class DeviceStatus : std::uint8_t {
+    kSuccess = 1,
     // Profile upload only: the profile's macros hold too many events; nothing was sent.
-    kDeviceTooManyEvents = 2,
-    kDeviceFailure = 3,
+    kTooManyEvents = 2,
+    kFailure = 3,
 };
 
 // Each command sends one 64-byte command report, waits its fixed time and polls the reply.
@@ -31,7 +32,7 @@ DeviceStatus save_lift_off_distance(DeviceLink& link, std::uint8_t value);
 
 // The firmware version as the programs show it: 122 is "1.22".
 std::string FormatFirmwareVersion(std::uint16_t version);
-// What is shown instead when there is no mouse.
-inline constexpr const char* kNoFirmwareVersion = "-.--";
+// What is shown instead when there is no mouse, or it does not tell its version.
+inline constexpr std::u16string_view kNoFirmwareVersion = u"-.--";
 
 }  // namespace varneqz

@@ -12,13 +12,13 @@ constexpr int kLastBusyRead = 3;
 constexpr std::uint32_t kBusyWaitMs = 20;
 
 // Errors a second attempt may get past.
-bool isTransient(std::uint32_t error) {
+bool isTransient(HidError error) {
     switch (error) {
-        case kHidNotReady:
-        case kHidCrcError:
-        case kHidWriteFault:
-        case kHidInvalidParameter:
-        case kHidFunctionFailed:
+        case HidError::kNotReady:
+        case HidError::kCrcError:
+        case HidError::kWriteFault:
+        case HidError::kInvalidParameter:
+        case HidError::kFunctionFailed:
             return true;
         default:
             return false;
@@ -27,56 +27,47 @@ bool isTransient(std::uint32_t error) {
 
 }  // namespace
 
-int DeviceLink::open_device() {
+bool DeviceLink::open_device() {
     closeDevice();
-    for (const HidInterfaceInfo& info : backend_.Enumerate()) {
-        std::uint32_t error = kHidOk;
-        std::unique_ptr<HidDevice> device = backend_.Open(info.path, error);
-        if (device == nullptr || !IsMouseCommandCollection(info)) {
+    for (const HidInterfaceInfo& info : backend_.enumerate()) {
+        HidOpenResult opened = backend_.open(info.path);
+        if (opened.device == nullptr || !IsMouseCommandCollection(info)) {
             continue;  // leaving scope closes an interface that is not the one
         }
-        deviceHandle_ = std::move(device);
+        deviceHandle_ = std::move(opened.device);
         devicePath_ = info.path;
         devicePresent_ = 1;
-        return 1;
-    }
-    return 0;
-}
-
-bool DeviceLink::set_feature_with_retry(std::span<const std::uint8_t> report) {
-    if (deviceHandle_ == nullptr) {
-        return false;
-    }
-    lastError_ = deviceHandle_->SetFeature(report);
-    if (lastError_ == kHidOk) {
         return true;
     }
-    if (!isTransient(lastError_)) {
-        return false;
-    }
-    lastError_ = deviceHandle_->SetFeature(report);
-    return lastError_ == kHidOk;
+    return false;
 }
 
-int DeviceLink::poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer) {
+HidError DeviceLink::set_feature_with_retry(std::span<const std::uint8_t> report) {
+    if (deviceHandle_ == nullptr) {
+        return HidError::kDeviceNotConnected;
+    }
+    const HidError error = deviceHandle_->setFeature(report);
+    if (!isTransient(error)) {
+        return error;
+    }
+    return deviceHandle_->setFeature(report);
+}
+
+PollResult DeviceLink::poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer) {
     for (int read = 1; read <= kMaxReplyReads; ++read) {
         CommandReport reply;
         std::copy(buffer.begin(), buffer.end(), reply.begin());
-        if (deviceHandle_ == nullptr) {
-            return 0;
-        }
-        lastError_ = deviceHandle_->GetFeature(reply);
-        if (lastError_ != kHidOk) {
-            return 0;
+        if (deviceHandle_ == nullptr || deviceHandle_->getFeature(reply) != HidError::kOk) {
+            return PollResult::kReadFailed;
         }
         const std::uint8_t status = reply[kReplyStatusByte];
         if (status == kReplyDone) {
             std::copy(reply.begin(), reply.end(), buffer.begin());
-            return 1;
+            return PollResult::kDone;
         }
         if (status == kReplyBusy) {
             if (read == kLastBusyRead) {
-                return 0;
+                return PollResult::kBusy;
             }
             if (read < kMaxReplyReads) {
                 clock_.sleepMs(kBusyWaitMs);
@@ -84,7 +75,7 @@ int DeviceLink::poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer)
         }
     }
     // Five reads and no finished reply: the buffer holds no reply, so this is a failure.
-    return 0;
+    return PollResult::kUnfinished;
 }
 
 void DeviceLink::closeDevice() {
@@ -98,7 +89,7 @@ void DeviceLink::deviceRemoved() {
 }
 
 bool DeviceLink::discoverIfAbsent() {
-    if (devicePresent_ == 0 && open_device() == 0) {
+    if (devicePresent_ == 0 && !open_device()) {
         closeDevice();
         return false;
     }

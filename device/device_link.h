@@ -11,6 +11,17 @@
 
 namespace varneqz {
 
+// How poll_reply ended. Only kDone copies a reply into the buffer.
+enum class PollResult {
+    kDone,
+    // No handle, or the transport refused a read.
+    kReadFailed,
+    // The third read was still busy.
+    kBusy,
+    // Five reads without a finished reply.
+    kUnfinished,
+};
+
 // The link to the mouse's vendor collection: the one open handle (`deviceHandle`), the
 // `devicePresent` flag, and the transport every command uses. One per program; calls are
 // strictly sequential (send, wait, poll).
@@ -19,18 +30,18 @@ public:
     DeviceLink(HidBackend& backend, Clock& clock) : backend_(backend), clock_(clock) {}
 
     // Closes any open handle, then opens the first interface that is the mouse's vendor
-    // collection. Every other interface opened on the way is closed again. 1 when found
-    // (`devicePresent` becomes 1), 0 otherwise with no handle left open.
-    int open_device();
+    // collection. Every other interface opened on the way is closed again. True when found
+    // (`devicePresent` becomes 1), false otherwise with no handle left open.
+    bool open_device();
 
     // Sends a feature report; a send that fails with one of the transient errors 21, 23, 29,
-    // 87 or 1627 is sent once more at once and that attempt decides.
-    bool set_feature_with_retry(std::span<const std::uint8_t> report);
+    // 87 or 1627 is sent once more at once and that attempt decides. kOk when the report was
+    // accepted, else the deciding error (kDeviceNotConnected without a handle).
+    HidError set_feature_with_retry(std::span<const std::uint8_t> report);
 
-    // Reads the 64-byte reply report until its status is done: 1 with the reply copied into
-    // `buffer`, 0 when the read fails, the mouse stays busy for three reads or five reads
-    // pass without a finished reply. `buffer` holds the request (0x60, rest 0).
-    int poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer);
+    // Reads the 64-byte reply report until its status is done, then copies the reply into
+    // `buffer`, which holds the request (0x60, rest 0).
+    PollResult poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer);
 
     // Closes the handle, if any, and forgets it; `devicePresent` is left alone.
     void closeDevice();
@@ -44,8 +55,6 @@ public:
     std::uint16_t devicePresent() const { return devicePresent_; }
     // Path of the open collection; empty when none is open.
     const std::string& devicePath() const { return devicePath_; }
-    // Error code of the last failed send or read.
-    std::uint32_t lastError() const { return lastError_; }
     Clock& clock() { return clock_; }
 
 private:
@@ -54,7 +63,6 @@ private:
     std::unique_ptr<HidDevice> deviceHandle_;
     std::string devicePath_;
     std::uint16_t devicePresent_ = 0;
-    std::uint32_t lastError_ = kHidOk;
 };
 
 }  // namespace varneqz

@@ -8,17 +8,18 @@
 
 namespace varneqz {
 
-// Error codes of the transport. The numbers are the ones the retry rules are written in.
-enum HidError : std::uint32_t {
-    kHidOk = 0,
-    kHidAccessDenied = 5,
-    kHidNotReady = 21,
-    kHidCrcError = 23,
-    kHidWriteFault = 29,
-    kHidGeneralFailure = 31,
-    kHidInvalidParameter = 87,
-    kHidDeviceNotConnected = 1167,
-    kHidFunctionFailed = 1627,
+// Error codes of the transport. The numbers are the ones the retry rules are written in; a
+// device may answer with any other number, which is kept as it is.
+enum class HidError : std::uint32_t {
+    kOk = 0,
+    kAccessDenied = 5,
+    kNotReady = 21,
+    kCrcError = 23,
+    kWriteFault = 29,
+    kGeneralFailure = 31,
+    kInvalidParameter = 87,
+    kDeviceNotConnected = 1167,
+    kFunctionFailed = 1627,
 };
 
 // One HID top-level collection of one device, as the system lists it.
@@ -36,19 +37,25 @@ struct HidInterfaceInfo {
 class HidDevice {
 public:
     virtual ~HidDevice() = default;
-    // kHidOk when the mouse accepted the whole report, otherwise the error code.
-    virtual std::uint32_t SetFeature(std::span<const std::uint8_t> report) = 0;
+    // kOk when the mouse accepted the whole report, otherwise the error code.
+    virtual HidError setFeature(std::span<const std::uint8_t> report) = 0;
     // Reads the feature report whose id is in report[0] into `report` (its full length).
-    virtual std::uint32_t GetFeature(std::span<std::uint8_t> report) = 0;
+    virtual HidError getFeature(std::span<std::uint8_t> report) = 0;
+};
+
+// An opened interface, or the error that kept it closed (`device` null).
+struct HidOpenResult {
+    std::unique_ptr<HidDevice> device;
+    HidError error = HidError::kOk;
 };
 
 // The system's HID interfaces: listing and opening.
 class HidBackend {
 public:
     virtual ~HidBackend() = default;
-    virtual std::vector<HidInterfaceInfo> Enumerate() = 0;
-    // Opens one interface for reading and writing; null with `error` set when it cannot.
-    virtual std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) = 0;
+    virtual std::vector<HidInterfaceInfo> enumerate() = 0;
+    // Opens one interface for reading and writing.
+    virtual HidOpenResult open(const std::string& path) = 0;
 };
 
 }  // namespace varneqz

@@ -26,21 +26,22 @@ ProfileBlockReport blockReport(const ProfileImage& image, std::size_t block) {
 DeviceStatus write_profile_image(DeviceLink& link, const ProfileRecord& record) {
     const ProfileImageResult built = BuildProfileImage(record);
     if (!built.built) {
-        return kDeviceTooManyEvents;
+        return DeviceStatus::kTooManyEvents;
     }
     for (std::size_t block = 0; block < kProfileBlockCount; ++block) {
-        const bool sent = link.set_feature_with_retry(blockReport(built.image, block));
+        const bool sent =
+            link.set_feature_with_retry(blockReport(built.image, block)) == HidError::kOk;
         link.clock().sleepMs(kBlockWaitMs);
         if (!sent) {
-            return kDeviceFailure;
+            return DeviceStatus::kFailure;
         }
         CommandReport reply{};
         reply[0] = kCommandReportId;
-        if (link.poll_reply(reply) != 1) {
-            return kDeviceFailure;
+        if (link.poll_reply(reply) != PollResult::kDone) {
+            return DeviceStatus::kFailure;
         }
     }
-    return kDeviceSuccess;
+    return DeviceStatus::kSuccess;
 }
 
 ApplyResult ApplyProfiles(DeviceLink& link, std::span<const ProfileRecord> profiles,

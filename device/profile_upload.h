@@ -13,7 +13,7 @@
 namespace varneqz {
 
 // Sends the profile's image as two block reports, each followed by a 60 ms wait and a poll.
-// kDeviceTooManyEvents sends nothing; block 1 is never sent after a failed block 0.
+// kTooManyEvents sends nothing; block 1 is never sent after a failed block 0.
 DeviceStatus write_profile_image(DeviceLink& link, const ProfileRecord& record);
 
 struct ApplyResult {
@@ -21,7 +21,7 @@ struct ApplyResult {
     bool mouseFound = false;
     // One status per profile, in the order given.
     std::vector<DeviceStatus> uploads;
-    DeviceStatus selection = kDeviceFailure;
+    DeviceStatus selection = DeviceStatus::kFailure;
 };
 
 // Called after each profile upload with its index among the profiles and its status.

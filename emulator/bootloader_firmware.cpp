@@ -27,26 +27,25 @@ std::vector<CollectionUsage> BootloaderFirmware::collections() const {
     return {{kVendorUsagePage, kVendorUsage}};
 }
 
-std::uint32_t BootloaderFirmware::SetFeature(std::size_t collection,
-                                             std::span<const std::uint8_t> report) {
+HidError BootloaderFirmware::setFeature(std::size_t collection,
+                                        std::span<const std::uint8_t> report) {
     if (collection != 0 || report.empty()) {
-        return kHidInvalidParameter;
+        return HidError::kInvalidParameter;
     }
     if (report[0] == kBootloaderCommandReport && report.size() == kBootloaderCommandLength) {
         takeCommand(report);
     } else if (report[0] == kBootloaderBlockReport && report.size() == kBootloaderBlockLength) {
         takeBlockReport(report);
     } else {
-        return kHidInvalidParameter;
+        return HidError::kInvalidParameter;
     }
     busyReads_ = host_.bootloaderFaults().notReadyReads;
-    return kHidOk;
+    return HidError::kOk;
 }
 
-std::uint32_t BootloaderFirmware::GetFeature(std::size_t collection,
-                                             std::span<std::uint8_t> report) {
+HidError BootloaderFirmware::getFeature(std::size_t collection, std::span<std::uint8_t> report) {
     if (collection != 0 || report.empty()) {
-        return kHidInvalidParameter;
+        return HidError::kInvalidParameter;
     }
     std::span<const std::uint8_t> reply;
     if (report[0] == kBootloaderCommandReport && report.size() == kBootloaderCommandLength) {
@@ -54,20 +53,20 @@ std::uint32_t BootloaderFirmware::GetFeature(std::size_t collection,
     } else if (report[0] == kBootloaderBlockReport && report.size() == kBootloaderBlockLength) {
         reply = blockReply_;
     } else {
-        return kHidInvalidParameter;
+        return HidError::kInvalidParameter;
     }
     if (busyReads_ > 0) {
         --busyReads_;
         std::fill(report.begin() + 1, report.end(), 0);
-        report[1] = HC_NOT_READY;
-        return kHidOk;
+        report[kStatusOffset] = static_cast<std::uint8_t>(BootloaderStatus::HC_NOT_READY);
+        return HidError::kOk;
     }
     std::copy(reply.begin(), reply.end(), report.begin());
     if (completed_) {
         completed_ = false;
         host_.restartInto(std::make_unique<NormalFirmware>(host_));
     }
-    return kHidOk;
+    return HidError::kOk;
 }
 
 void BootloaderFirmware::takeCommand(std::span<const std::uint8_t> request) {
@@ -85,7 +84,7 @@ void BootloaderFirmware::takeCommand(std::span<const std::uint8_t> request) {
             complete();
             return;
         default:
-            commandReply(HC_ERROR);
+            commandReply(BootloaderStatus::HC_ERROR);
             return;
     }
 }
@@ -99,30 +98,30 @@ void BootloaderFirmware::takeBlockReport(std::span<const std::uint8_t> request) 
             write(request);
             return;
         default:
-            commandReply(HC_ERROR);
+            commandReply(BootloaderStatus::HC_ERROR);
             return;
     }
 }
 
-BootloaderFirmware::CommandReply& BootloaderFirmware::commandReply(int status) {
+BootloaderFirmware::CommandReply& BootloaderFirmware::commandReply(BootloaderStatus status) {
     std::fill(commandReply_.begin() + 1, commandReply_.end(), 0);
     std::fill(blockReply_.begin() + 1, blockReply_.end(), 0);
-    commandReply_[1] = static_cast<std::uint8_t>(status);
+    commandReply_[kStatusOffset] = static_cast<std::uint8_t>(status);
     return commandReply_;
 }
 
-BootloaderFirmware::BlockReply& BootloaderFirmware::blockReply(int status) {
-    commandReply(0);
-    blockReply_[1] = static_cast<std::uint8_t>(status);
+BootloaderFirmware::BlockReply& BootloaderFirmware::blockReply(BootloaderStatus status) {
+    commandReply(BootloaderStatus::kNone);
+    blockReply_[kStatusOffset] = static_cast<std::uint8_t>(status);
     return blockReply_;
 }
 
 void BootloaderFirmware::echo(std::span<const std::uint8_t> request) {
     if (request[2] != 0x01) {
-        blockReply(HC_ERROR);
+        blockReply(BootloaderStatus::HC_ERROR);
         return;
     }
-    BlockReply& reply = blockReply(HC_OK);
+    BlockReply& reply = blockReply(BootloaderStatus::HC_OK);
     const auto data = blockData(request);
     std::copy(data.begin(), data.end(), reply.begin() + kBlockDataOffset);
     if (host_.bootloaderFaults().echoMismatch) {
@@ -131,7 +130,7 @@ void BootloaderFirmware::echo(std::span<const std::uint8_t> request) {
 }
 
 void BootloaderFirmware::info() {
-    CommandReply& reply = commandReply(HC_OK);
+    CommandReply& reply = commandReply(BootloaderStatus::HC_OK);
     WriteLe16(reply, kInfoOffset + kInfoVendorOffset, kMouseVendorId);
     WriteLe16(reply, kInfoOffset + kInfoProductOffset, host_.bootloaderFaults().infoProductId);
 }
@@ -139,19 +138,19 @@ void BootloaderFirmware::info() {
 void BootloaderFirmware::start(std::span<const std::uint8_t> request) {
     const std::size_t count = request[kStartCountOffset];
     if (count == 0 || count > kMaxBlocks) {
-        commandReply(HC_ERROR);
+        commandReply(BootloaderStatus::HC_ERROR);
         return;
     }
     transfer_ = Transfer{count, ReadLe32(request, kStartSumOffset),
                          std::vector<std::uint8_t>(count * kBlockSize, 0),
                          std::vector<std::size_t>(count, 0)};
-    commandReply(HC_OK);
+    commandReply(BootloaderStatus::HC_OK);
 }
 
 void BootloaderFirmware::write(std::span<const std::uint8_t> request) {
     const std::optional<std::size_t> index = blockIndex(request[kBlockNumberOffset]);
     if (!index) {
-        commandReply(HC_ERROR);
+        commandReply(BootloaderStatus::HC_ERROR);
         return;
     }
     const BootloaderFaults& faults = host_.bootloaderFaults();
@@ -161,7 +160,7 @@ void BootloaderFirmware::write(std::span<const std::uint8_t> request) {
     }
     const auto data = blockData(request);
     if (BlockSum(data) != ReadLe16(request, kBlockSumOffset)) {
-        commandReply(HC_CS_ERROR);
+        commandReply(BootloaderStatus::HC_CS_ERROR);
         return;
     }
     const auto stored = transfer_->data.begin() + static_cast<std::ptrdiff_t>(*index * kBlockSize);
@@ -170,18 +169,18 @@ void BootloaderFirmware::write(std::span<const std::uint8_t> request) {
         stored[kCorruptedByte] ^= kCorruptedBit;
     }
     ++transfer_->writes[*index];
-    commandReply(HC_OK);
+    commandReply(BootloaderStatus::HC_OK);
 }
 
 void BootloaderFirmware::readBack(std::uint8_t number) {
     const std::optional<std::size_t> index = blockIndex(number);
     if (!index || transfer_->writes[*index] == 0) {
-        blockReply(HC_ERROR);
+        blockReply(BootloaderStatus::HC_ERROR);
         return;
     }
     const auto stored =
         std::span<const std::uint8_t>(transfer_->data).subspan(*index * kBlockSize, kBlockSize);
-    BlockReply& reply = blockReply(HC_OK);
+    BlockReply& reply = blockReply(BootloaderStatus::HC_OK);
     reply[kBlockNumberOffset] = number;
     WriteLe16(reply, kReadBackSumOffset, BlockSum(stored));
     std::copy(stored.begin(), stored.end(), reply.begin() + kBlockDataOffset);
@@ -189,16 +188,16 @@ void BootloaderFirmware::readBack(std::uint8_t number) {
 
 void BootloaderFirmware::complete() {
     if (!transfer_) {
-        commandReply(HC_ERROR);
+        commandReply(BootloaderStatus::HC_ERROR);
         return;
     }
     const auto& writes = transfer_->writes;
     if (std::find(writes.begin(), writes.end(), 0u) != writes.end()) {
-        commandReply(HC_RCVING);  // still waiting for blocks
+        commandReply(BootloaderStatus::HC_RCVING);  // still waiting for blocks
         return;
     }
     if (ByteSum(transfer_->data) != transfer_->imageSum) {
-        commandReply(HC_CS_ERROR);
+        commandReply(BootloaderStatus::HC_CS_ERROR);
         return;
     }
     MouseState& state = host_.mouseState();
@@ -207,7 +206,7 @@ void BootloaderFirmware::complete() {
     host_.stateChanged();
     transfer_.reset();
     completed_ = true;
-    commandReply(HC_OK);
+    commandReply(BootloaderStatus::HC_OK);
 }
 
 std::optional<std::size_t> BootloaderFirmware::blockIndex(std::uint8_t number) const {

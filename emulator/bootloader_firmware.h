@@ -27,8 +27,8 @@ public:
 
     std::uint16_t productId() const override { return kBootloaderProductId; }
     std::vector<CollectionUsage> collections() const override;
-    std::uint32_t SetFeature(std::size_t collection, std::span<const std::uint8_t> report) override;
-    std::uint32_t GetFeature(std::size_t collection, std::span<std::uint8_t> report) override;
+    HidError setFeature(std::size_t collection, std::span<const std::uint8_t> report) override;
+    HidError getFeature(std::size_t collection, std::span<std::uint8_t> report) override;
 
 private:
     using CommandReply = std::array<std::uint8_t, kBootloaderCommandLength>;
@@ -46,8 +46,8 @@ private:
     void takeCommand(std::span<const std::uint8_t> request);
     void takeBlockReport(std::span<const std::uint8_t> request);
     // Clears both replies and sets the status of the one the host reads next.
-    CommandReply& commandReply(int status);
-    BlockReply& blockReply(int status);
+    CommandReply& commandReply(BootloaderStatus status);
+    BlockReply& blockReply(BootloaderStatus status);
 
     void echo(std::span<const std::uint8_t> request);
     void info();

@@ -34,38 +34,37 @@ std::vector<CollectionUsage> NormalFirmware::collections() const {
     return {{0x0001, 0x0006}, {0x0001, 0x0002}, {kVendorUsagePage, kVendorUsage}};
 }
 
-std::uint32_t NormalFirmware::SetFeature(std::size_t collection,
-                                         std::span<const std::uint8_t> report) {
+HidError NormalFirmware::setFeature(std::size_t collection, std::span<const std::uint8_t> report) {
     if (collection != kVendorCollection || report.empty()) {
-        return kHidInvalidParameter;
+        return HidError::kInvalidParameter;
     }
     switch (report[0]) {
         case kCommandReportId:
             if (report.size() != kCommandReportLength) {
-                return kHidInvalidParameter;
+                return HidError::kInvalidParameter;
             }
             takeCommand(report);
-            return kHidOk;
+            return HidError::kOk;
         case kProfileBlockReportId:
             if (report.size() != kProfileBlockReportLength) {
-                return kHidInvalidParameter;
+                return HidError::kInvalidParameter;
             }
             takeProfileBlock(report);
-            return kHidOk;
+            return HidError::kOk;
         default:
-            return legacy() ? takeLegacyReport(report) : kHidInvalidParameter;
+            return legacy() ? takeLegacyReport(report) : HidError::kInvalidParameter;
     }
 }
 
-std::uint32_t NormalFirmware::GetFeature(std::size_t collection, std::span<std::uint8_t> report) {
+HidError NormalFirmware::getFeature(std::size_t collection, std::span<std::uint8_t> report) {
     if (collection != kVendorCollection || report.empty()) {
-        return kHidInvalidParameter;
+        return HidError::kInvalidParameter;
     }
     if (report[0] != kCommandReportId) {
-        return legacy() ? readLegacyReport(report) : kHidInvalidParameter;
+        return legacy() ? readLegacyReport(report) : HidError::kInvalidParameter;
     }
     if (report.size() != kCommandReportLength) {
-        return kHidInvalidParameter;
+        return HidError::kInvalidParameter;
     }
     std::copy(reply_.begin(), reply_.end(), report.begin());
     if (!queuedStatuses_.empty()) {
@@ -74,52 +73,53 @@ std::uint32_t NormalFirmware::GetFeature(std::size_t collection, std::span<std::
         queuedStatuses_.pop_front();
     }
     restartIfUnlocked();
-    return kHidOk;
+    return HidError::kOk;
 }
 
 bool NormalFirmware::legacy() const {
     return host_.mouseState().protocolGeneration != kV2ProtocolGeneration;
 }
 
-std::uint32_t NormalFirmware::takeLegacyReport(std::span<const std::uint8_t> report) {
+HidError NormalFirmware::takeLegacyReport(std::span<const std::uint8_t> report) {
     const auto is = [&](std::span<const std::uint8_t> expected) {
         return std::equal(report.begin(), report.end(), expected.begin(), expected.end());
     };
     switch (report[0]) {
         case kLegacyVersionRequest:
             // The version report always holds the version, so the request needs no effect.
-            return report.size() == kLegacyVersionRequestLength ? kHidOk : kHidInvalidParameter;
+            return report.size() == kLegacyVersionRequestLength ? HidError::kOk
+                                                                : HidError::kInvalidParameter;
         case kLegacyUnlockFirst[0]:
             if (report.size() != kLegacyUnlockFirst.size()) {
-                return kHidInvalidParameter;
+                return HidError::kInvalidParameter;
             }
             legacyUnlockArmed_ = is(kLegacyUnlockFirst);
-            return kHidOk;
+            return HidError::kOk;
         case kLegacyUnlockSecond[0]:
             if (report.size() != kLegacyUnlockSecond.size()) {
-                return kHidInvalidParameter;
+                return HidError::kInvalidParameter;
             }
             unlocked_ = legacyUnlockArmed_ && is(kLegacyUnlockSecond);
             legacyUnlockArmed_ = false;
-            return kHidOk;
+            return HidError::kOk;
         default:
-            return kHidInvalidParameter;
+            return HidError::kInvalidParameter;
     }
 }
 
-std::uint32_t NormalFirmware::readLegacyReport(std::span<std::uint8_t> report) {
+HidError NormalFirmware::readLegacyReport(std::span<std::uint8_t> report) {
     if (report[0] == kLegacyStatus && report.size() == kLegacyStatusLength) {
         std::fill(report.begin() + 1, report.end(), 0);
         report[1] = kLegacyReady;
         restartIfUnlocked();
-        return kHidOk;
+        return HidError::kOk;
     }
     if (report[0] == kLegacyVersionReply && report.size() == kLegacyVersionReplyLength) {
         std::fill(report.begin() + 1, report.end(), 0);
         WriteLe16(report, 1, host_.mouseState().firmwareVersion);
-        return kHidOk;
+        return HidError::kOk;
     }
-    return kHidInvalidParameter;
+    return HidError::kInvalidParameter;
 }
 
 void NormalFirmware::restartIfUnlocked() {

@@ -27,8 +27,8 @@ public:
 
     std::uint16_t productId() const override { return kMouseProductId; }
     std::vector<CollectionUsage> collections() const override;
-    std::uint32_t SetFeature(std::size_t collection, std::span<const std::uint8_t> report) override;
-    std::uint32_t GetFeature(std::size_t collection, std::span<std::uint8_t> report) override;
+    HidError setFeature(std::size_t collection, std::span<const std::uint8_t> report) override;
+    HidError getFeature(std::size_t collection, std::span<std::uint8_t> report) override;
 
     // Reply faults. The next reads answer with these statuses, one each, before the real
     // reply (4 is busy; anything but 1 and 4 reads as "not finished").
@@ -51,9 +51,9 @@ private:
     bool legacy() const;
     void takeCommand(std::span<const std::uint8_t> report);
     void takeProfileBlock(std::span<const std::uint8_t> report);
-    std::uint32_t takeLegacyReport(std::span<const std::uint8_t> report);
+    HidError takeLegacyReport(std::span<const std::uint8_t> report);
     void setReply(const CommandResult& result);
-    std::uint32_t readLegacyReport(std::span<std::uint8_t> report);
+    HidError readLegacyReport(std::span<std::uint8_t> report);
     // After the reply to an unlock request has been read.
     void restartIfUnlocked();
 

@@ -43,11 +43,10 @@ public:
     virtual ~Personality() = default;
     virtual std::uint16_t productId() const = 0;
     virtual std::vector<CollectionUsage> collections() const = 0;
-    // `collection` indexes collections(). Both return a transport error code (kHidOk when
+    // `collection` indexes collections(). Both return a transport error code (HidError::kOk when
     // the report was taken or filled).
-    virtual std::uint32_t SetFeature(std::size_t collection,
-                                     std::span<const std::uint8_t> report) = 0;
-    virtual std::uint32_t GetFeature(std::size_t collection, std::span<std::uint8_t> report) = 0;
+    virtual HidError setFeature(std::size_t collection, std::span<const std::uint8_t> report) = 0;
+    virtual HidError getFeature(std::size_t collection, std::span<std::uint8_t> report) = 0;
 };
 
 }  // namespace varneqz

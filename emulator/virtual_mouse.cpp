@@ -29,15 +29,15 @@ std::vector<HidInterfaceInfo> VirtualMouse::interfaces() const {
     return list;
 }
 
-std::uint32_t VirtualMouse::SetFeature(std::uint64_t generation, std::size_t collection,
-                                       std::span<const std::uint8_t> report) {
-    std::uint32_t error = kHidDeviceNotConnected;
+HidError VirtualMouse::setFeature(std::uint64_t generation, std::size_t collection,
+                                  std::span<const std::uint8_t> report) {
+    HidError error = HidError::kDeviceNotConnected;
     if (reachable(generation, collection)) {
         if (refusedSends_ > 0) {
             --refusedSends_;
             error = refusedSendError_;
         } else {
-            error = personality_->SetFeature(collection, report);
+            error = personality_->setFeature(collection, report);
         }
     }
     record(true, collection, error, report);
@@ -45,11 +45,11 @@ std::uint32_t VirtualMouse::SetFeature(std::uint64_t generation, std::size_t col
     return error;
 }
 
-std::uint32_t VirtualMouse::GetFeature(std::uint64_t generation, std::size_t collection,
-                                       std::span<std::uint8_t> report) {
-    std::uint32_t error = kHidDeviceNotConnected;
+HidError VirtualMouse::getFeature(std::uint64_t generation, std::size_t collection,
+                                  std::span<std::uint8_t> report) {
+    HidError error = HidError::kDeviceNotConnected;
     if (reachable(generation, collection)) {
-        error = personality_->GetFeature(collection, report);
+        error = personality_->getFeature(collection, report);
     }
     record(false, collection, error, report);
     afterRequest();
@@ -64,7 +64,7 @@ NormalFirmware* VirtualMouse::normalFirmware() {
     return dynamic_cast<NormalFirmware*>(personality_.get());
 }
 
-void VirtualMouse::refuseSends(std::uint32_t error, std::size_t count) {
+void VirtualMouse::refuseSends(HidError error, std::size_t count) {
     refusedSendError_ = error;
     refusedSends_ = count;
 }
@@ -133,7 +133,7 @@ void VirtualMouse::afterRequest() {
     }
 }
 
-void VirtualMouse::record(bool set, std::size_t collection, std::uint32_t error,
+void VirtualMouse::record(bool set, std::size_t collection, HidError error,
                           std::span<const std::uint8_t> bytes) {
     if (recording_) {
         log_.push_back({clock_ != nullptr ? clock_->tickMs() : 0u, set, collection, error,

@@ -17,7 +17,7 @@
 //   bootloader's complete) calls restartInto() from that read instead.
 // - NormalFirmware answers the 64-byte command report through a table of handlers keyed by
 //   command byte (normal_firmware.cpp); a new command is one entry and one member. Other
-//   report ids are dispatched in its SetFeature/GetFeature switch.
+//   report ids are dispatched in its setFeature/getFeature switch.
 // - The bootloader's faults (BootloaderFaults) are set on the mouse, so they hold for a
 //   bootloader the normal firmware restarts into later.
 // - New model files go into the emulator library's source list in emulator/CMakeLists.txt.
@@ -42,9 +42,9 @@ class NormalFirmware;
 // One report the mouse received or answered, for tests to read back.
 struct LoggedReport {
     std::uint32_t atMs = 0;
-    bool set = false;  // true: SetFeature from the host; false: a reply read by the host
+    bool set = false;  // true: setFeature from the host; false: a reply read by the host
     std::size_t collection = 0;
-    std::uint32_t error = kHidOk;
+    HidError error = HidError::kOk;
     std::vector<std::uint8_t> bytes;
 };
 
@@ -68,13 +68,13 @@ public:
     // ("3E5A-2C41-FF01-0002"); none while unplugged or restarting.
     std::vector<HidInterfaceInfo> interfaces() const;
     // Changes whenever the interfaces go away or change; a handle opened under another
-    // generation only gets kHidDeviceNotConnected.
+    // generation only gets HidError::kDeviceNotConnected.
     std::uint64_t generation() const { return generation_; }
 
-    std::uint32_t SetFeature(std::uint64_t generation, std::size_t collection,
-                             std::span<const std::uint8_t> report);
-    std::uint32_t GetFeature(std::uint64_t generation, std::size_t collection,
-                             std::span<std::uint8_t> report);
+    HidError setFeature(std::uint64_t generation, std::size_t collection,
+                        std::span<const std::uint8_t> report);
+    HidError getFeature(std::uint64_t generation, std::size_t collection,
+                        std::span<std::uint8_t> report);
 
     const MouseState& state() const { return state_; }
     // Called after every request that changed the state.
@@ -91,7 +91,7 @@ public:
     std::optional<std::uint32_t> msUntilBack() const;
 
     // Transport faults. The next `count` sends to any collection fail with `error`.
-    void refuseSends(std::uint32_t error, std::size_t count);
+    void refuseSends(HidError error, std::size_t count);
     // The mouse vanishes (at once, or after answering `requests` more requests) and stays
     // away until plugIn().
     void unplug();
@@ -115,7 +115,7 @@ private:
     bool reachable(std::uint64_t generation, std::size_t collection) const;
     // Restart, unplugging and state notification that wait for the request to be answered.
     void afterRequest();
-    void record(bool set, std::size_t collection, std::uint32_t error,
+    void record(bool set, std::size_t collection, HidError error,
                 std::span<const std::uint8_t> bytes);
 
     MouseState state_;
@@ -131,7 +131,7 @@ private:
     BootloaderFaults bootloaderFaults_;
     bool stateChanged_ = false;
     std::function<void(const MouseState&)> stateObserver_;
-    std::uint32_t refusedSendError_ = kHidOk;
+    HidError refusedSendError_ = HidError::kOk;
     std::size_t refusedSends_ = 0;
     std::size_t requestsUntilUnplug_ = 0;
     bool unplugPending_ = false;

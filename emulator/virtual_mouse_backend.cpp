@@ -21,11 +21,11 @@ public:
         openPaths_->erase(std::find(openPaths_->begin(), openPaths_->end(), path_));
     }
 
-    std::uint32_t SetFeature(std::span<const std::uint8_t> report) override {
-        return mouse_.SetFeature(generation_, collection_, report);
+    HidError setFeature(std::span<const std::uint8_t> report) override {
+        return mouse_.setFeature(generation_, collection_, report);
     }
-    std::uint32_t GetFeature(std::span<std::uint8_t> report) override {
-        return mouse_.GetFeature(generation_, collection_, report);
+    HidError getFeature(std::span<std::uint8_t> report) override {
+        return mouse_.getFeature(generation_, collection_, report);
     }
 
 private:
@@ -41,22 +41,19 @@ private:
 VirtualMouseBackend::VirtualMouseBackend(VirtualMouse& mouse)
     : mouse_(mouse), openPaths_(std::make_shared<std::vector<std::string>>()) {}
 
-std::vector<HidInterfaceInfo> VirtualMouseBackend::Enumerate() {
+std::vector<HidInterfaceInfo> VirtualMouseBackend::enumerate() {
     return mouse_.interfaces();
 }
 
-std::unique_ptr<HidDevice> VirtualMouseBackend::Open(const std::string& path,
-                                                     std::uint32_t& error) {
+HidOpenResult VirtualMouseBackend::open(const std::string& path) {
     const std::vector<HidInterfaceInfo> interfaces = mouse_.interfaces();
     for (std::size_t i = 0; i < interfaces.size(); ++i) {
         if (interfaces[i].path == path) {
             ++opens_;
-            error = kHidOk;
-            return std::make_unique<VirtualMouseDevice>(mouse_, i, path, openPaths_);
+            return {std::make_unique<VirtualMouseDevice>(mouse_, i, path, openPaths_)};
         }
     }
-    error = kHidDeviceNotConnected;
-    return nullptr;
+    return {nullptr, HidError::kDeviceNotConnected};
 }
 
 }  // namespace varneqz

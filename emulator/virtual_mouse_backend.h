@@ -15,12 +15,12 @@ class VirtualMouseBackend final : public HidBackend {
 public:
     explicit VirtualMouseBackend(VirtualMouse& mouse);
 
-    std::vector<HidInterfaceInfo> Enumerate() override;
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+    std::vector<HidInterfaceInfo> enumerate() override;
+    HidOpenResult open(const std::string& path) override;
 
     // Paths of the handles open now, in the order they were opened.
     const std::vector<std::string>& openPaths() const { return *openPaths_; }
-    // Every Open that succeeded so far.
+    // Every open that succeeded so far.
     std::size_t opensSoFar() const { return opens_; }
 
 private:

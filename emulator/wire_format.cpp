@@ -35,8 +35,9 @@ std::vector<std::uint8_t> EncodeWireRequest(const WireRequest& request) {
 
 std::vector<std::uint8_t> EncodeWireReply(const WireReply& reply) {
     std::vector<std::uint8_t> out;
+    const auto error = static_cast<std::uint32_t>(reply.error);
     for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(reply.error >> shift));
+        out.push_back(static_cast<std::uint8_t>(error >> shift));
     }
     putLength(out, reply.report.size());
     out.insert(out.end(), reply.report.begin(), reply.report.end());
@@ -62,7 +63,7 @@ std::optional<WireReply> DecodeWireReply(std::span<const std::uint8_t> message) 
     }
     const std::uint32_t error = message[0] | (message[1] << 8) | (message[2] << 16) |
                                 (static_cast<std::uint32_t>(message[3]) << 24);
-    return WireReply{error, std::move(*report)};
+    return WireReply{static_cast<HidError>(error), std::move(*report)};
 }
 
 }  // namespace varneqz

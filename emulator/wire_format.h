@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "device/hid_backend.h"
+
 namespace varneqz {
 
 // The messages between VirtualHidBackend and varneqz-emu, one per socket packet.
@@ -29,7 +31,7 @@ struct WireRequest {
 };
 
 struct WireReply {
-    std::uint32_t error = 0;
+    HidError error = HidError::kOk;
     std::vector<std::uint8_t> report;
 };
 

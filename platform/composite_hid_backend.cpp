@@ -8,11 +8,11 @@ namespace varneqz {
 CompositeHidBackend::CompositeHidBackend(std::vector<std::unique_ptr<HidBackend>> backends)
     : backends_(std::move(backends)) {}
 
-std::vector<HidInterfaceInfo> CompositeHidBackend::Enumerate() {
+std::vector<HidInterfaceInfo> CompositeHidBackend::enumerate() {
     std::vector<HidInterfaceInfo> all;
     owners_.clear();
     for (const auto& backend : backends_) {
-        for (HidInterfaceInfo& info : backend->Enumerate()) {
+        for (HidInterfaceInfo& info : backend->enumerate()) {
             owners_.emplace(info.path, backend.get());
             all.push_back(std::move(info));
         }
@@ -20,17 +20,15 @@ std::vector<HidInterfaceInfo> CompositeHidBackend::Enumerate() {
     return all;
 }
 
-std::unique_ptr<HidDevice> CompositeHidBackend::Open(const std::string& path,
-                                                     std::uint32_t& error) {
+HidOpenResult CompositeHidBackend::open(const std::string& path) {
     if (!owners_.contains(path)) {
-        Enumerate();
+        enumerate();
     }
     const auto owner = owners_.find(path);
     if (owner == owners_.end()) {
-        error = kHidDeviceNotConnected;
-        return nullptr;
+        return {nullptr, HidError::kDeviceNotConnected};
     }
-    return owner->second->Open(path, error);
+    return owner->second->open(path);
 }
 
 std::unique_ptr<HidBackend> CreateSystemHidBackend() {

@@ -14,8 +14,8 @@ class CompositeHidBackend final : public HidBackend {
 public:
     explicit CompositeHidBackend(std::vector<std::unique_ptr<HidBackend>> backends);
 
-    std::vector<HidInterfaceInfo> Enumerate() override;
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+    std::vector<HidInterfaceInfo> enumerate() override;
+    HidOpenResult open(const std::string& path) override;
 
 private:
     std::vector<std::unique_ptr<HidBackend>> backends_;

@@ -2,38 +2,36 @@
 
 #include <cerrno>
 
-#include "device/hid_backend.h"
-
 namespace varneqz {
 
-std::uint32_t HidErrorFromErrno(int error) {
+HidError hidErrorFromErrno(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
-            return kHidAccessDenied;
+            return HidError::kAccessDenied;
         case EAGAIN:
         case EBUSY:
         case ETIMEDOUT:
         case EINTR:
-            return kHidNotReady;
+            return HidError::kNotReady;
         case EPROTO:
         case EILSEQ:
-            return kHidCrcError;
+            return HidError::kCrcError;
         case EIO:
-            return kHidWriteFault;
+            return HidError::kWriteFault;
         case EINVAL:
         case EMSGSIZE:
         case EOVERFLOW:
         case EFAULT:
-            return kHidInvalidParameter;
+            return HidError::kInvalidParameter;
         case ENODEV:
         case ENXIO:
         case ESHUTDOWN:
         case ENOENT:
-            return kHidDeviceNotConnected;
+            return HidError::kDeviceNotConnected;
         case EPIPE:  // the device stalled the request: it refused the report
         default:
-            return kHidGeneralFailure;
+            return HidError::kGeneralFailure;
     }
 }
 

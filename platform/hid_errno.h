@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "device/hid_backend.h"
 
 namespace varneqz {
 
 // The transport's error code for an errno of the hidraw driver.
-std::uint32_t HidErrorFromErrno(int error);
+HidError hidErrorFromErrno(int error);
 
 }  // namespace varneqz

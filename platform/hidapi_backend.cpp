@@ -21,27 +21,28 @@ public:
     explicit HidapiDevice(hid_device* device) : device_(device) {}
     ~HidapiDevice() override { hid_close(device_); }
 
-    std::uint32_t SetFeature(std::span<const std::uint8_t> report) override {
+    HidError setFeature(std::span<const std::uint8_t> report) override {
         errno = 0;
         const int sent = hid_send_feature_report(device_, report.data(), report.size());
         if (sent < 0) {
-            return errno != 0 ? HidErrorFromErrno(errno) : kHidGeneralFailure;
+            return errno != 0 ? hidErrorFromErrno(errno) : HidError::kGeneralFailure;
         }
-        return static_cast<std::size_t>(sent) == report.size() ? kHidOk : kHidWriteFault;
+        return static_cast<std::size_t>(sent) == report.size() ? HidError::kOk
+                                                               : HidError::kWriteFault;
     }
 
-    std::uint32_t GetFeature(std::span<std::uint8_t> report) override {
+    HidError getFeature(std::span<std::uint8_t> report) override {
         errno = 0;
         const int read = hid_get_feature_report(device_, report.data(), report.size());
         if (read < 0) {
-            return errno != 0 ? HidErrorFromErrno(errno) : kHidGeneralFailure;
+            return errno != 0 ? hidErrorFromErrno(errno) : HidError::kGeneralFailure;
         }
         if (static_cast<std::size_t>(read) < report.size()) {
             // A shorter report than asked for is not the reply we wait for.
             std::fill(report.begin() + read, report.end(), 0);
-            return kHidGeneralFailure;
+            return HidError::kGeneralFailure;
         }
-        return kHidOk;
+        return HidError::kOk;
     }
 
 private:
@@ -64,7 +65,7 @@ HidapiBackend::~HidapiBackend() {
     }
 }
 
-std::vector<HidInterfaceInfo> HidapiBackend::Enumerate() {
+std::vector<HidInterfaceInfo> HidapiBackend::enumerate() {
     std::vector<HidInterfaceInfo> interfaces;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* info = list; info != nullptr; info = info->next) {
@@ -75,15 +76,13 @@ std::vector<HidInterfaceInfo> HidapiBackend::Enumerate() {
     return interfaces;
 }
 
-std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path, std::uint32_t& error) {
+HidOpenResult HidapiBackend::open(const std::string& path) {
     errno = 0;
     hid_device* device = hid_open_path(path.c_str());
     if (device == nullptr) {
-        error = errno != 0 ? HidErrorFromErrno(errno) : kHidGeneralFailure;
-        return nullptr;
+        return {nullptr, errno != 0 ? hidErrorFromErrno(errno) : HidError::kGeneralFailure};
     }
-    error = kHidOk;
-    return std::make_unique<HidapiDevice>(device);
+    return {std::make_unique<HidapiDevice>(device)};
 }
 
 }  // namespace varneqz

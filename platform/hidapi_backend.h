@@ -13,8 +13,8 @@ public:
     HidapiBackend(const HidapiBackend&) = delete;
     HidapiBackend& operator=(const HidapiBackend&) = delete;
 
-    std::vector<HidInterfaceInfo> Enumerate() override;
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+    std::vector<HidInterfaceInfo> enumerate() override;
+    HidOpenResult open(const std::string& path) override;
 };
 
 }  // namespace varneqz

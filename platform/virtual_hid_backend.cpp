@@ -21,31 +21,31 @@ public:
         socket_.setTimeoutMs(kReplyTimeoutMs);
     }
 
-    std::uint32_t SetFeature(std::span<const std::uint8_t> report) override {
+    HidError setFeature(std::span<const std::uint8_t> report) override {
         const auto reply = exchange(WireOperation::kSetFeature, report);
-        return reply ? reply->error : kHidDeviceNotConnected;
+        return reply ? reply->error : HidError::kDeviceNotConnected;
     }
 
-    std::uint32_t GetFeature(std::span<std::uint8_t> report) override {
+    HidError getFeature(std::span<std::uint8_t> report) override {
         const auto reply = exchange(WireOperation::kGetFeature, report);
         if (!reply) {
-            return kHidDeviceNotConnected;
+            return HidError::kDeviceNotConnected;
         }
-        if (reply->error != kHidOk) {
+        if (reply->error != HidError::kOk) {
             return reply->error;
         }
         if (reply->report.size() != report.size()) {
-            return kHidGeneralFailure;
+            return HidError::kGeneralFailure;
         }
         std::copy(reply->report.begin(), reply->report.end(), report.begin());
-        return kHidOk;
+        return HidError::kOk;
     }
 
 private:
     std::optional<WireReply> exchange(WireOperation operation,
                                       std::span<const std::uint8_t> report) {
         if (report.empty() || report.size() > kMaxWireReport) {
-            return WireReply{kHidInvalidParameter, {}};
+            return WireReply{HidError::kInvalidParameter, {}};
         }
         const WireRequest request{operation, {report.begin(), report.end()}};
         if (!socket_.Send(EncodeWireRequest(request))) {
@@ -87,7 +87,7 @@ std::optional<std::filesystem::path> VirtualHidBackend::folder() {
     return ExistingVirtualDeviceFolder(error);
 }
 
-std::vector<HidInterfaceInfo> VirtualHidBackend::Enumerate() {
+std::vector<HidInterfaceInfo> VirtualHidBackend::enumerate() {
     std::vector<HidInterfaceInfo> interfaces;
     const auto sockets = folder();
     std::error_code error;
@@ -107,21 +107,18 @@ std::vector<HidInterfaceInfo> VirtualHidBackend::Enumerate() {
     return interfaces;
 }
 
-std::unique_ptr<HidDevice> VirtualHidBackend::Open(const std::string& path, std::uint32_t& error) {
+HidOpenResult VirtualHidBackend::open(const std::string& path) {
     const auto sockets = folder();
     const std::filesystem::path socketPath(path);
     if (!sockets || socketPath.parent_path() != *sockets || !interfaceOfSocket(socketPath)) {
-        error = kHidInvalidParameter;
-        return nullptr;
+        return {nullptr, HidError::kInvalidParameter};
     }
     std::string why;
     auto socket = PacketSocket::Connect(socketPath, why);
     if (!socket) {
-        error = kHidDeviceNotConnected;
-        return nullptr;
+        return {nullptr, HidError::kDeviceNotConnected};
     }
-    error = kHidOk;
-    return std::make_unique<VirtualHidDevice>(std::move(*socket));
+    return {std::make_unique<VirtualHidDevice>(std::move(*socket))};
 }
 
 }  // namespace varneqz

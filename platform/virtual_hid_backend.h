@@ -16,8 +16,8 @@ public:
     // Another folder, already checked by the caller.
     explicit VirtualHidBackend(std::filesystem::path folder);
 
-    std::vector<HidInterfaceInfo> Enumerate() override;
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+    std::vector<HidInterfaceInfo> enumerate() override;
+    HidOpenResult open(const std::string& path) override;
 
 private:
     std::optional<std::filesystem::path> folder();

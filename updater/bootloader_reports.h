@@ -64,12 +64,23 @@ inline constexpr std::size_t kInfoLength = 48;
 inline constexpr std::size_t kInfoVendorOffset = 4;   // within the information
 inline constexpr std::size_t kInfoProductOffset = 6;  // within the information
 
-// Bootloader status, byte 1 of every bootloader reply. There is no status 5.
-inline constexpr int HC_OK = 1;
-inline constexpr int HC_CS_ERROR = 2;
-inline constexpr int HC_NOT_READY = 3;
-inline constexpr int HC_ERROR = 4;
-inline constexpr int HC_RCVING = 6;
+// Bootloader status, byte 1 of every bootloader reply; a reply may hold any other byte, which
+// is kept as it is. There is no status 5. kNone (0) is no status: what the report that does
+// not carry the last request's reply reads, and the result of an operation of the updater
+// whose request could not be sent or whose reply could not be read.
+enum class BootloaderStatus : std::uint8_t {
+    kNone = 0,
+    HC_OK = 1,
+    HC_CS_ERROR = 2,
+    HC_NOT_READY = 3,
+    HC_ERROR = 4,
+    HC_RCVING = 6,
+};
+inline constexpr std::size_t kStatusOffset = 1;
+
+constexpr BootloaderStatus replyStatus(std::span<const std::uint8_t> reply) {
+    return static_cast<BootloaderStatus>(reply[kStatusOffset]);
+}
 
 // The image travels in blocks of 1024 bytes, at most 120 of them.
 inline constexpr std::size_t kBlockSize = 1024;

@@ -1,5 +1,7 @@
 #include "updater/update_flow.h"
 
+#include "device/device_commands.h"
+
 namespace varneqz {
 
 namespace {
@@ -18,10 +20,6 @@ constexpr std::uint32_t kAfterBlockWaitMs = 70;
 constexpr std::uint32_t kBeforeCompleteWaitMs = 200;
 constexpr std::uint32_t kCompletedScreenMs = 6000;
 constexpr int kStartProgress = 2;
-constexpr int kStateOlder = 4;
-constexpr int kStateNewer = 5;
-constexpr int kStateProblem = 0;
-constexpr int kStateCompleted = 7;
 
 }  // namespace
 
@@ -63,7 +61,7 @@ CheckOutcome UpdateFlow::findMouse() {
     if (image_.vendorId != kMouseVendorId || image_.productId != kMouseProductId) {
         return notFound();
     }
-    if (device_.open_device(kMouseVendorId, kMouseProductId) == 1) {
+    if (device_.open_device(kMouseVendorId, kMouseProductId)) {
         return compareVersions();
     }
     device_.closeDevice();
@@ -79,7 +77,7 @@ CheckOutcome UpdateFlow::findMouse() {
 
 bool UpdateFlow::openBootloader(int attempts, std::uint32_t waitMs) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (device_.open_device(kMouseVendorId, kBootloaderProductId) == 1) {
+        if (device_.open_device(kMouseVendorId, kBootloaderProductId)) {
             return true;
         }
         clock_.sleepMs(waitMs);
@@ -89,7 +87,7 @@ bool UpdateFlow::openBootloader(int attempts, std::uint32_t waitMs) {
 
 CheckOutcome UpdateFlow::compareVersions() {
     std::uint16_t version = 0;
-    if (device_.get_firmware_version(version) != kRequestDone) {
+    if (device_.get_firmware_version(version) != DeviceStatus::kSuccess) {
         // A mouse that does not tell its version cannot be compared; say it like a missing one
         // rather than leaving the window without a screen.
         writeLog(u"get_firmware_version failed");
@@ -100,9 +98,9 @@ CheckOutcome UpdateFlow::compareVersions() {
     if (image_.version == version) {
         view_.showScreen(UpdaterScreen::kFirmwareUpToDate);
     } else if (image_.version < version) {
-        setState(kStateOlder, UpdaterScreen::kFirmwareNewer);
+        setState(UpdateState::kImageOlder, UpdaterScreen::kFirmwareNewer);
     } else {
-        setState(kStateNewer, UpdaterScreen::kUpdateFirmware);
+        setState(UpdateState::kImageNewer, UpdaterScreen::kUpdateFirmware);
     }
     return CheckOutcome::kStopped;
 }
@@ -133,15 +131,15 @@ bool UpdateFlow::runFullUpdate() {
     }
     clock_.sleepMs(kRestartWaitMs);
     const FirmwareBlock& first = image_.blocks.front();
-    int status = device_.v2_send_echo(first);
+    BootloaderStatus status = device_.v2_send_echo(first);
     logStatus(status);
-    if (status != HC_OK) {
+    if (status != BootloaderStatus::HC_OK) {
         return fail(u" rtn_int = v2_send_echo failed after try to 3 times");
     }
     BootloaderInfo info{};
     status = device_.v2_get_bl_info(info);
     logStatus(status);
-    if (status != HC_OK) {
+    if (status != BootloaderStatus::HC_OK) {
         return fail(u" rtn_int = v2_get_bl_info failed after try to 3 times");
     }
     if (ReadLe16(info, kInfoVendorOffset) != kMouseVendorId ||
@@ -157,12 +155,12 @@ bool UpdateFlow::runTransferOnly() {
 }
 
 bool UpdateFlow::requestBootloader() {
-    if (device_.v2_Send_bl_request() == kRequestDone) {
+    if (device_.v2_Send_bl_request() == DeviceStatus::kSuccess) {
         return true;
     }
     writeLog(u"V2_Send_bl_request failed first");
     for (int retry = 0; retry < kRequestRetries; ++retry) {
-        if (device_.v2_Send_bl_request() == kRequestDone) {
+        if (device_.v2_Send_bl_request() == DeviceStatus::kSuccess) {
             return true;
         }
         clock_.sleepMs(kRequestRetryWaitMs);
@@ -172,9 +170,10 @@ bool UpdateFlow::requestBootloader() {
 
 bool UpdateFlow::transferBlocks() {
     const std::int32_t count = image_.blockCount();
-    int status = device_.v2_send_bl_start(image_.computedSum, static_cast<std::uint8_t>(count));
+    BootloaderStatus status =
+        device_.v2_send_bl_start(image_.computedSum, static_cast<std::uint8_t>(count));
     logStatus(status);
-    if (status != HC_OK) {
+    if (status != BootloaderStatus::HC_OK) {
         return fail(u"  v2_send_bl_start failed after try to 3 times");
     }
     view_.setProgress(kStartProgress);
@@ -183,14 +182,14 @@ bool UpdateFlow::transferBlocks() {
         const FirmwareBlock& block = image_.blocks[static_cast<std::size_t>(i)];
         const std::uint8_t number = BlockNumber(static_cast<std::size_t>(i));
         status = device_.v2_send_block(block, number);
-        if (status == HC_OK) {
+        if (status == BootloaderStatus::HC_OK) {
             // A block that does not verify is sent once more; the transfer goes on either way
             // and the bootloader's check of the whole image at the end decides.
             device_.v2_makesure_block(block, number);
         }
         view_.setProgress(100 * i / count + kStartProgress);
         clock_.sleepMs(kAfterBlockWaitMs);
-        if (status != HC_OK) {
+        if (status != BootloaderStatus::HC_OK) {
             logStatus(status);
             return fail(u"v2_makesure_block failed");
         }
@@ -198,26 +197,26 @@ bool UpdateFlow::transferBlocks() {
     clock_.sleepMs(kBeforeCompleteWaitMs);
     status = device_.Send_bl_complete();
     logStatus(status);
-    if (status != HC_OK) {
+    if (status != BootloaderStatus::HC_OK) {
         return fail(u" Send_bl_complete failed ");
     }
     return finish();
 }
 
 bool UpdateFlow::finish() {
-    setState(kStateCompleted, UpdaterScreen::kUpdateCompleted);
+    setState(UpdateState::kCompleted, UpdaterScreen::kUpdateCompleted);
     clock_.sleepMs(kCompletedScreenMs);
     std::uint16_t version = 0;
-    const bool known = device_.open_device(kMouseVendorId, kMouseProductId) == 1 &&
-                       device_.get_firmware_version(version) == kRequestDone;
-    view_.setMouseVersionText(known ? VersionText(version) : u"-.--");
+    const bool known = device_.open_device(kMouseVendorId, kMouseProductId) &&
+                       device_.get_firmware_version(version) == DeviceStatus::kSuccess;
+    view_.setMouseVersionText(known ? VersionText(version) : std::u16string(kNoFirmwareVersion));
     view_.showScreen(UpdaterScreen::kSuccessfullyUpdate);
     device_.closeDevice();
     return true;
 }
 
-void UpdateFlow::logStatus(int status) {
-    const std::u16string_view name = StatusName(status);
+void UpdateFlow::logStatus(BootloaderStatus status) {
+    const std::u16string_view name = statusName(status);
     if (!name.empty()) {
         writeLog(name);
     }
@@ -227,11 +226,11 @@ bool UpdateFlow::fail(std::u16string_view text) {
     if (!text.empty()) {
         writeLog(text);
     }
-    setState(kStateProblem, UpdaterScreen::kEncounteredProblem);
+    setState(UpdateState::kNone, UpdaterScreen::kEncounteredProblem);
     return false;
 }
 
-void UpdateFlow::setState(int state, UpdaterScreen screen) {
+void UpdateFlow::setState(UpdateState state, UpdaterScreen screen) {
     view_.setUpdateState(state);
     view_.showScreen(screen);
 }

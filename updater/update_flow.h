@@ -44,7 +44,7 @@ public:
 
 private:
     void writeLog(std::u16string_view message) { log_.write({}, message); }
-    void logStatus(int status);
+    void logStatus(BootloaderStatus status);
     bool openBootloader(int attempts, std::uint32_t waitMs);
     CheckOutcome compareVersions();
     CheckOutcome notFound();
@@ -54,7 +54,7 @@ private:
     bool finish();
     // Logs `text` unless it is empty, shows screen 06 and ends the worker.
     bool fail(std::u16string_view text);
-    void setState(int state, UpdaterScreen screen);
+    void setState(UpdateState state, UpdaterScreen screen);
 
     UpdaterDevice& device_;
     Clock& clock_;

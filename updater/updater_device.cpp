@@ -43,41 +43,40 @@ std::array<std::uint8_t, kBootloaderBlockLength> blockRequest(std::uint8_t code,
 
 }  // namespace
 
-std::u16string_view StatusName(int status) {
+std::u16string_view statusName(BootloaderStatus status) {
     switch (status) {
-        case HC_OK:
+        case BootloaderStatus::HC_OK:
             return u"HC_OK";
-        case HC_CS_ERROR:
+        case BootloaderStatus::HC_CS_ERROR:
             return u"HC_CS_ERROR";
-        case HC_NOT_READY:
+        case BootloaderStatus::HC_NOT_READY:
             return u"HC_NOT_READY";
-        case HC_ERROR:
+        case BootloaderStatus::HC_ERROR:
             return u"HC_ERROR";
-        case HC_RCVING:
+        case BootloaderStatus::HC_RCVING:
             return u"HC_RCVING";
         default:
             return {};
     }
 }
 
-int UpdaterDevice::open_device(std::uint16_t vendorId, std::uint16_t productId) {
+bool UpdaterDevice::open_device(std::uint16_t vendorId, std::uint16_t productId) {
     device_.reset();
-    for (const HidInterfaceInfo& info : backend_.Enumerate()) {
+    for (const HidInterfaceInfo& info : backend_.enumerate()) {
         if (info.vendorId != vendorId || info.productId != productId ||
             info.usagePage != kVendorUsagePage || info.usage != kVendorUsage) {
             continue;
         }
-        std::uint32_t error = kHidOk;
-        device_ = backend_.Open(info.path, error);
+        device_ = backend_.open(info.path).device;
         if (device_ != nullptr) {
-            return 1;
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
 bool UpdaterDevice::send(std::span<const std::uint8_t> report) {
-    return device_ != nullptr && device_->SetFeature(report) == kHidOk;
+    return device_ != nullptr && device_->setFeature(report) == HidError::kOk;
 }
 
 bool UpdaterDevice::read(std::span<std::uint8_t> report) {
@@ -87,7 +86,7 @@ bool UpdaterDevice::read(std::span<std::uint8_t> report) {
     // A failed read leaves the caller's buffer as it was.
     std::vector<std::uint8_t> reply(report.size(), 0);
     reply[0] = report[0];
-    if (device_->GetFeature(reply) != kHidOk) {
+    if (device_->getFeature(reply) != HidError::kOk) {
         return false;
     }
     std::copy(reply.begin(), reply.end(), report.begin());
@@ -100,25 +99,25 @@ bool UpdaterDevice::sendCommand(std::uint8_t command) {
     return send(request);
 }
 
-int UpdaterDevice::get_feature_when_ready(std::span<std::uint8_t> report) {
+bool UpdaterDevice::get_feature_when_ready(std::span<std::uint8_t> report) {
     if (!read(report)) {
-        return 0;
+        return false;
     }
-    if (report[1] != HC_NOT_READY) {
-        return 1;
+    if (replyStatus(report) != BootloaderStatus::HC_NOT_READY) {
+        return true;
     }
     for (int reread = 1; reread <= kBusyRereads; ++reread) {
         if (reread > 1) {
             clock_.sleepMs(kBusyRereadWaitMs);
         }
         if (!read(report)) {
-            return 0;
+            return false;
         }
-        if (report[1] == HC_OK) {
-            return 1;
+        if (replyStatus(report) == BootloaderStatus::HC_OK) {
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
 bool UpdaterDevice::wait_device_ready() {
@@ -134,66 +133,67 @@ bool UpdaterDevice::wait_device_ready() {
     return false;
 }
 
-int UpdaterDevice::get_protocol_generation() {
+DeviceStatus UpdaterDevice::get_protocol_generation() {
     if (!sendCommand(kCommandProtocolGeneration)) {
-        return kRequestFailed;
+        return DeviceStatus::kFailure;
     }
     clock_.sleepMs(kNormalReplyWaitMs);
     auto reply = report<kCommandReportLength>(kCommandReportId);
     if (!read(reply)) {
-        return kRequestFailed;
+        return DeviceStatus::kFailure;
     }
     protocolGeneration_ = reply[kReplyDataOffset];
-    return kRequestDone;
+    return DeviceStatus::kSuccess;
 }
 
-int UpdaterDevice::get_firmware_version(std::uint16_t& version) {
-    if (get_protocol_generation() == kRequestDone && protocolGeneration_ == kV2ProtocolGeneration) {
+DeviceStatus UpdaterDevice::get_firmware_version(std::uint16_t& version) {
+    if (get_protocol_generation() == DeviceStatus::kSuccess &&
+        protocolGeneration_ == kV2ProtocolGeneration) {
         if (!sendCommand(kCommandFirmwareVersion)) {
-            return kRequestFailed;
+            return DeviceStatus::kFailure;
         }
         clock_.sleepMs(kNormalReplyWaitMs);
         auto reply = report<kCommandReportLength>(kCommandReportId);
         if (!read(reply)) {
-            return kRequestFailed;
+            return DeviceStatus::kFailure;
         }
         version = ReadLe16(reply, kReplyDataOffset);
-        return kRequestDone;
+        return DeviceStatus::kSuccess;
     }
     auto request = report<kLegacyVersionRequestLength>(kLegacyVersionRequest);
     request[1] = kLegacyVersionCode;
     if (!send(request) || !wait_device_ready()) {
-        return kRequestFailed;
+        return DeviceStatus::kFailure;
     }
     // The legacy mouse counts as answered even when its version cannot be read.
     auto reply = report<kLegacyVersionReplyLength>(kLegacyVersionReply);
     version = read(reply) ? ReadLe16(reply, 1) : 0;
-    return kRequestDone;
+    return DeviceStatus::kSuccess;
 }
 
-int UpdaterDevice::v2_Send_bl_request() {
+DeviceStatus UpdaterDevice::v2_Send_bl_request() {
     return protocolGeneration_ == kV2ProtocolGeneration ? v2BootloaderRequest()
                                                         : legacyBootloaderRequest();
 }
 
-int UpdaterDevice::v2BootloaderRequest() {
+DeviceStatus UpdaterDevice::v2BootloaderRequest() {
     auto request = report<kCommandReportLength>(kCommandReportId);
     request[1] = kCommandBootloaderRequest;
     std::copy(kBootloaderUnlock.begin(), kBootloaderUnlock.end(), request.begin() + kUnlockOffset);
     const bool sent = send(request);
     clock_.sleepMs(kNormalReplyWaitMs);
     if (!sent) {
-        return kRequestFailed;
+        return DeviceStatus::kFailure;
     }
     // The reply only has to arrive; its content says nothing.
     auto reply = report<kCommandReportLength>(kCommandReportId);
-    return read(reply) ? kRequestDone : kRequestFailed;
+    return read(reply) ? DeviceStatus::kSuccess : DeviceStatus::kFailure;
 }
 
-int UpdaterDevice::legacyBootloaderRequest() {
+DeviceStatus UpdaterDevice::legacyBootloaderRequest() {
     const bool done = send(kLegacyUnlockFirst) && wait_device_ready() &&
                       send(kLegacyUnlockSecond) && wait_device_ready();
-    return done ? kRequestDone : kRequestFailed;
+    return done ? DeviceStatus::kSuccess : DeviceStatus::kFailure;
 }
 
 UpdaterDevice::Exchange UpdaterDevice::exchange(std::span<const std::uint8_t> request,
@@ -203,33 +203,33 @@ UpdaterDevice::Exchange UpdaterDevice::exchange(std::span<const std::uint8_t> re
     result.sent = send(request);
     clock_.sleepMs(waitMs);
     if (result.sent) {
-        result.ready = get_feature_when_ready(reply) == 1;
+        result.ready = get_feature_when_ready(reply);
     }
     return result;
 }
 
-int UpdaterDevice::v2_send_echo(const FirmwareBlock& block) {
+BootloaderStatus UpdaterDevice::v2_send_echo(const FirmwareBlock& block) {
     auto request = blockRequest(kBootloaderEcho, block);
     request[2] = 0x01;
     auto reply = report<kBootloaderBlockLength>(kBootloaderBlockReport);
     if (!exchange(request, kEchoWaitMs, reply).ready) {
-        return kNotSent;
+        return BootloaderStatus::kNone;
     }
     if (!std::equal(block.begin(), block.end(), reply.begin() + kBlockDataOffset)) {
-        return HC_ERROR;
+        return BootloaderStatus::HC_ERROR;
     }
-    return reply[1];
+    return replyStatus(reply);
 }
 
-int UpdaterDevice::v2_get_bl_info(BootloaderInfo& info) {
+BootloaderStatus UpdaterDevice::v2_get_bl_info(BootloaderInfo& info) {
     auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
     if (exchange(bootloaderCommand(kBootloaderInfo), kInfoWaitMs, reply).ready) {
         std::copy_n(reply.begin() + kInfoOffset, info.size(), info.begin());
     }
-    return reply[1];
+    return replyStatus(reply);
 }
 
-int UpdaterDevice::v2_send_bl_start(std::uint32_t imageSum, std::uint8_t blockCount) {
+BootloaderStatus UpdaterDevice::v2_send_bl_start(std::uint32_t imageSum, std::uint8_t blockCount) {
     auto request = bootloaderCommand(kBootloaderStart);
     request[kStartCountOffset] = blockCount;
     WriteLe32(request, kStartSumOffset, imageSum);
@@ -237,45 +237,46 @@ int UpdaterDevice::v2_send_bl_start(std::uint32_t imageSum, std::uint8_t blockCo
     if (exchange(request, kStartWaitMs, reply).sent) {
         clock_.sleepMs(kStartSettleMs);
     }
-    return reply[1];
+    return replyStatus(reply);
 }
 
-int UpdaterDevice::v2_send_block(const FirmwareBlock& block, std::uint8_t number) {
+BootloaderStatus UpdaterDevice::v2_send_block(const FirmwareBlock& block, std::uint8_t number) {
     auto request = blockRequest(kBootloaderWrite, block);
     request[kBlockNumberOffset] = number;
     WriteLe16(request, kBlockSumOffset, BlockSum(block));
     auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
     exchange(request, kWriteWaitMs, reply);
-    return reply[1];
+    return replyStatus(reply);
 }
 
-int UpdaterDevice::v2_read_block(std::uint8_t number, BlockReply& reply) {
+BootloaderStatus UpdaterDevice::v2_read_block(std::uint8_t number, BlockReply& reply) {
     auto request = bootloaderCommand(kBootloaderReadBack);
     request[kBlockNumberOffset] = number;
     auto answer = report<kBootloaderBlockLength>(kBootloaderBlockReport);
-    if (exchange(request, kReadBackWaitMs, answer).ready && answer[1] == HC_OK) {
+    if (exchange(request, kReadBackWaitMs, answer).ready &&
+        replyStatus(answer) == BootloaderStatus::HC_OK) {
         reply = answer;
     }
-    return answer[1];
+    return replyStatus(answer);
 }
 
-int UpdaterDevice::v2_makesure_block(const FirmwareBlock& block, std::uint8_t number) {
+BootloaderStatus UpdaterDevice::v2_makesure_block(const FirmwareBlock& block, std::uint8_t number) {
     const std::uint16_t sum = BlockSum(block);
     BlockReply reply{};
-    if (v2_read_block(number, reply) != HC_OK) {
-        return 0;
+    if (v2_read_block(number, reply) != BootloaderStatus::HC_OK) {
+        return BootloaderStatus::kNone;
     }
     clock_.sleepMs(kVerifyWaitMs);
     if (ReadLe16(reply, kReadBackSumOffset) == sum) {
-        return 1;
+        return BootloaderStatus::HC_OK;
     }
     return v2_send_block(block, number);
 }
 
-int UpdaterDevice::Send_bl_complete() {
+BootloaderStatus UpdaterDevice::Send_bl_complete() {
     auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
     exchange(bootloaderCommand(kBootloaderComplete), kCompleteWaitMs, reply);
-    return reply[1];
+    return replyStatus(reply);
 }
 
 }  // namespace varneqz

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "updater/updater_screen.h"
 
 namespace varneqz {
+
+// What the flow found and did, set together with its screens; 0 until then.
+enum class UpdateState : std::int8_t {
+    kNone = 0,
+    // The image is older than the mouse's firmware (screen 04), or newer (screen 05).
+    kImageOlder = 4,
+    kImageNewer = 5,
+    // The transfer completed (screen 07).
+    kCompleted = 7,
+};
+
+// Only the two comparisons that found another version let OK start the update; a failure
+// (screen 06) sets kNone again.
+constexpr bool offersUpdate(UpdateState state) {
+    return state == UpdateState::kImageOlder || state == UpdateState::kImageNewer;
+}
 
 // What the update flow tells whoever shows it: the updater window, the command line, a test.
 // The worker calls it from its own thread; an implementation that draws hands the calls over
@@ -13,9 +30,7 @@ class UpdaterView {
 public:
     virtual ~UpdaterView() = default;
     virtual void showScreen(UpdaterScreen screen) = 0;
-    // 4: the image is older than the mouse's firmware, 5: newer (both let OK start the
-    // update), 0 after a failure, 7 after a completed transfer.
-    virtual void setUpdateState(int state) = 0;
+    virtual void setUpdateState(UpdateState state) = 0;
     // The progress of the transfer: 2 at its start, then 100 * i / blocks + 2 after block i
     // (101 after the last of 120 blocks; a bar clamps it).
     virtual void setProgress(int position) = 0;

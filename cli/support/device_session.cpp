@@ -10,7 +10,7 @@ namespace varneqz::cli {
 DeviceSession::DeviceSession() : backend_(CreateSystemHidBackend()), link_(*backend_, clock_) {}
 
 bool DeviceSession::openMouse() {
-    if (link_.open_device() == 1) {
+    if (link_.open_device()) {
         return true;
     }
     link_.closeDevice();

@@ -1,24 +1,23 @@
 #include "cli/support/profile_loading.h"
 
-#include "profile/profile_file.h"
-
 namespace varneqz::cli {
 
-bool LoadProfileFile(const QString& path, ProfileRecord& record, QString& error) {
-    switch (LoadProfile(record, path.toStdString())) {
+LoadResult loadProfileFile(const QString& path, ProfileRecord& record) {
+    return LoadProfile(record, path.toStdString());
+}
+
+QString loadFailureMessage(const QString& path, LoadResult result) {
+    switch (result) {
         case LoadResult::kLoaded:
-            return true;
+            break;
         case LoadResult::kUnreadable:
-            error = path + QStringLiteral(": cannot be read");
-            break;
+            return path + QStringLiteral(": cannot be read");
         case LoadResult::kForeign:
-            error = path + QStringLiteral(": is not a profile file (wrong signature)");
-            break;
+            return path + QStringLiteral(": is not a profile file (wrong signature)");
         case LoadResult::kTruncated:
-            error = path + QStringLiteral(": is truncated");
-            break;
+            return path + QStringLiteral(": is truncated");
     }
-    return false;
+    return {};
 }
 
 }  // namespace varneqz::cli

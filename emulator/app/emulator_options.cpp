@@ -26,7 +26,7 @@ constexpr NumberOption kNumberOptions[] = {
     {"--busy-replies", 0, 10,
      [](EmulatorOptions& o, long v) { o.busyReplies = static_cast<std::size_t>(v); }},
     {"--refuse-sends", 1, 0xFFFFFFFF,
-     [](EmulatorOptions& o, long v) { o.refusedSendError = static_cast<std::uint32_t>(v); }},
+     [](EmulatorOptions& o, long v) { o.refusedSendError = static_cast<HidError>(v); }},
     {"--bootloader-busy", 0, 10,
      [](EmulatorOptions& o, long v) {
          o.bootloaderFaults.notReadyReads = static_cast<std::size_t>(v);

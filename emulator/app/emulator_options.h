@@ -21,7 +21,7 @@ struct EmulatorOptions {
     // Faults: every command answered busy this many times first; every send refused with
     // this error code; the bootloader's faults.
     std::size_t busyReplies = 0;
-    std::optional<std::uint32_t> refusedSendError;
+    std::optional<HidError> refusedSendError;
     BootloaderFaults bootloaderFaults;
     bool help = false;
 };

@@ -102,15 +102,15 @@ bool SocketBridge::answer(const Connection& connection) {
     if (!message) {
         return false;  // the other side closed the handle
     }
-    WireReply reply{kHidInvalidParameter, {}};
+    WireReply reply{HidError::kInvalidParameter, {}};
     if (auto request = DecodeWireRequest(*message)) {
         if (request->operation == WireOperation::kSetFeature) {
             reply.error =
-                mouse_.SetFeature(servedGeneration_, connection.collection, request->report);
+                mouse_.setFeature(servedGeneration_, connection.collection, request->report);
         } else {
             reply.error =
-                mouse_.GetFeature(servedGeneration_, connection.collection, request->report);
-            if (reply.error == kHidOk) {
+                mouse_.getFeature(servedGeneration_, connection.collection, request->report);
+            if (reply.error == HidError::kOk) {
                 reply.report = std::move(request->report);
             }
         }

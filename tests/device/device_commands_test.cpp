@@ -67,7 +67,7 @@ TEST_P(DeviceCommand, SendsItsBytesAndPollsAfterItsWait) {
     ASSERT_TRUE(f.open());
     f.clock.advance(1000);
 
-    EXPECT_EQ(c.run(f.link), kDeviceSuccess);
+    EXPECT_EQ(c.run(f.link), DeviceStatus::kSuccess);
     const std::vector<LoggedReport>& log = f.mouse.log();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_TRUE(log[0].set);
@@ -81,9 +81,9 @@ TEST_P(DeviceCommand, RefusedSendFailsWithOrWithoutItsWait) {
     const CommandCase& c = GetParam();
     DeviceFixture f;
     ASSERT_TRUE(f.open());
-    f.mouse.refuseSends(kHidAccessDenied, 1);
+    f.mouse.refuseSends(HidError::kAccessDenied, 1);
 
-    EXPECT_EQ(c.run(f.link), kDeviceFailure);
+    EXPECT_EQ(c.run(f.link), DeviceStatus::kFailure);
     EXPECT_EQ(f.reads(), 0u);
     EXPECT_EQ(f.clock.sleptMs(), c.waitsBeforeFailing ? c.waitMs : 0u);
 }
@@ -94,14 +94,14 @@ TEST_P(DeviceCommand, FailedPollFails) {
     ASSERT_TRUE(f.open());
     f.firmware().queueReplyStatuses({4, 4, 4});
 
-    EXPECT_EQ(c.run(f.link), kDeviceFailure);
+    EXPECT_EQ(c.run(f.link), DeviceStatus::kFailure);
     EXPECT_EQ(f.clock.sleptMs(), c.waitMs + 40u);
 }
 
 TEST_P(DeviceCommand, NoHandleFails) {
     const CommandCase& c = GetParam();
     DeviceFixture f;
-    EXPECT_EQ(c.run(f.link), kDeviceFailure);
+    EXPECT_EQ(c.run(f.link), DeviceStatus::kFailure);
     EXPECT_TRUE(f.mouse.log().empty());
 }
 
@@ -114,7 +114,7 @@ TEST(GetFirmwareVersion, ReadsBytes16And17) {
     DeviceFixture f(state);
     ASSERT_TRUE(f.open());
     std::uint16_t version = 0;
-    EXPECT_EQ(get_firmware_version(f.link, version), kDeviceSuccess);
+    EXPECT_EQ(get_firmware_version(f.link, version), DeviceStatus::kSuccess);
     EXPECT_EQ(version, 122);
     EXPECT_EQ(FormatFirmwareVersion(version), "1.22");
 }
@@ -124,7 +124,7 @@ TEST(GetFirmwareVersion, FailureLeavesTheValue) {
     ASSERT_TRUE(f.open());
     f.firmware().queueReplyStatuses({4, 4, 4});
     std::uint16_t version = 77;
-    EXPECT_EQ(get_firmware_version(f.link, version), kDeviceFailure);
+    EXPECT_EQ(get_firmware_version(f.link, version), DeviceStatus::kFailure);
     EXPECT_EQ(version, 77);
 }
 
@@ -144,10 +144,10 @@ TEST(GetActiveProfile, RefusesAProfileAboveFour) {
         std::uint8_t profile = 9;
         const DeviceStatus status = get_active_profile(f.link, profile);
         if (active <= 4) {
-            EXPECT_EQ(status, kDeviceSuccess);
+            EXPECT_EQ(status, DeviceStatus::kSuccess);
             EXPECT_EQ(profile, active);
         } else {
-            EXPECT_EQ(status, kDeviceFailure) << active;
+            EXPECT_EQ(status, DeviceStatus::kFailure) << active;
             EXPECT_EQ(profile, 9) << active;
         }
     }
@@ -156,11 +156,11 @@ TEST(GetActiveProfile, RefusesAProfileAboveFour) {
 TEST(SelectProfile, ChangesTheActiveProfileAfter1500Ms) {
     DeviceFixture f;
     ASSERT_TRUE(f.open());
-    EXPECT_EQ(select_profile(f.link, 2), kDeviceSuccess);
+    EXPECT_EQ(select_profile(f.link, 2), DeviceStatus::kSuccess);
     EXPECT_GE(f.clock.tickMs(), 1500u);
     EXPECT_EQ(f.mouse.state().activeProfile, 2);
     std::uint8_t profile = 0;
-    EXPECT_EQ(get_active_profile(f.link, profile), kDeviceSuccess);
+    EXPECT_EQ(get_active_profile(f.link, profile), DeviceStatus::kSuccess);
     EXPECT_EQ(profile, 2);
 }
 
@@ -169,19 +169,19 @@ TEST(SurfaceAnalysis, ReportsTheMeasuredValue) {
     state.surfaceQuality = 37;
     DeviceFixture f(state);
     ASSERT_TRUE(f.open());
-    EXPECT_EQ(start_surface_analysis(f.link), kDeviceSuccess);
+    EXPECT_EQ(start_surface_analysis(f.link), DeviceStatus::kSuccess);
     std::uint8_t value = 0;
-    EXPECT_EQ(get_surface_quality(f.link, value), kDeviceSuccess);
+    EXPECT_EQ(get_surface_quality(f.link, value), DeviceStatus::kSuccess);
     EXPECT_EQ(value, 37);
 }
 
 TEST(LiftOff, TestTriesSaveStores) {
     DeviceFixture f;
     ASSERT_TRUE(f.open());
-    EXPECT_EQ(test_lift_off_distance(f.link, 9), kDeviceSuccess);
+    EXPECT_EQ(test_lift_off_distance(f.link, 9), DeviceStatus::kSuccess);
     EXPECT_EQ(f.firmware().liftOffOnTrial(), 9);
     EXPECT_EQ(f.mouse.state().liftOffSaved, std::nullopt);
-    EXPECT_EQ(save_lift_off_distance(f.link, 12), kDeviceSuccess);
+    EXPECT_EQ(save_lift_off_distance(f.link, 12), DeviceStatus::kSuccess);
     EXPECT_EQ(f.mouse.state().liftOffSaved, 12);
 }
 

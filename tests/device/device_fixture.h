@@ -21,7 +21,7 @@ struct DeviceFixture {
     }
 
     NormalFirmware& firmware() { return *mouse.normalFirmware(); }
-    bool open() { return link.open_device() == 1; }
+    bool open() { return link.open_device(); }
 
     // The reports the host sent, oldest first.
     std::vector<LoggedReport> sent() const {

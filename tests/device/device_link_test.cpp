@@ -27,7 +27,7 @@ TEST(OpenDevice, OpensOnlyTheVendorCollectionAmongOtherDevices) {
     HidSystem system(f.backend, otherDevices("before-"), otherDevices("after-"));
     DeviceLink link(system, f.clock);
 
-    EXPECT_EQ(link.open_device(), 1);
+    EXPECT_TRUE(link.open_device());
     EXPECT_EQ(link.devicePresent(), 1);
     EXPECT_EQ(link.devicePath(), kVendorPath);
     EXPECT_EQ(f.backend.openPaths(), std::vector<std::string>{kVendorPath});
@@ -44,7 +44,7 @@ TEST(OpenDevice, MouseAbsentLeavesNothingOpen) {
     HidSystem system(f.backend, otherDevices("a-"), {});
     DeviceLink link(system, f.clock);
 
-    EXPECT_EQ(link.open_device(), 0);
+    EXPECT_FALSE(link.open_device());
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(link.devicePresent(), 0);
     EXPECT_EQ(system.openOthers(), 0);
@@ -55,7 +55,7 @@ TEST(OpenDevice, SkipsAnInterfaceThatCannotBeOpened) {
     HidSystem system(f.backend, {}, {}, {kVendorPath});
     DeviceLink link(system, f.clock);
 
-    EXPECT_EQ(link.open_device(), 0);
+    EXPECT_FALSE(link.open_device());
     EXPECT_TRUE(f.backend.openPaths().empty());
 }
 
@@ -66,7 +66,7 @@ TEST(OpenDevice, ClosesTheOldHandleFirst) {
     EXPECT_EQ(f.backend.openPaths().size(), 1u);
 
     f.mouse.unplug();
-    EXPECT_EQ(f.link.open_device(), 0);
+    EXPECT_FALSE(f.link.open_device());
     EXPECT_TRUE(f.backend.openPaths().empty());
 }
 
@@ -88,10 +88,12 @@ TEST(DeviceLink, RemovalAndDiscovery) {
     EXPECT_EQ(f.link.devicePath(), kVendorPath);
 }
 
+// Error codes as numbers: the retry rule is written in them.
 struct RetryCase {
     std::uint32_t error;
     std::size_t refusals;
-    bool accepted;
+    // 0 when the report was accepted, else the error of the attempt that decided.
+    std::uint32_t result;
     std::size_t attempts;
 };
 
@@ -101,33 +103,32 @@ TEST_P(SetFeatureRetry, RetriesOnceAtOnceOnTransientErrors) {
     const RetryCase c = GetParam();
     DeviceFixture f;
     ASSERT_TRUE(f.open());
-    f.mouse.refuseSends(c.error, c.refusals);
+    f.mouse.refuseSends(static_cast<HidError>(c.error), c.refusals);
 
-    EXPECT_EQ(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})), c.accepted);
+    EXPECT_EQ(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})),
+              static_cast<HidError>(c.result));
     EXPECT_EQ(f.sent().size(), c.attempts);
     EXPECT_EQ(f.clock.sleptMs(), 0u);  // the retry follows at once
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, SetFeatureRetry,
-    testing::Values(RetryCase{kHidNotReady, 1, true, 2}, RetryCase{kHidCrcError, 1, true, 2},
-                    RetryCase{kHidWriteFault, 1, true, 2},
-                    RetryCase{kHidInvalidParameter, 1, true, 2},
-                    RetryCase{kHidFunctionFailed, 1, true, 2},
-                    RetryCase{kHidFunctionFailed, 2, false, 2},
-                    RetryCase{kHidNotReady, 3, false, 2}, RetryCase{kHidAccessDenied, 1, false, 1},
-                    RetryCase{kHidGeneralFailure, 1, false, 1},
-                    RetryCase{kHidDeviceNotConnected, 1, false, 1}, RetryCase{kHidOk, 0, true, 1}));
+INSTANTIATE_TEST_SUITE_P(Errors, SetFeatureRetry,
+                         testing::Values(RetryCase{21, 1, 0, 2}, RetryCase{23, 1, 0, 2},
+                                         RetryCase{29, 1, 0, 2}, RetryCase{87, 1, 0, 2},
+                                         RetryCase{1627, 1, 0, 2}, RetryCase{1627, 2, 1627, 2},
+                                         RetryCase{21, 3, 21, 2}, RetryCase{5, 1, 5, 1},
+                                         RetryCase{31, 1, 31, 1}, RetryCase{1167, 1, 1167, 1},
+                                         RetryCase{0, 0, 0, 1}));
 
 TEST(SetFeatureRetry, FailsWithoutAHandle) {
     DeviceFixture f;
-    EXPECT_FALSE(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})));
+    EXPECT_EQ(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})),
+              HidError::kDeviceNotConnected);
     EXPECT_TRUE(f.mouse.log().empty());
 }
 
 struct PollCase {
     std::vector<std::uint8_t> statusesBeforeReply;
-    int result;
+    PollResult result;
     std::size_t reads;
     std::uint64_t waitedMs;
 };
@@ -140,7 +141,7 @@ TEST_P(PollReply, BusyAndUnfinishedReplies) {
     state.firmwareVersion = 0x1234;
     DeviceFixture f(state);
     ASSERT_TRUE(f.open());
-    ASSERT_TRUE(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})));
+    ASSERT_EQ(f.link.set_feature_with_retry(commandBytes({0x60, 0x02})), HidError::kOk);
     for (std::uint8_t status : c.statusesBeforeReply) {
         f.firmware().queueReplyStatuses({status});
     }
@@ -149,7 +150,7 @@ TEST_P(PollReply, BusyAndUnfinishedReplies) {
     EXPECT_EQ(f.link.poll_reply(buffer), c.result);
     EXPECT_EQ(f.reads(), c.reads);
     EXPECT_EQ(f.clock.sleptMs(), c.waitedMs);
-    if (c.result == 1) {
+    if (c.result == PollResult::kDone) {
         EXPECT_EQ(buffer[1], 1);
         EXPECT_EQ(buffer[16], 0x34);
         EXPECT_EQ(buffer[17], 0x12);
@@ -160,13 +161,17 @@ TEST_P(PollReply, BusyAndUnfinishedReplies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, PollReply,
-    testing::Values(PollCase{{}, 1, 1, 0}, PollCase{{4}, 1, 2, 20}, PollCase{{4, 4}, 1, 3, 40},
-                    PollCase{{4, 4, 4}, 0, 3, 40}, PollCase{{0, 0, 4}, 0, 3, 0},
-                    PollCase{{2, 3, 0, 7}, 1, 5, 0}, PollCase{{0, 4, 0, 4}, 1, 5, 40},
+    testing::Values(PollCase{{}, PollResult::kDone, 1, 0}, PollCase{{4}, PollResult::kDone, 2, 20},
+                    PollCase{{4, 4}, PollResult::kDone, 3, 40},
+                    PollCase{{4, 4, 4}, PollResult::kBusy, 3, 40},
+                    PollCase{{0, 0, 4}, PollResult::kBusy, 3, 0},
+                    PollCase{{2, 3, 0, 7}, PollResult::kDone, 5, 0},
+                    PollCase{{0, 4, 0, 4}, PollResult::kDone, 5, 40},
                     // Five reads without a finished reply: a failure, not a success
                     // with an empty buffer.
-                    PollCase{{0, 0, 0, 0, 0}, 0, 5, 0}, PollCase{{2, 2, 2, 2, 2, 2}, 0, 5, 0},
-                    PollCase{{0, 0, 0, 0, 4}, 0, 5, 0}));
+                    PollCase{{0, 0, 0, 0, 0}, PollResult::kUnfinished, 5, 0},
+                    PollCase{{2, 2, 2, 2, 2, 2}, PollResult::kUnfinished, 5, 0},
+                    PollCase{{0, 0, 0, 0, 4}, PollResult::kUnfinished, 5, 0}));
 
 TEST(PollReply, FailedReadEndsThePoll) {
     DeviceFixture f;
@@ -174,15 +179,14 @@ TEST(PollReply, FailedReadEndsThePoll) {
     f.firmware().queueReplyStatuses({4});
     f.mouse.unplugAfter(1);
     CommandReport buffer{0x60};
-    EXPECT_EQ(f.link.poll_reply(buffer), 0);
+    EXPECT_EQ(f.link.poll_reply(buffer), PollResult::kReadFailed);
     EXPECT_EQ(f.reads(), 2u);
-    EXPECT_EQ(f.link.lastError(), kHidDeviceNotConnected);
 }
 
 TEST(PollReply, FailsWithoutAHandle) {
     DeviceFixture f;
     CommandReport buffer{0x60};
-    EXPECT_EQ(f.link.poll_reply(buffer), 0);
+    EXPECT_EQ(f.link.poll_reply(buffer), PollResult::kReadFailed);
 }
 
 }  // namespace

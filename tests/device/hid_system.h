@@ -22,29 +22,28 @@ public:
           unopenable_(std::move(unopenable)),
           openOthers_(std::make_shared<int>(0)) {}
 
-    std::vector<HidInterfaceInfo> Enumerate() override {
+    std::vector<HidInterfaceInfo> enumerate() override {
         std::vector<HidInterfaceInfo> all = before_;
-        for (HidInterfaceInfo& info : mouse_.Enumerate()) {
+        for (HidInterfaceInfo& info : mouse_.enumerate()) {
             all.push_back(std::move(info));
         }
         all.insert(all.end(), after_.begin(), after_.end());
         return all;
     }
 
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override {
+    HidOpenResult open(const std::string& path) override {
         if (unopenable_.contains(path)) {
-            error = kHidAccessDenied;
-            return nullptr;
+            return {nullptr, HidError::kAccessDenied};
         }
         for (const auto* list : {&before_, &after_}) {
             for (const HidInterfaceInfo& info : *list) {
                 if (info.path == path) {
                     ++opened_;
-                    return std::make_unique<OtherDevice>(openOthers_);
+                    return {std::make_unique<OtherDevice>(openOthers_)};
                 }
             }
         }
-        return mouse_.Open(path, error);
+        return mouse_.open(path);
     }
 
     // Handles open now on devices that are not the virtual mouse.
@@ -57,10 +56,12 @@ private:
     public:
         explicit OtherDevice(std::shared_ptr<int> open) : open_(std::move(open)) { ++*open_; }
         ~OtherDevice() override { --*open_; }
-        std::uint32_t SetFeature(std::span<const std::uint8_t>) override {
-            return kHidInvalidParameter;
+        HidError setFeature(std::span<const std::uint8_t>) override {
+            return HidError::kInvalidParameter;
         }
-        std::uint32_t GetFeature(std::span<std::uint8_t>) override { return kHidInvalidParameter; }
+        HidError getFeature(std::span<std::uint8_t>) override {
+            return HidError::kInvalidParameter;
+        }
 
     private:
         std::shared_ptr<int> open_;

@@ -33,7 +33,7 @@ TEST(WriteProfileImage, TwoBlockReportsEachWaitedForAndPolled) {
     const ProfileRecord record = profileInSlot(3);
     const ProfileImage image = BuildProfileImage(record).image;
 
-    EXPECT_EQ(write_profile_image(f.link, record), kDeviceSuccess);
+    EXPECT_EQ(write_profile_image(f.link, record), DeviceStatus::kSuccess);
 
     const std::vector<LoggedReport>& log = f.mouse.log();
     ASSERT_EQ(log.size(), 4u);
@@ -61,7 +61,7 @@ TEST(WriteProfileImage, TwoBlockReportsEachWaitedForAndPolled) {
 TEST(WriteProfileImage, TooManyEventsSendsNothing) {
     DeviceFixture f;
     ASSERT_TRUE(f.open());
-    EXPECT_EQ(write_profile_image(f.link, overBudget()), kDeviceTooManyEvents);
+    EXPECT_EQ(write_profile_image(f.link, overBudget()), DeviceStatus::kTooManyEvents);
     EXPECT_TRUE(f.mouse.log().empty());
     EXPECT_EQ(f.clock.sleptMs(), 0u);
 }
@@ -75,7 +75,7 @@ TEST(WriteProfileImage, NoBlockOneAfterAFailedBlockZero) {
     };
     for (const Case& c : {
              Case{"refused block 0",
-                  [](DeviceFixture& f) { f.mouse.refuseSends(kHidAccessDenied, 1); }, 1, 60},
+                  [](DeviceFixture& f) { f.mouse.refuseSends(HidError::kAccessDenied, 1); }, 1, 60},
              Case{"block 0 stays busy",
                   [](DeviceFixture& f) {
                       f.firmware().queueReplyStatuses({4, 4, 4});
@@ -86,7 +86,7 @@ TEST(WriteProfileImage, NoBlockOneAfterAFailedBlockZero) {
         DeviceFixture f;
         ASSERT_TRUE(f.open());
         c.fault(f);
-        EXPECT_EQ(write_profile_image(f.link, profileInSlot(0)), kDeviceFailure) << c.name;
+        EXPECT_EQ(write_profile_image(f.link, profileInSlot(0)), DeviceStatus::kFailure) << c.name;
         EXPECT_EQ(f.sent().size(), c.sends) << c.name;
         EXPECT_EQ(f.clock.sleptMs(), c.waitedMs) << c.name;
         EXPECT_FALSE(f.mouse.state().profiles[0].has_value()) << c.name;
@@ -106,14 +106,15 @@ TEST(ApplyProfiles, WritesEveryProfileInOrderThenSelects) {
         f.link, profiles, 2, [&](std::size_t i, DeviceStatus s) { reported.emplace_back(i, s); });
 
     EXPECT_TRUE(result.mouseFound);
-    const std::vector<DeviceStatus> expected{kDeviceSuccess, kDeviceTooManyEvents, kDeviceSuccess,
-                                             kDeviceSuccess, kDeviceSuccess};
+    const std::vector<DeviceStatus> expected{DeviceStatus::kSuccess, DeviceStatus::kTooManyEvents,
+                                             DeviceStatus::kSuccess, DeviceStatus::kSuccess,
+                                             DeviceStatus::kSuccess};
     EXPECT_EQ(result.uploads, expected);
     ASSERT_EQ(reported.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(reported[i], std::make_pair(i, expected[i]));
     }
-    EXPECT_EQ(result.selection, kDeviceSuccess);
+    EXPECT_EQ(result.selection, DeviceStatus::kSuccess);
     EXPECT_EQ(f.mouse.state().activeProfile, 2);
     for (const std::size_t slot : {0u, 2u, 3u, 4u}) {
         EXPECT_EQ(f.mouse.state().profiles[slot], BuildProfileImage(profiles[slot]).image);
@@ -131,7 +132,7 @@ TEST(ApplyProfiles, MouseAbsentSendsNothing) {
     const ApplyResult result = ApplyProfiles(f.link, profiles, 0);
     EXPECT_FALSE(result.mouseFound);
     EXPECT_TRUE(result.uploads.empty());
-    EXPECT_EQ(result.selection, kDeviceFailure);
+    EXPECT_EQ(result.selection, DeviceStatus::kFailure);
     EXPECT_FALSE(f.link.isOpen());
     EXPECT_TRUE(f.mouse.log().empty());
 }
@@ -142,8 +143,8 @@ TEST(ApplyProfiles, FailedSelectionIsReported) {
     f.mouse.unplugAfter(4);  // the mouse goes after the upload's four requests
     const ApplyResult result = ApplyProfiles(f.link, profiles, 0);
     EXPECT_TRUE(result.mouseFound);
-    EXPECT_EQ(result.uploads, std::vector<DeviceStatus>{kDeviceSuccess});
-    EXPECT_EQ(result.selection, kDeviceFailure);
+    EXPECT_EQ(result.uploads, std::vector<DeviceStatus>{DeviceStatus::kSuccess});
+    EXPECT_EQ(result.selection, DeviceStatus::kFailure);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "emulator/virtual_mouse.h"
+#include "tests/support/bootloader_status_bytes.h"
 
 namespace varneqz {
 namespace {
+
+using namespace status_bytes;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -35,17 +38,17 @@ std::uint32_t sumOf(const Bytes& data) {
 
 class BootloaderTest : public testing::Test {
 protected:
-    std::uint32_t set(const Bytes& bytes, std::size_t collection = 0) {
-        return mouse.SetFeature(mouse.generation(), collection, bytes);
+    HidError set(const Bytes& bytes, std::size_t collection = 0) {
+        return mouse.setFeature(mouse.generation(), collection, bytes);
     }
     Bytes read(std::uint8_t id, std::size_t length) {
         Bytes buffer = report(length, {id});
-        EXPECT_EQ(mouse.GetFeature(mouse.generation(), 0, buffer), kHidOk);
+        EXPECT_EQ(mouse.getFeature(mouse.generation(), 0, buffer), HidError::kOk);
         return buffer;
     }
     // A 0x80 request and the status of its reply.
     int command(Bytes leading, std::uint8_t replyId = 0x80) {
-        EXPECT_EQ(set(report(64, std::move(leading))), kHidOk);
+        EXPECT_EQ(set(report(64, std::move(leading))), HidError::kOk);
         return read(replyId, replyId == 0x80 ? 64 : 1041)[1];
     }
     int start(std::size_t blocks, std::uint32_t sum) {
@@ -83,12 +86,13 @@ protected:
         return bytes;
     }
     int write(const Bytes& data, std::size_t index, std::optional<std::uint16_t> sum = {}) {
-        EXPECT_EQ(set(blockWrite(data, index, sum)), kHidOk);
+        EXPECT_EQ(set(blockWrite(data, index, sum)), HidError::kOk);
         return read(0x80, 64)[1];
     }
     // The read-back reply of block `index`.
     Bytes readBack(std::size_t index) {
-        EXPECT_EQ(set(report(64, {0x80, 0x07, static_cast<std::uint8_t>(index + 20)})), kHidOk);
+        EXPECT_EQ(set(report(64, {0x80, 0x07, static_cast<std::uint8_t>(index + 20)})),
+                  HidError::kOk);
         return read(0x81, 1041);
     }
     std::uint16_t readBackSum(std::size_t index) {
@@ -99,9 +103,9 @@ protected:
     // Start and every block of `data`.
     void send(const Bytes& data) {
         const std::size_t blocks = data.size() / 1024;
-        ASSERT_EQ(start(blocks, sumOf(data)), HC_OK);
+        ASSERT_EQ(start(blocks, sumOf(data)), kOk);
         for (std::size_t i = 0; i < blocks; ++i) {
-            ASSERT_EQ(write(data, i), HC_OK) << i;
+            ASSERT_EQ(write(data, i), kOk) << i;
         }
     }
     std::uint16_t product() const { return mouse.interfaces().at(0).productId; }
@@ -118,7 +122,7 @@ TEST_F(BootloaderTest, ShowsOnlyTheVendorCollection) {
 }
 
 TEST_F(BootloaderTest, InformationNamesVendorAndProduct) {
-    ASSERT_EQ(set(report(64, {0x80, 0x02})), kHidOk);
+    ASSERT_EQ(set(report(64, {0x80, 0x02})), HidError::kOk);
     Bytes expected = report(64, {0x80, 0x01});
     expected[20] = 0x5A;
     expected[21] = 0x3E;
@@ -127,7 +131,7 @@ TEST_F(BootloaderTest, InformationNamesVendorAndProduct) {
     EXPECT_EQ(read(0x80, 64), expected);
 
     mouse.setBootloaderFaults({.infoProductId = 0x2C41});
-    ASSERT_EQ(set(report(64, {0x80, 0x02})), kHidOk);
+    ASSERT_EQ(set(report(64, {0x80, 0x02})), HidError::kOk);
     expected[22] = 0x41;
     EXPECT_EQ(read(0x80, 64), expected);
 }
@@ -136,7 +140,7 @@ TEST_F(BootloaderTest, EchoesTheBlock) {
     const Bytes data = firmwareData(1);
     Bytes echo = report(1041, {0x81, 0x01, 0x01});
     std::copy(data.begin(), data.end(), echo.begin() + 16);
-    ASSERT_EQ(set(echo), kHidOk);
+    ASSERT_EQ(set(echo), HidError::kOk);
     Bytes expected = echo;
     expected[2] = 0;
     EXPECT_EQ(read(0x81, 1041), expected);
@@ -144,9 +148,9 @@ TEST_F(BootloaderTest, EchoesTheBlock) {
     EXPECT_EQ(read(0x80, 64), report(64, {0x80}));
 
     mouse.setBootloaderFaults({.echoMismatch = true});
-    ASSERT_EQ(set(echo), kHidOk);
+    ASSERT_EQ(set(echo), HidError::kOk);
     const Bytes reply = read(0x81, 1041);
-    EXPECT_EQ(reply[1], HC_OK);
+    EXPECT_EQ(reply[1], kOk);
     int differing = 0;
     for (std::size_t i = 0; i < 1041; ++i) {
         differing += reply[i] != expected[i];
@@ -169,7 +173,7 @@ TEST_F(BootloaderTest, TakesAnImageAndRestartsIntoItOnceCompleteIsAnswered) {
     EXPECT_EQ(readBack(1), expected);
     EXPECT_TRUE(saved.empty());
 
-    ASSERT_EQ(set(report(64, {0x80, 0x09})), kHidOk);
+    ASSERT_EQ(set(report(64, {0x80, 0x09})), HidError::kOk);
     EXPECT_EQ(mouse.state().firmware, data);
     EXPECT_EQ(mouse.state().firmwareVersion, 266);
     ASSERT_EQ(saved.size(), 1u);
@@ -182,46 +186,46 @@ TEST_F(BootloaderTest, TakesAnImageAndRestartsIntoItOnceCompleteIsAnswered) {
 
 TEST_F(BootloaderTest, RefusesWhatDoesNotFitTheTransfer) {
     const Bytes data = firmwareData(2);
-    EXPECT_EQ(write(data, 0), HC_ERROR);  // before start
-    EXPECT_EQ(complete(), HC_ERROR);
-    EXPECT_EQ(start(0, 0), HC_ERROR);
-    EXPECT_EQ(start(121, 0), HC_ERROR);
-    ASSERT_EQ(start(2, sumOf(data) + 1), HC_OK);
-    EXPECT_EQ(write(firmwareData(3), 2), HC_ERROR);  // number 22 is not in a 2-block image
+    EXPECT_EQ(write(data, 0), kError);  // before start
+    EXPECT_EQ(complete(), kError);
+    EXPECT_EQ(start(0, 0), kError);
+    EXPECT_EQ(start(121, 0), kError);
+    ASSERT_EQ(start(2, sumOf(data) + 1), kOk);
+    EXPECT_EQ(write(firmwareData(3), 2), kError);  // number 22 is not in a 2-block image
     Bytes beforeFirst = blockWrite(data, 0);
     beforeFirst[2] = 19;
-    ASSERT_EQ(set(beforeFirst), kHidOk);
-    EXPECT_EQ(read(0x80, 64)[1], HC_ERROR);
-    EXPECT_EQ(write(data, 0, 0x1234), HC_CS_ERROR);
-    EXPECT_EQ(readBack(0)[1], HC_ERROR);  // nothing stored yet
-    EXPECT_EQ(write(data, 0), HC_OK);
-    EXPECT_EQ(complete(), HC_RCVING);
-    EXPECT_EQ(write(data, 1), HC_OK);
-    EXPECT_EQ(complete(), HC_CS_ERROR);  // the announced sum was one off
-    EXPECT_EQ(command({0x80, 0x05}), HC_ERROR);
-    EXPECT_EQ(command({0x80, 0x01}), HC_ERROR);
+    ASSERT_EQ(set(beforeFirst), HidError::kOk);
+    EXPECT_EQ(read(0x80, 64)[1], kError);
+    EXPECT_EQ(write(data, 0, 0x1234), kChecksumError);
+    EXPECT_EQ(readBack(0)[1], kError);  // nothing stored yet
+    EXPECT_EQ(write(data, 0), kOk);
+    EXPECT_EQ(complete(), kReceiving);
+    EXPECT_EQ(write(data, 1), kOk);
+    EXPECT_EQ(complete(), kChecksumError);  // the announced sum was one off
+    EXPECT_EQ(command({0x80, 0x05}), kError);
+    EXPECT_EQ(command({0x80, 0x01}), kError);
     Bytes echo = report(1041, {0x81, 0x01, 0x02});
-    ASSERT_EQ(set(echo), kHidOk);
-    EXPECT_EQ(read(0x81, 1041)[1], HC_ERROR);
+    ASSERT_EQ(set(echo), HidError::kOk);
+    EXPECT_EQ(read(0x81, 1041)[1], kError);
     EXPECT_EQ(product(), 0x2C40);
     EXPECT_TRUE(mouse.state().firmware.empty());
     EXPECT_EQ(mouse.state().firmwareVersion, MouseState{}.firmwareVersion);
 
-    EXPECT_EQ(set(report(63, {0x80, 0x02})), kHidInvalidParameter);
-    EXPECT_EQ(set(report(1040, {0x81, 0x01})), kHidInvalidParameter);
-    EXPECT_EQ(set(report(64, {0x60, 0x02})), kHidInvalidParameter);
-    EXPECT_EQ(set(report(64, {0x80, 0x02}), 1), kHidDeviceNotConnected);
+    EXPECT_EQ(set(report(63, {0x80, 0x02})), HidError::kInvalidParameter);
+    EXPECT_EQ(set(report(1040, {0x81, 0x01})), HidError::kInvalidParameter);
+    EXPECT_EQ(set(report(64, {0x60, 0x02})), HidError::kInvalidParameter);
+    EXPECT_EQ(set(report(64, {0x80, 0x02}), 1), HidError::kDeviceNotConnected);
     Bytes wrongLength = report(64, {0x81});
-    EXPECT_EQ(mouse.GetFeature(mouse.generation(), 0, wrongLength), kHidInvalidParameter);
+    EXPECT_EQ(mouse.getFeature(mouse.generation(), 0, wrongLength), HidError::kInvalidParameter);
 }
 
 TEST_F(BootloaderTest, EveryReplyIsReadBusyFirst) {
     mouse.setBootloaderFaults({.notReadyReads = 2});
-    ASSERT_EQ(set(report(64, {0x80, 0x02})), kHidOk);
+    ASSERT_EQ(set(report(64, {0x80, 0x02})), HidError::kOk);
     EXPECT_EQ(read(0x80, 64), report(64, {0x80, 0x03}));
     EXPECT_EQ(read(0x80, 64), report(64, {0x80, 0x03}));
-    EXPECT_EQ(read(0x80, 64)[1], HC_OK);
-    EXPECT_EQ(read(0x80, 64)[1], HC_OK);  // a reply read stays
+    EXPECT_EQ(read(0x80, 64)[1], kOk);
+    EXPECT_EQ(read(0x80, 64)[1], kOk);  // a reply read stays
 
     const Bytes data = firmwareData(1);
     ASSERT_EQ(set(report(64, {0x80,
@@ -244,19 +248,19 @@ TEST_F(BootloaderTest, EveryReplyIsReadBusyFirst) {
                               static_cast<std::uint8_t>(sumOf(data)),
                               static_cast<std::uint8_t>(sumOf(data) >> 8),
                               static_cast<std::uint8_t>(sumOf(data) >> 16)})),
-              kHidOk);
-    EXPECT_EQ(read(0x80, 64)[1], HC_NOT_READY);
-    EXPECT_EQ(read(0x80, 64)[1], HC_NOT_READY);
-    EXPECT_EQ(read(0x80, 64)[1], HC_OK);
-    ASSERT_EQ(set(blockWrite(data, 0)), kHidOk);
-    EXPECT_EQ(read(0x80, 64)[1], HC_NOT_READY);
-    EXPECT_EQ(read(0x80, 64)[1], HC_NOT_READY);
-    EXPECT_EQ(read(0x80, 64)[1], HC_OK);
-    ASSERT_EQ(set(report(64, {0x80, 0x09})), kHidOk);
-    EXPECT_EQ(read(0x80, 64)[1], HC_NOT_READY);
-    EXPECT_EQ(read(0x80, 64)[1], HC_NOT_READY);
+              HidError::kOk);
+    EXPECT_EQ(read(0x80, 64)[1], kNotReady);
+    EXPECT_EQ(read(0x80, 64)[1], kNotReady);
+    EXPECT_EQ(read(0x80, 64)[1], kOk);
+    ASSERT_EQ(set(blockWrite(data, 0)), HidError::kOk);
+    EXPECT_EQ(read(0x80, 64)[1], kNotReady);
+    EXPECT_EQ(read(0x80, 64)[1], kNotReady);
+    EXPECT_EQ(read(0x80, 64)[1], kOk);
+    ASSERT_EQ(set(report(64, {0x80, 0x09})), HidError::kOk);
+    EXPECT_EQ(read(0x80, 64)[1], kNotReady);
+    EXPECT_EQ(read(0x80, 64)[1], kNotReady);
     EXPECT_EQ(product(), 0x2C40);  // busy replies are not the reply
-    EXPECT_EQ(read(0x80, 64)[1], HC_OK);
+    EXPECT_EQ(read(0x80, 64)[1], kOk);
     EXPECT_EQ(product(), 0x2C41);
 }
 
@@ -278,25 +282,26 @@ TEST_P(BlockCorruption, ReadsBackWrongUntilTheBlockIsStoredRight) {
     };
     EXPECT_EQ(readBackSum(0), trueSum(0));
     EXPECT_NE(readBackSum(1), trueSum(1));
-    EXPECT_EQ(write(data, 1), HC_OK);  // the one resend
-    EXPECT_EQ(readBackSum(1) == trueSum(1), GetParam().complete == HC_OK);
+    EXPECT_EQ(write(data, 1), kOk);  // the one resend
+    EXPECT_EQ(readBackSum(1) == trueSum(1), GetParam().complete == kOk);
     EXPECT_EQ(complete(), GetParam().complete);
-    EXPECT_EQ(mouse.state().firmware.empty(), GetParam().complete != HC_OK);
+    EXPECT_EQ(mouse.state().firmware.empty(), GetParam().complete != kOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, BlockCorruption,
-                         testing::Values(CorruptionCase{1, HC_OK}, CorruptionCase{2, HC_CS_ERROR}));
+                         testing::Values(CorruptionCase{1, kOk},
+                                         CorruptionCase{2, kChecksumError}));
 
 TEST_F(BootloaderTest, VanishesWhenTheBlockArrives) {
     mouse.setBootloaderFaults({.vanishAtBlock = 1});
     const Bytes data = firmwareData(3);
-    ASSERT_EQ(start(3, sumOf(data)), HC_OK);
-    ASSERT_EQ(write(data, 0), HC_OK);
+    ASSERT_EQ(start(3, sumOf(data)), kOk);
+    ASSERT_EQ(write(data, 0), kOk);
     const std::uint64_t before = mouse.generation();
-    EXPECT_EQ(set(blockWrite(data, 1)), kHidOk);
+    EXPECT_EQ(set(blockWrite(data, 1)), HidError::kOk);
     EXPECT_FALSE(mouse.plugged());
     Bytes reply = report(64, {0x80});
-    EXPECT_EQ(mouse.GetFeature(before, 0, reply), kHidDeviceNotConnected);
+    EXPECT_EQ(mouse.getFeature(before, 0, reply), HidError::kDeviceNotConnected);
     EXPECT_TRUE(mouse.interfaces().empty());
 }
 

@@ -22,7 +22,7 @@ TEST(EmulatorOptions, DefaultsAndValues) {
     EXPECT_EQ(options->state.surfaceQuality, 44);
     EXPECT_EQ(options->stateFolder, std::filesystem::path("/tmp/x"));
     EXPECT_EQ(options->busyReplies, 2u);
-    EXPECT_EQ(options->refusedSendError, 1627u);
+    EXPECT_EQ(options->refusedSendError, static_cast<HidError>(1627));
     EXPECT_FALSE(options->bootloader);
     EXPECT_EQ(options->restartDelayMs, 300u);
     EXPECT_EQ(options->state.protocolGeneration, 2);

@@ -26,13 +26,13 @@ std::vector<std::uint8_t> block(std::uint8_t slot, std::uint8_t number, std::uin
 
 class NormalFirmwareTest : public testing::Test {
 protected:
-    std::uint32_t set(const std::vector<std::uint8_t>& bytes, std::size_t collection = kVendor) {
-        return mouse.SetFeature(mouse.generation(), collection, bytes);
+    HidError set(const std::vector<std::uint8_t>& bytes, std::size_t collection = kVendor) {
+        return mouse.setFeature(mouse.generation(), collection, bytes);
     }
     // The reply's status and its first data byte.
     std::pair<int, int> reply() {
         CommandReport buffer{0x60};
-        EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, buffer), kHidOk);
+        EXPECT_EQ(mouse.getFeature(mouse.generation(), kVendor, buffer), HidError::kOk);
         return {buffer[1], buffer[16]};
     }
 
@@ -50,16 +50,18 @@ TEST_F(NormalFirmwareTest, ShowsThreeCollections) {
 
 TEST_F(NormalFirmwareTest, RefusesReportsItDoesNotHave) {
     EXPECT_EQ(set(command({0x60, 0x02}), NormalFirmware::kKeyboardCollection),
-              kHidInvalidParameter);
-    EXPECT_EQ(set(command({0x60, 0x02}), NormalFirmware::kMouseCollection), kHidInvalidParameter);
-    EXPECT_EQ(set(report(63, {0x60, 0x02})), kHidInvalidParameter);
-    EXPECT_EQ(set(report(1040, {0x61, 0x08})), kHidInvalidParameter);
-    EXPECT_EQ(set(command({0x62, 0x02})), kHidInvalidParameter);
-    EXPECT_EQ(set({}), kHidInvalidParameter);
+              HidError::kInvalidParameter);
+    EXPECT_EQ(set(command({0x60, 0x02}), NormalFirmware::kMouseCollection),
+              HidError::kInvalidParameter);
+    EXPECT_EQ(set(report(63, {0x60, 0x02})), HidError::kInvalidParameter);
+    EXPECT_EQ(set(report(1040, {0x61, 0x08})), HidError::kInvalidParameter);
+    EXPECT_EQ(set(command({0x62, 0x02})), HidError::kInvalidParameter);
+    EXPECT_EQ(set({}), HidError::kInvalidParameter);
     std::vector<std::uint8_t> shortRead(63, 0);
     shortRead[0] = 0x60;
-    EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, shortRead), kHidInvalidParameter);
-    EXPECT_EQ(set(command({0x60, 0x02}), 3), kHidDeviceNotConnected);
+    EXPECT_EQ(mouse.getFeature(mouse.generation(), kVendor, shortRead),
+              HidError::kInvalidParameter);
+    EXPECT_EQ(set(command({0x60, 0x02}), 3), HidError::kDeviceNotConnected);
 }
 
 TEST_F(NormalFirmwareTest, NothingFinishedBeforeTheFirstCommand) {
@@ -82,7 +84,7 @@ TEST_F(NormalFirmwareTest, RejectsCommandsItCannotCarryOut) {
              Case{{0x60, 0x77}, 2},
              Case{{0x60, 0x02}, 1},
          }) {
-        ASSERT_EQ(set(command(c.request)), kHidOk);
+        ASSERT_EQ(set(command(c.request)), HidError::kOk);
         EXPECT_EQ(reply().first, c.status) << int(c.request[1]) << "/" << int(c.request[5]);
     }
     EXPECT_EQ(mouse.state().activeProfile, 4);
@@ -94,35 +96,35 @@ TEST_F(NormalFirmwareTest, SurfaceQualityOnlyAfterAnAnalysis) {
     VirtualMouse measured(state);
     auto quality = [&] {
         const std::vector<std::uint8_t> request = command({0x60, 0x05, 0x02});
-        measured.SetFeature(measured.generation(), kVendor, request);
+        measured.setFeature(measured.generation(), kVendor, request);
         CommandReport buffer{0x60};
-        measured.GetFeature(measured.generation(), kVendor, buffer);
+        measured.getFeature(measured.generation(), kVendor, buffer);
         return buffer[16];
     };
     EXPECT_EQ(quality(), 0);
     const std::vector<std::uint8_t> start = command({0x60, 0x05, 0x01});
-    measured.SetFeature(measured.generation(), kVendor, start);
+    measured.setFeature(measured.generation(), kVendor, start);
     EXPECT_EQ(quality(), 51);
 }
 
 TEST_F(NormalFirmwareTest, StoresAnImageOnlyWhenBothBlocksOfOneSlotArrive) {
-    ASSERT_EQ(set(block(2, 1, 0xBB)), kHidOk);  // block 1 without block 0
+    ASSERT_EQ(set(block(2, 1, 0xBB)), HidError::kOk);  // block 1 without block 0
     EXPECT_EQ(reply().first, 2);
-    ASSERT_EQ(set(block(2, 0, 0xAA)), kHidOk);
-    ASSERT_EQ(set(block(3, 1, 0xBB)), kHidOk);  // another slot's block 1
+    ASSERT_EQ(set(block(2, 0, 0xAA)), HidError::kOk);
+    ASSERT_EQ(set(block(3, 1, 0xBB)), HidError::kOk);  // another slot's block 1
     EXPECT_EQ(reply().first, 2);
-    ASSERT_EQ(set(block(5, 0, 0xAA)), kHidOk);  // no slot 5
+    ASSERT_EQ(set(block(5, 0, 0xAA)), HidError::kOk);  // no slot 5
     EXPECT_EQ(reply().first, 2);
-    ASSERT_EQ(set(block(2, 2, 0xAA)), kHidOk);  // no block 2
+    ASSERT_EQ(set(block(2, 2, 0xAA)), HidError::kOk);  // no block 2
     EXPECT_EQ(reply().first, 2);
     for (const auto& slot : mouse.state().profiles) {
         EXPECT_FALSE(slot.has_value());
     }
 
-    ASSERT_EQ(set(block(2, 0, 0xAA)), kHidOk);
+    ASSERT_EQ(set(block(2, 0, 0xAA)), HidError::kOk);
     EXPECT_EQ(reply().first, 1);
     EXPECT_FALSE(mouse.state().profiles[2].has_value());
-    ASSERT_EQ(set(block(2, 1, 0xBB)), kHidOk);
+    ASSERT_EQ(set(block(2, 1, 0xBB)), HidError::kOk);
     EXPECT_EQ(reply().first, 1);
     ASSERT_TRUE(mouse.state().profiles[2].has_value());
     const ProfileImage& image = *mouse.state().profiles[2];
@@ -134,7 +136,7 @@ TEST_F(NormalFirmwareTest, StoresAnImageOnlyWhenBothBlocksOfOneSlotArrive) {
 
 TEST_F(NormalFirmwareTest, ReplyFaults) {
     mouse.normalFirmware()->setBusyReadsPerCommand(2);
-    ASSERT_EQ(set(command({0x60, 0x02})), kHidOk);
+    ASSERT_EQ(set(command({0x60, 0x02})), HidError::kOk);
     EXPECT_EQ(reply(), std::make_pair(4, 0));
     EXPECT_EQ(reply(), std::make_pair(4, 0));
     EXPECT_EQ(reply(), std::make_pair(1, 122));
@@ -142,7 +144,7 @@ TEST_F(NormalFirmwareTest, ReplyFaults) {
 
     mouse.normalFirmware()->setBusyReadsPerCommand(0);
     mouse.normalFirmware()->queueReplyStatuses({7, 4});
-    ASSERT_EQ(set(command({0x60, 0x03})), kHidOk);
+    ASSERT_EQ(set(command({0x60, 0x03})), HidError::kOk);
     EXPECT_EQ(reply().first, 7);
     EXPECT_EQ(reply().first, 4);
     EXPECT_EQ(reply().first, 1);
@@ -158,17 +160,17 @@ std::uint16_t productOf(const VirtualMouse& mouse) {
 }
 
 TEST_F(NormalFirmwareTest, ReportsProtocolGeneration2) {
-    ASSERT_EQ(set(command({0x60, 0x01})), kHidOk);
+    ASSERT_EQ(set(command({0x60, 0x01})), HidError::kOk);
     EXPECT_EQ(reply(), std::make_pair(1, 2));
 }
 
 TEST_F(NormalFirmwareTest, UnlockRestartsIntoTheBootloaderOnceItsReplyIsRead) {
-    ASSERT_EQ(set(unlockRequest(0x28)), kHidOk);
+    ASSERT_EQ(set(unlockRequest(0x28)), HidError::kOk);
     EXPECT_EQ(reply(), std::make_pair(2, 0));
     EXPECT_EQ(productOf(mouse), 0x2C41);
 
     const std::uint64_t before = mouse.generation();
-    ASSERT_EQ(set(unlockRequest()), kHidOk);
+    ASSERT_EQ(set(unlockRequest()), HidError::kOk);
     EXPECT_EQ(productOf(mouse), 0x2C41);
     EXPECT_EQ(reply(), std::make_pair(1, 0));
     EXPECT_NE(mouse.generation(), before);
@@ -179,10 +181,10 @@ TEST_F(NormalFirmwareTest, UnlockRestartsIntoTheBootloaderOnceItsReplyIsRead) {
 }
 
 TEST_F(NormalFirmwareTest, AV2MouseHasNoLegacyReports) {
-    EXPECT_EQ(set(report(8, {0x03, 0x04})), kHidInvalidParameter);
-    EXPECT_EQ(set(report(8, {0x20, 0x06, 0x09, 0, 0, 0x08})), kHidInvalidParameter);
+    EXPECT_EQ(set(report(8, {0x03, 0x04})), HidError::kInvalidParameter);
+    EXPECT_EQ(set(report(8, {0x20, 0x06, 0x09, 0, 0, 0x08})), HidError::kInvalidParameter);
     std::vector<std::uint8_t> status = report(9, {0x20});
-    EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, status), kHidInvalidParameter);
+    EXPECT_EQ(mouse.getFeature(mouse.generation(), kVendor, status), HidError::kInvalidParameter);
 }
 
 MouseState legacyState() {
@@ -194,12 +196,12 @@ MouseState legacyState() {
 
 class LegacyFirmwareTest : public testing::Test {
 protected:
-    std::uint32_t set(const std::vector<std::uint8_t>& bytes) {
-        return mouse.SetFeature(mouse.generation(), kVendor, bytes);
+    HidError set(const std::vector<std::uint8_t>& bytes) {
+        return mouse.setFeature(mouse.generation(), kVendor, bytes);
     }
     std::vector<std::uint8_t> read(std::uint8_t id, std::size_t length) {
         std::vector<std::uint8_t> buffer = report(length, {id});
-        EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, buffer), kHidOk);
+        EXPECT_EQ(mouse.getFeature(mouse.generation(), kVendor, buffer), HidError::kOk);
         return buffer;
     }
     std::pair<int, int> reply() {
@@ -213,34 +215,35 @@ protected:
 };
 
 TEST_F(LegacyFirmwareTest, AnswersTheLegacyReports) {
-    ASSERT_EQ(set(command({0x60, 0x01})), kHidOk);
+    ASSERT_EQ(set(command({0x60, 0x01})), HidError::kOk);
     EXPECT_EQ(reply(), std::make_pair(1, 1));
-    ASSERT_EQ(set(report(8, {0x03, 0x04})), kHidOk);
+    ASSERT_EQ(set(report(8, {0x03, 0x04})), HidError::kOk);
     EXPECT_EQ(read(0x20, 9), report(9, {0x20, 0x01}));
     EXPECT_EQ(read(0x04, 64), report(64, {0x04, 0x07, 0x01}));
     // Wrong lengths are refused like unknown reports.
-    EXPECT_EQ(set(report(9, {0x03, 0x04})), kHidInvalidParameter);
-    EXPECT_EQ(set(report(9, {0x20, 0x06, 0x09, 0, 0, 0x08})), kHidInvalidParameter);
+    EXPECT_EQ(set(report(9, {0x03, 0x04})), HidError::kInvalidParameter);
+    EXPECT_EQ(set(report(9, {0x20, 0x06, 0x09, 0, 0, 0x08})), HidError::kInvalidParameter);
     std::vector<std::uint8_t> shortStatus = report(8, {0x20});
-    EXPECT_EQ(mouse.GetFeature(mouse.generation(), kVendor, shortStatus), kHidInvalidParameter);
+    EXPECT_EQ(mouse.getFeature(mouse.generation(), kVendor, shortStatus),
+              HidError::kInvalidParameter);
 }
 
 TEST_F(LegacyFirmwareTest, RestartsOnlyOnTheLegacyUnlockAfterItsStatusIsRead) {
     // The V2 request and a second report without the first do nothing.
-    ASSERT_EQ(set(unlockRequest()), kHidOk);
+    ASSERT_EQ(set(unlockRequest()), HidError::kOk);
     EXPECT_EQ(reply().first, 2);
-    ASSERT_EQ(set(second), kHidOk);
+    ASSERT_EQ(set(second), HidError::kOk);
     read(0x20, 9);
     std::vector<std::uint8_t> wrongValue = second;
     wrongValue[3] = 0x28;
-    ASSERT_EQ(set(first), kHidOk);
-    ASSERT_EQ(set(wrongValue), kHidOk);
+    ASSERT_EQ(set(first), HidError::kOk);
+    ASSERT_EQ(set(wrongValue), HidError::kOk);
     read(0x20, 9);
     EXPECT_EQ(productOf(mouse), 0x2C41);
 
-    ASSERT_EQ(set(first), kHidOk);
+    ASSERT_EQ(set(first), HidError::kOk);
     EXPECT_EQ(read(0x20, 9)[1], 1);
-    ASSERT_EQ(set(second), kHidOk);
+    ASSERT_EQ(set(second), HidError::kOk);
     EXPECT_EQ(productOf(mouse), 0x2C41);
     EXPECT_EQ(read(0x20, 9)[1], 1);
     EXPECT_EQ(productOf(mouse), 0x2C40);

@@ -14,13 +14,13 @@ public:
     explicit RestartingPersonality(PersonalityHost& host) : host_(host) {}
     std::uint16_t productId() const override { return 0x2C40; }
     std::vector<CollectionUsage> collections() const override { return {{0xFF01, 2}}; }
-    std::uint32_t SetFeature(std::size_t, std::span<const std::uint8_t>) override {
+    HidError setFeature(std::size_t, std::span<const std::uint8_t>) override {
         host_.mouseState().firmwareVersion = 130;
         host_.stateChanged();
         host_.restartInto(std::make_unique<NormalFirmware>(host_));
-        return kHidOk;
+        return HidError::kOk;
     }
-    std::uint32_t GetFeature(std::size_t, std::span<std::uint8_t>) override { return kHidOk; }
+    HidError getFeature(std::size_t, std::span<std::uint8_t>) override { return HidError::kOk; }
 
 private:
     PersonalityHost& host_;
@@ -43,7 +43,7 @@ TEST(VirtualMouse, RestartChangesIdentityAfterTheRequestIsAnswered) {
     EXPECT_EQ(mouse.interfaces()[0].path, "3E5A-2C40-FF01-0002");
     const std::uint64_t before = mouse.generation();
 
-    EXPECT_EQ(mouse.SetFeature(before, 0, versionRequest()), kHidOk);
+    EXPECT_EQ(mouse.setFeature(before, 0, versionRequest()), HidError::kOk);
 
     EXPECT_NE(mouse.generation(), before);
     EXPECT_NE(mouse.normalFirmware(), nullptr);
@@ -52,8 +52,8 @@ TEST(VirtualMouse, RestartChangesIdentityAfterTheRequestIsAnswered) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].firmwareVersion, 130);
     // A handle from before the restart is gone.
-    EXPECT_EQ(mouse.SetFeature(before, 2, versionRequest()), kHidDeviceNotConnected);
-    EXPECT_EQ(mouse.SetFeature(mouse.generation(), 2, versionRequest()), kHidOk);
+    EXPECT_EQ(mouse.setFeature(before, 2, versionRequest()), HidError::kDeviceNotConnected);
+    EXPECT_EQ(mouse.setFeature(mouse.generation(), 2, versionRequest()), HidError::kOk);
 }
 
 TEST(VirtualMouse, ARestartKeepsTheMouseAwayForItsDelay) {
@@ -70,12 +70,12 @@ TEST(VirtualMouse, ARestartKeepsTheMouseAwayForItsDelay) {
         if (c.delayMs != VirtualMouse::kDefaultRestartDelayMs) {
             mouse.setRestartDelayMs(c.delayMs);
         }
-        ASSERT_EQ(mouse.SetFeature(mouse.generation(), 0, versionRequest()), kHidOk);
+        ASSERT_EQ(mouse.setFeature(mouse.generation(), 0, versionRequest()), HidError::kOk);
         if (c.awayMs > 0) {
             EXPECT_TRUE(mouse.interfaces().empty());
             EXPECT_EQ(mouse.msUntilBack(), c.awayMs);
-            EXPECT_EQ(mouse.SetFeature(mouse.generation(), 2, versionRequest()),
-                      kHidDeviceNotConnected);
+            EXPECT_EQ(mouse.setFeature(mouse.generation(), 2, versionRequest()),
+                      HidError::kDeviceNotConnected);
             clock.sleepMs(c.awayMs - 1);
             EXPECT_TRUE(mouse.interfaces().empty());
             EXPECT_EQ(mouse.msUntilBack(), 1u);
@@ -83,7 +83,7 @@ TEST(VirtualMouse, ARestartKeepsTheMouseAwayForItsDelay) {
         }
         EXPECT_FALSE(mouse.msUntilBack()) << c.delayMs;
         EXPECT_EQ(mouse.interfaces().size(), 3u) << c.delayMs;
-        EXPECT_EQ(mouse.SetFeature(mouse.generation(), 2, versionRequest()), kHidOk);
+        EXPECT_EQ(mouse.setFeature(mouse.generation(), 2, versionRequest()), HidError::kOk);
     }
 }
 
@@ -91,35 +91,35 @@ TEST(VirtualMouse, UnplugAndPlugIn) {
     VirtualMouse mouse;
     const std::uint64_t first = mouse.generation();
     mouse.unplugAfter(2);
-    EXPECT_EQ(mouse.SetFeature(first, 2, versionRequest()), kHidOk);
+    EXPECT_EQ(mouse.setFeature(first, 2, versionRequest()), HidError::kOk);
     EXPECT_TRUE(mouse.plugged());
     CommandReport reply{0x60};
-    EXPECT_EQ(mouse.GetFeature(first, 2, reply), kHidOk);
+    EXPECT_EQ(mouse.getFeature(first, 2, reply), HidError::kOk);
     EXPECT_FALSE(mouse.plugged());
     EXPECT_TRUE(mouse.interfaces().empty());
-    EXPECT_EQ(mouse.GetFeature(first, 2, reply), kHidDeviceNotConnected);
+    EXPECT_EQ(mouse.getFeature(first, 2, reply), HidError::kDeviceNotConnected);
 
     mouse.plugIn();
     EXPECT_EQ(mouse.interfaces().size(), 3u);
-    EXPECT_EQ(mouse.GetFeature(first, 2, reply), kHidDeviceNotConnected);
-    EXPECT_EQ(mouse.GetFeature(mouse.generation(), 2, reply), kHidOk);
+    EXPECT_EQ(mouse.getFeature(first, 2, reply), HidError::kDeviceNotConnected);
+    EXPECT_EQ(mouse.getFeature(mouse.generation(), 2, reply), HidError::kOk);
 }
 
 TEST(VirtualMouse, RefusedSendsAndTheLog) {
     VirtualClock clock(500);
     VirtualMouse mouse(MouseState{}, &clock);
     mouse.setRecording(true);
-    mouse.refuseSends(kHidCrcError, 2);
+    mouse.refuseSends(HidError::kCrcError, 2);
     const std::uint64_t g = mouse.generation();
-    EXPECT_EQ(mouse.SetFeature(g, 2, versionRequest()), kHidCrcError);
+    EXPECT_EQ(mouse.setFeature(g, 2, versionRequest()), HidError::kCrcError);
     clock.advance(7);
-    EXPECT_EQ(mouse.SetFeature(g, 2, versionRequest()), kHidCrcError);
-    EXPECT_EQ(mouse.SetFeature(g, 2, versionRequest()), kHidOk);
+    EXPECT_EQ(mouse.setFeature(g, 2, versionRequest()), HidError::kCrcError);
+    EXPECT_EQ(mouse.setFeature(g, 2, versionRequest()), HidError::kOk);
     ASSERT_EQ(mouse.log().size(), 3u);
-    EXPECT_EQ(mouse.log()[0].error, kHidCrcError);
+    EXPECT_EQ(mouse.log()[0].error, HidError::kCrcError);
     EXPECT_EQ(mouse.log()[0].atMs, 500u);
     EXPECT_EQ(mouse.log()[1].atMs, 507u);
-    EXPECT_EQ(mouse.log()[2].error, kHidOk);
+    EXPECT_EQ(mouse.log()[2].error, HidError::kOk);
     EXPECT_EQ(mouse.log()[2].bytes, versionRequest());
 }
 
@@ -131,12 +131,12 @@ TEST(VirtualMouse, StateObserverHearsOnlyChanges) {
     select[0] = 0x60;
     select[1] = 0x04;
     select[5] = 0;  // already active
-    mouse.SetFeature(mouse.generation(), 2, select);
+    mouse.setFeature(mouse.generation(), 2, select);
     EXPECT_EQ(calls, 0);
     select[5] = 3;
-    mouse.SetFeature(mouse.generation(), 2, select);
+    mouse.setFeature(mouse.generation(), 2, select);
     EXPECT_EQ(calls, 1);
-    mouse.SetFeature(mouse.generation(), 2, versionRequest());
+    mouse.setFeature(mouse.generation(), 2, versionRequest());
     EXPECT_EQ(calls, 1);
 }
 

@@ -14,9 +14,9 @@ TEST(WireFormat, GoldenBytes) {
               (Bytes{0x01, 0x02, 0x00, 0x60, 0x02}));
     EXPECT_EQ(EncodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[0], 0x02);
     EXPECT_EQ(EncodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[2], 0x01);
-    EXPECT_EQ(EncodeWireReply({1627, {0x60, 0x01}}),
+    EXPECT_EQ(EncodeWireReply({HidError::kFunctionFailed, {0x60, 0x01}}),
               (Bytes{0x5B, 0x06, 0x00, 0x00, 0x02, 0x00, 0x60, 0x01}));
-    EXPECT_EQ(EncodeWireReply({0, {}}), (Bytes{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(EncodeWireReply({HidError::kOk, {}}), (Bytes{0, 0, 0, 0, 0, 0}));
 }
 
 TEST(WireFormat, RoundTrips) {
@@ -26,7 +26,8 @@ TEST(WireFormat, RoundTrips) {
     EXPECT_EQ(decoded->operation, request.operation);
     EXPECT_EQ(decoded->report, request.report);
 
-    const WireReply reply{0xDEADBEEF, Bytes(64, 7)};
+    // Any code the other side sends comes through, named or not.
+    const WireReply reply{static_cast<HidError>(0xDEADBEEF), Bytes(64, 7)};
     const auto back = DecodeWireReply(EncodeWireReply(reply));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->error, reply.error);

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (std::size_t i = 1; i <= count; ++i) {
                     command[i] = input.next();
                 }
-                check(mouse.SetFeature(generation, 0, command) == kHidOk);
+                check(mouse.setFeature(generation, 0, command) == HidError::kOk);
                 break;
             }
             case 1: {
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     block[i] = input.next();
                 }
                 fillBlock(std::span(block).subspan(kBlockDataOffset, kBlockSize), input.next(), 0);
-                check(mouse.SetFeature(generation, 0, block) == kHidOk);
+                check(mouse.setFeature(generation, 0, block) == HidError::kOk);
                 break;
             }
             case 2: {
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 command[1] = kBootloaderStart;
                 command[kStartCountOffset] = static_cast<std::uint8_t>(count);
                 WriteLe32(command, kStartSumOffset, ByteSum(image));
-                check(mouse.SetFeature(generation, 0, command) == kHidOk);
+                check(mouse.setFeature(generation, 0, command) == HidError::kOk);
                 break;
             }
             case 3: {
@@ -112,17 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 block[1] = kBootloaderWrite;
                 block[kBlockNumberOffset] = BlockNumber(index);
                 WriteLe16(block, kBlockSumOffset, BlockSum(blockData));
-                check(mouse.SetFeature(generation, 0, block) == kHidOk);
+                check(mouse.setFeature(generation, 0, block) == HidError::kOk);
                 break;
             }
             default: {
                 const bool commandReply = operation == 4;
                 auto& reply = commandReply ? command : block;
-                const std::uint32_t error = mouse.GetFeature(generation, 0, reply);
-                check(error == kHidOk || !mouse.plugged());
-                if (error == kHidOk) {
-                    const std::uint8_t status = reply[1];
-                    check(status <= HC_ERROR || status == HC_RCVING);
+                const HidError error = mouse.getFeature(generation, 0, reply);
+                check(error == HidError::kOk || !mouse.plugged());
+                if (error == HidError::kOk) {
+                    const BootloaderStatus status = replyStatus(reply);
+                    check(status <= BootloaderStatus::HC_ERROR ||
+                          status == BootloaderStatus::HC_RCVING);
                     check(reply[0] ==
                           (commandReply ? kBootloaderCommandReport : kBootloaderBlockReport));
                 }

@@ -25,36 +25,36 @@ private:
     std::size_t at_ = 0;
 };
 
-constexpr std::uint32_t kErrors[] = {kHidOk,
-                                     kHidAccessDenied,
-                                     kHidNotReady,
-                                     kHidCrcError,
-                                     kHidWriteFault,
-                                     kHidGeneralFailure,
-                                     kHidInvalidParameter,
-                                     kHidDeviceNotConnected,
-                                     kHidFunctionFailed};
+constexpr HidError kErrors[] = {HidError::kOk,
+                                HidError::kAccessDenied,
+                                HidError::kNotReady,
+                                HidError::kCrcError,
+                                HidError::kWriteFault,
+                                HidError::kGeneralFailure,
+                                HidError::kInvalidParameter,
+                                HidError::kDeviceNotConnected,
+                                HidError::kFunctionFailed};
 
-std::uint32_t errorFrom(Script& script) {
+HidError errorFrom(Script& script) {
     const std::uint8_t pick = script.next();
     // Mostly success, so replies get read.
-    return pick < 192 ? kHidOk : kErrors[pick % std::size(kErrors)];
+    return pick < 192 ? HidError::kOk : kErrors[pick % std::size(kErrors)];
 }
 
 class ScriptedDevice final : public HidDevice {
 public:
     explicit ScriptedDevice(Script& script) : script_(script) {}
-    std::uint32_t SetFeature(std::span<const std::uint8_t> report) override {
+    HidError setFeature(std::span<const std::uint8_t> report) override {
         if (report.size() != kCommandReportLength || report[0] != kCommandReportId) {
             std::abort();
         }
         return errorFrom(script_);
     }
-    std::uint32_t GetFeature(std::span<std::uint8_t> report) override {
+    HidError getFeature(std::span<std::uint8_t> report) override {
         if (report.size() != kCommandReportLength || report[0] != kCommandReportId) {
             std::abort();
         }
-        const std::uint32_t error = errorFrom(script_);
+        const HidError error = errorFrom(script_);
         for (std::uint8_t& byte : report) {
             byte = script_.next();
         }
@@ -68,12 +68,11 @@ private:
 class ScriptedBackend final : public HidBackend {
 public:
     explicit ScriptedBackend(Script& script) : script_(script) {}
-    std::vector<HidInterfaceInfo> Enumerate() override {
+    std::vector<HidInterfaceInfo> enumerate() override {
         return {{"mouse", kMouseVendorId, kMouseProductId, kVendorUsagePage, kVendorUsage}};
     }
-    std::unique_ptr<HidDevice> Open(const std::string&, std::uint32_t& error) override {
-        error = kHidOk;
-        return std::make_unique<ScriptedDevice>(script_);
+    HidOpenResult open(const std::string&) override {
+        return {std::make_unique<ScriptedDevice>(script_)};
     }
 
 private:
@@ -93,23 +92,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptedBackend backend(script);
     VirtualClock clock;
     DeviceLink link(backend, clock);
-    check(link.open_device() == 1);
+    check(link.open_device());
     while (!script.done()) {
         const std::uint8_t command = script.next() % 7;
         const std::uint64_t before = clock.sleptMs();
         constexpr std::uint32_t kWaits[] = {50, 10, 1500, 10, 10, 20, 200};
-        DeviceStatus status = kDeviceFailure;
+        DeviceStatus status = DeviceStatus::kFailure;
         switch (command) {
             case 0: {
                 std::uint16_t version = 0xBEEF;
                 status = get_firmware_version(link, version);
-                check(status == kDeviceSuccess || version == 0xBEEF);
+                check(status == DeviceStatus::kSuccess || version == 0xBEEF);
                 break;
             }
             case 1: {
                 std::uint8_t profile = 0xEE;
                 status = get_active_profile(link, profile);
-                check(status == kDeviceSuccess ? profile <= 4 : profile == 0xEE);
+                check(status == DeviceStatus::kSuccess ? profile <= 4 : profile == 0xEE);
                 break;
             }
             case 2:
@@ -121,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4: {
                 std::uint8_t value = 0xEE;
                 status = get_surface_quality(link, value);
-                check(status == kDeviceSuccess || value == 0xEE);
+                check(status == DeviceStatus::kSuccess || value == 0xEE);
                 break;
             }
             case 5:
@@ -131,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 status = save_lift_off_distance(link, script.next());
                 break;
         }
-        check(status == kDeviceSuccess || status == kDeviceFailure);
+        check(status == DeviceStatus::kSuccess || status == DeviceStatus::kFailure);
         check(clock.sleptMs() - before <= kWaits[command] + 60);
     }
     return 0;

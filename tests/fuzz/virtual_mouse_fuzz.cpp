@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::size_t collection = kind % 4;
         if (kind & 0x80) {
-            mouse.GetFeature(mouse.generation(), collection, report);
+            mouse.getFeature(mouse.generation(), collection, report);
         } else {
-            mouse.SetFeature(mouse.generation(), collection, report);
+            mouse.setFeature(mouse.generation(), collection, report);
         }
         if (mouse.normalFirmware() == nullptr) {
             break;
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(state.activeProfile <= 4);
         check(!state.liftOffSaved || (*state.liftOffSaved >= 6 && *state.liftOffSaved <= 31));
         CommandReport reply{0x60};
-        check(mouse.GetFeature(mouse.generation(), 2, reply) == kHidOk && reply[0] == 0x60);
+        check(mouse.getFeature(mouse.generation(), 2, reply) == HidError::kOk && reply[0] == 0x60);
     }
     return 0;
 }

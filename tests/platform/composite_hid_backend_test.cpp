@@ -13,14 +13,13 @@ class ListedBackend final : public HidBackend {
 public:
     explicit ListedBackend(std::vector<HidInterfaceInfo> interfaces)
         : interfaces_(std::move(interfaces)) {}
-    std::vector<HidInterfaceInfo> Enumerate() override {
+    std::vector<HidInterfaceInfo> enumerate() override {
         ++enumerations;
         return interfaces_;
     }
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override {
+    HidOpenResult open(const std::string& path) override {
         opened.push_back(path);
-        error = kHidAccessDenied;
-        return nullptr;
+        return {nullptr, HidError::kAccessDenied};
     }
     void add(HidInterfaceInfo info) { interfaces_.push_back(std::move(info)); }
 
@@ -43,47 +42,46 @@ TEST(CompositeHidBackend, ListsInOrderAndOpensWithTheOwner) {
     backends.push_back(std::move(virtualMouse));
     CompositeHidBackend composite(std::move(backends));
 
-    const auto all = composite.Enumerate();
+    const auto all = composite.enumerate();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1].path, "/dev/hidraw1");
     EXPECT_EQ(all[2].path, "/run/v/3E5A-2C41-FF01-0002.sock");
 
-    std::uint32_t error = kHidOk;
-    composite.Open("/run/v/3E5A-2C41-FF01-0002.sock", error);
-    composite.Open("/dev/hidraw1", error);
-    EXPECT_EQ(error, kHidAccessDenied);  // the owner's answer is passed on
+    composite.open("/run/v/3E5A-2C41-FF01-0002.sock");
+    EXPECT_EQ(composite.open("/dev/hidraw1").error,
+              HidError::kAccessDenied);  // the owner's answer is passed on
     EXPECT_EQ(virtualRaw->opened, std::vector<std::string>{"/run/v/3E5A-2C41-FF01-0002.sock"});
     EXPECT_EQ(realRaw->opened, std::vector<std::string>{"/dev/hidraw1"});
 
     // A path that appeared since the last listing is looked up again.
     virtualRaw->add({"/run/v/new.sock", 0, 0, 0, 0});
-    composite.Open("/run/v/new.sock", error);
+    composite.open("/run/v/new.sock");
     EXPECT_EQ(virtualRaw->opened.back(), "/run/v/new.sock");
-    composite.Open("/nowhere", error);
-    EXPECT_EQ(error, kHidDeviceNotConnected);
+    EXPECT_EQ(composite.open("/nowhere").error, HidError::kDeviceNotConnected);
 }
 
 TEST(HidErrorFromErrno, Table) {
     struct Case {
         int error;
-        std::uint32_t code;
+        HidError code;
     };
     for (const Case& c :
-         {Case{EACCES, kHidAccessDenied}, Case{EPERM, kHidAccessDenied}, Case{EAGAIN, kHidNotReady},
-          Case{ETIMEDOUT, kHidNotReady}, Case{EPROTO, kHidCrcError}, Case{EILSEQ, kHidCrcError},
-          Case{EIO, kHidWriteFault}, Case{EINVAL, kHidInvalidParameter},
-          Case{EMSGSIZE, kHidInvalidParameter}, Case{ENODEV, kHidDeviceNotConnected},
-          Case{ENOENT, kHidDeviceNotConnected}, Case{EPIPE, kHidGeneralFailure},
-          Case{ENOMEM, kHidGeneralFailure}}) {
-        EXPECT_EQ(HidErrorFromErrno(c.error), c.code) << c.error;
+         {Case{EACCES, HidError::kAccessDenied}, Case{EPERM, HidError::kAccessDenied},
+          Case{EAGAIN, HidError::kNotReady}, Case{ETIMEDOUT, HidError::kNotReady},
+          Case{EPROTO, HidError::kCrcError}, Case{EILSEQ, HidError::kCrcError},
+          Case{EIO, HidError::kWriteFault}, Case{EINVAL, HidError::kInvalidParameter},
+          Case{EMSGSIZE, HidError::kInvalidParameter}, Case{ENODEV, HidError::kDeviceNotConnected},
+          Case{ENOENT, HidError::kDeviceNotConnected}, Case{EPIPE, HidError::kGeneralFailure},
+          Case{ENOMEM, HidError::kGeneralFailure}}) {
+        EXPECT_EQ(hidErrorFromErrno(c.error), c.code) << c.error;
     }
 }
 
 TEST(HidapiBackend, OpeningAMissingDeviceReportsNotConnected) {
     HidapiBackend backend;
-    std::uint32_t error = kHidOk;
-    EXPECT_EQ(backend.Open("/dev/hidraw-missing-for-test", error), nullptr);
-    EXPECT_EQ(error, kHidDeviceNotConnected);
+    const HidOpenResult opened = backend.open("/dev/hidraw-missing-for-test");
+    EXPECT_EQ(opened.device, nullptr);
+    EXPECT_EQ(opened.error, HidError::kDeviceNotConnected);
 }
 
 }  // namespace

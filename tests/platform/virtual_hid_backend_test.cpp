@@ -36,7 +36,7 @@ TEST(VirtualHidBackend, ListsTheSocketsOfTheServedMouseOnly) {
     ASSERT_TRUE(stray) << error;
 
     VirtualHidBackend backend;
-    const std::vector<HidInterfaceInfo> interfaces = backend.Enumerate();
+    const std::vector<HidInterfaceInfo> interfaces = backend.enumerate();
     EXPECT_EQ(names(interfaces),
               (std::vector<std::string>{"3E5A-2C41-0001-0002.sock", "3E5A-2C41-0001-0006.sock",
                                         "3E5A-2C41-FF01-0002.sock"}));
@@ -58,16 +58,16 @@ TEST(VirtualHidBackend, CommandsAndUploadsThroughTheSockets) {
     VirtualClock clock;
     DeviceLink link(backend, clock);
 
-    ASSERT_EQ(link.open_device(), 1);
+    ASSERT_TRUE(link.open_device());
     std::uint16_t version = 0;
-    EXPECT_EQ(get_firmware_version(link, version), kDeviceSuccess);
+    EXPECT_EQ(get_firmware_version(link, version), DeviceStatus::kSuccess);
     EXPECT_EQ(version, 131);
     ProfileRecord record = CreateDefaultProfile();
     record.slotIndex = 4;
-    EXPECT_EQ(write_profile_image(link, record), kDeviceSuccess);
-    EXPECT_EQ(select_profile(link, 4), kDeviceSuccess);
+    EXPECT_EQ(write_profile_image(link, record), DeviceStatus::kSuccess);
+    EXPECT_EQ(select_profile(link, 4), DeviceStatus::kSuccess);
     std::uint8_t active = 0;
-    EXPECT_EQ(get_active_profile(link, active), kDeviceSuccess);
+    EXPECT_EQ(get_active_profile(link, active), DeviceStatus::kSuccess);
     EXPECT_EQ(active, 4);
 
     served.stop();
@@ -83,14 +83,15 @@ TEST(VirtualHidBackend, MouseThatGoesAwayTakesItsSocketsWithIt) {
     VirtualHidBackend backend;
     VirtualClock clock;
     DeviceLink link(backend, clock);
-    ASSERT_EQ(link.open_device(), 1);
+    ASSERT_TRUE(link.open_device());
 
     std::uint16_t version = 0;
-    EXPECT_EQ(get_firmware_version(link, version), kDeviceSuccess);
-    EXPECT_EQ(get_firmware_version(link, version), kDeviceFailure);
-    EXPECT_EQ(link.lastError(), kHidDeviceNotConnected);
-    EXPECT_TRUE(backend.Enumerate().empty());
-    EXPECT_EQ(link.open_device(), 0);
+    EXPECT_EQ(get_firmware_version(link, version), DeviceStatus::kSuccess);
+    const CommandReport versionRequest{0x60, 0x02};
+    EXPECT_EQ(link.set_feature_with_retry(versionRequest), HidError::kDeviceNotConnected);
+    EXPECT_EQ(get_firmware_version(link, version), DeviceStatus::kFailure);
+    EXPECT_TRUE(backend.enumerate().empty());
+    EXPECT_FALSE(link.open_device());
 }
 
 // Stands for a bootloader whose transfer completes: its first report restarts the mouse into
@@ -100,11 +101,11 @@ public:
     explicit RestartOnFirstReport(PersonalityHost& host) : host_(host) {}
     std::uint16_t productId() const override { return kBootloaderProductId; }
     std::vector<CollectionUsage> collections() const override { return {{0xFF01, 2}}; }
-    std::uint32_t SetFeature(std::size_t, std::span<const std::uint8_t>) override {
+    HidError setFeature(std::size_t, std::span<const std::uint8_t>) override {
         host_.restartInto(std::make_unique<NormalFirmware>(host_));
-        return kHidOk;
+        return HidError::kOk;
     }
-    std::uint32_t GetFeature(std::size_t, std::span<std::uint8_t>) override { return kHidOk; }
+    HidError getFeature(std::size_t, std::span<std::uint8_t>) override { return HidError::kOk; }
 
 private:
     PersonalityHost& host_;
@@ -116,19 +117,18 @@ TEST(SocketBridge, ARestartBringsTheSocketsOfTheNewIdentity) {
     std::string error;
     ASSERT_TRUE(served.serve(error)) << error;
     VirtualHidBackend backend;
-    const auto before = backend.Enumerate();
+    const auto before = backend.enumerate();
     EXPECT_EQ(names(before), std::vector<std::string>{"3E5A-2C40-FF01-0002.sock"});
-    std::uint32_t code = kHidOk;
-    auto device = backend.Open(before.at(0).path, code);
+    auto device = backend.open(before.at(0).path).device;
     ASSERT_NE(device, nullptr);
     const std::vector<std::uint8_t> report(64, 0x80);
-    EXPECT_EQ(device->SetFeature(report), kHidOk);  // answered before the restart
-    EXPECT_EQ(device->SetFeature(report), kHidDeviceNotConnected);
+    EXPECT_EQ(device->setFeature(report), HidError::kOk);  // answered before the restart
+    EXPECT_EQ(device->setFeature(report), HidError::kDeviceNotConnected);
     // Like a real mouse, it comes back a moment after it went away.
     std::vector<std::string> after;
     for (int wait = 0; wait < 200 && after.size() < 3; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        after = names(backend.Enumerate());
+        after = names(backend.enumerate());
     }
     EXPECT_EQ(after,
               (std::vector<std::string>{"3E5A-2C41-0001-0002.sock", "3E5A-2C41-0001-0006.sock",
@@ -143,13 +143,14 @@ TEST(VirtualHidBackend, OpensOnlyInterfacesInItsFolder) {
     for (const std::string& path :
          {std::string("/tmp/3E5A-2C41-FF01-0002.sock"), (served.folder() / "stray.sock").string(),
           (served.folder() / ".." / "virtual" / "3E5A-2C41-FF01-0002.sock").string()}) {
-        std::uint32_t code = kHidOk;
-        EXPECT_EQ(backend.Open(path, code), nullptr) << path;
-        EXPECT_EQ(code, kHidInvalidParameter) << path;
+        const HidOpenResult opened = backend.open(path);
+        EXPECT_EQ(opened.device, nullptr) << path;
+        EXPECT_EQ(opened.error, HidError::kInvalidParameter) << path;
     }
-    std::uint32_t code = kHidOk;
-    EXPECT_EQ(backend.Open((served.folder() / "3E5A-2C41-FF01-0009.sock").string(), code), nullptr);
-    EXPECT_EQ(code, kHidDeviceNotConnected);
+    const HidOpenResult opened =
+        backend.open((served.folder() / "3E5A-2C41-FF01-0009.sock").string());
+    EXPECT_EQ(opened.device, nullptr);
+    EXPECT_EQ(opened.error, HidError::kDeviceNotConnected);
 }
 
 TEST(SocketBridge, AnswersAMalformedRequestWithAnError) {
@@ -164,7 +165,7 @@ TEST(SocketBridge, AnswersAMalformedRequestWithAnError) {
     ASSERT_TRUE(message);
     const auto reply = DecodeWireReply(*message);
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->error, kHidInvalidParameter);
+    EXPECT_EQ(reply->error, HidError::kInvalidParameter);
     EXPECT_TRUE(reply->report.empty());
 }
 
@@ -176,7 +177,7 @@ TEST(SocketBridge, ASecondMouseCannotTakeOverTheSockets) {
     SocketBridge other(second, served.folder());
     EXPECT_FALSE(other.start(error));
     EXPECT_NE(error.find("in use"), std::string::npos) << error;
-    EXPECT_EQ(VirtualHidBackend().Enumerate().size(), 3u);
+    EXPECT_EQ(VirtualHidBackend().enumerate().size(), 3u);
 }
 
 TEST(SocketBridge, ReplacesSocketsLeftByAMouseThatDied) {

@@ -20,7 +20,9 @@ public:
         std::snprintf(text, sizeof text, "screen %02d", static_cast<int>(screen));
         events.emplace_back(text);
     }
-    void setUpdateState(int state) override { events.push_back("state " + std::to_string(state)); }
+    void setUpdateState(UpdateState state) override {
+        events.push_back("state " + std::to_string(static_cast<int>(state)));
+    }
     void setProgress(int position) override { progress.push_back(position); }
     void setMouseVersionText(const std::u16string& text) override {
         events.push_back("mouse " + Utf8FromUtf16(text));

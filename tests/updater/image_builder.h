@@ -14,8 +14,8 @@ namespace varneqz {
 struct ImageFile {
     std::vector<std::uint8_t> data;
     std::uint32_t dataLength = 0;
-    std::uint16_t vendorId = kMouseVendorId;
-    std::uint16_t productId = kMouseProductId;
+    std::uint16_t vendorId = 0x3E5A;
+    std::uint16_t productId = 0x2C41;
     std::uint16_t version = 109;
     std::uint32_t checksum = 0;
     std::u16string name = u"VARNE QZ";

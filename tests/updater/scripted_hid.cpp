@@ -10,10 +10,10 @@ public:
         ++*owner_.open_;
     }
     ~Device() override { --*open_; }
-    std::uint32_t SetFeature(std::span<const std::uint8_t> report) override {
+    HidError setFeature(std::span<const std::uint8_t> report) override {
         return owner_.set(path_, report);
     }
-    std::uint32_t GetFeature(std::span<std::uint8_t> report) override {
+    HidError getFeature(std::span<std::uint8_t> report) override {
         return owner_.get(path_, report);
     }
 
@@ -25,14 +25,14 @@ private:
 
 void ScriptedHid::reply(std::vector<std::uint8_t> bytes) {
     const std::uint8_t id = bytes.at(0);
-    replies_[id].push_back({kHidOk, std::move(bytes)});
+    replies_[id].push_back({HidError::kOk, std::move(bytes)});
 }
 
-void ScriptedHid::failRead(std::uint8_t id, std::uint32_t error) {
+void ScriptedHid::failRead(std::uint8_t id, HidError error) {
     replies_[id].push_back({error, {}});
 }
 
-void ScriptedHid::failSet(std::uint8_t id, std::uint32_t error) {
+void ScriptedHid::failSet(std::uint8_t id, HidError error) {
     setErrors_[id].push_back(error);
 }
 
@@ -51,7 +51,7 @@ std::vector<ScriptedHid::Event> ScriptedHid::sets() const {
     return result;
 }
 
-std::vector<HidInterfaceInfo> ScriptedHid::Enumerate() {
+std::vector<HidInterfaceInfo> ScriptedHid::enumerate() {
     ++enumerations;
     if (onEnumerate) {
         onEnumerate(enumerations);
@@ -59,13 +59,11 @@ std::vector<HidInterfaceInfo> ScriptedHid::Enumerate() {
     return interfaces;
 }
 
-std::unique_ptr<HidDevice> ScriptedHid::Open(const std::string& path, std::uint32_t& error) {
+HidOpenResult ScriptedHid::open(const std::string& path) {
     if (!listed(path)) {
-        error = kHidDeviceNotConnected;
-        return nullptr;
+        return {nullptr, HidError::kDeviceNotConnected};
     }
-    error = kHidOk;
-    return std::make_unique<Device>(*this, path);
+    return {std::make_unique<Device>(*this, path)};
 }
 
 bool ScriptedHid::listed(const std::string& path) const {
@@ -73,40 +71,40 @@ bool ScriptedHid::listed(const std::string& path) const {
                        [&](const HidInterfaceInfo& info) { return info.path == path; });
 }
 
-std::uint32_t ScriptedHid::set(const std::string& path, std::span<const std::uint8_t> report) {
+HidError ScriptedHid::set(const std::string& path, std::span<const std::uint8_t> report) {
     events.push_back({true, path, clock_.tickMs(), {report.begin(), report.end()}});
     if (!listed(path)) {
-        return kHidDeviceNotConnected;
+        return HidError::kDeviceNotConnected;
     }
     auto& errors = setErrors_[report[0]];
     if (!errors.empty()) {
-        const std::uint32_t error = errors.front();
+        const HidError error = errors.front();
         errors.pop_front();
         return error;
     }
     if (onSet) {
         onSet(report);
     }
-    return kHidOk;
+    return HidError::kOk;
 }
 
-std::uint32_t ScriptedHid::get(const std::string& path, std::span<std::uint8_t> report) {
+HidError ScriptedHid::get(const std::string& path, std::span<std::uint8_t> report) {
     events.push_back({false, path, clock_.tickMs(), {report.begin(), report.end()}});
     if (!listed(path)) {
-        return kHidDeviceNotConnected;
+        return HidError::kDeviceNotConnected;
     }
     auto& queue = replies_[report[0]];
     if (queue.empty()) {
-        return kHidGeneralFailure;
+        return HidError::kGeneralFailure;
     }
     const Reply next = std::move(queue.front());
     queue.pop_front();
-    if (next.error != kHidOk) {
+    if (next.error != HidError::kOk) {
         return next.error;
     }
     std::fill(report.begin(), report.end(), 0);
     std::copy_n(next.bytes.begin(), std::min(next.bytes.size(), report.size()), report.begin());
-    return kHidOk;
+    return HidError::kOk;
 }
 
 std::vector<std::uint8_t> Report(

@@ -41,9 +41,9 @@ public:
     // padded with zeros.
     void reply(std::vector<std::uint8_t> bytes);
     // The next read of report `id` fails with `error`.
-    void failRead(std::uint8_t id, std::uint32_t error = kHidGeneralFailure);
+    void failRead(std::uint8_t id, HidError error = HidError::kGeneralFailure);
     // The next set of report `id` fails with `error`.
-    void failSet(std::uint8_t id, std::uint32_t error = kHidGeneralFailure);
+    void failSet(std::uint8_t id, HidError error = HidError::kGeneralFailure);
     std::size_t pendingReplies() const;
 
     std::vector<Event> events;
@@ -51,23 +51,23 @@ public:
     int enumerations = 0;
     int openDevices() const { return *open_; }
 
-    std::vector<HidInterfaceInfo> Enumerate() override;
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+    std::vector<HidInterfaceInfo> enumerate() override;
+    HidOpenResult open(const std::string& path) override;
 
 private:
     class Device;
     struct Reply {
-        std::uint32_t error = kHidOk;
+        HidError error = HidError::kOk;
         std::vector<std::uint8_t> bytes;
     };
 
     bool listed(const std::string& path) const;
-    std::uint32_t set(const std::string& path, std::span<const std::uint8_t> report);
-    std::uint32_t get(const std::string& path, std::span<std::uint8_t> report);
+    HidError set(const std::string& path, std::span<const std::uint8_t> report);
+    HidError get(const std::string& path, std::span<std::uint8_t> report);
 
     Clock& clock_;
     std::map<std::uint8_t, std::deque<Reply>> replies_;
-    std::map<std::uint8_t, std::deque<std::uint32_t>> setErrors_;
+    std::map<std::uint8_t, std::deque<HidError>> setErrors_;
     std::shared_ptr<int> open_ = std::make_shared<int>(0);
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "profile/text.h"
+#include "tests/support/bootloader_status_bytes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/updater/flow_recorder.h"
 #include "tests/updater/image_builder.h"
@@ -15,12 +16,13 @@
 namespace varneqz {
 namespace {
 
+using namespace status_bytes;
 using Bytes = std::vector<std::uint8_t>;
 using Events = std::vector<std::string>;
 
-const HidInterfaceInfo kMouseKeyboard{"mouse-kbd", kMouseVendorId, kMouseProductId, 0x0001, 6};
-const HidInterfaceInfo kMouseVendor{"mouse-vendor", kMouseVendorId, kMouseProductId, 0xFF01, 2};
-const HidInterfaceInfo kBootloader{"bootloader", kMouseVendorId, kBootloaderProductId, 0xFF01, 2};
+const HidInterfaceInfo kMouseKeyboard{"mouse-kbd", 0x3E5A, 0x2C41, 0x0001, 6};
+const HidInterfaceInfo kMouseVendor{"mouse-vendor", 0x3E5A, 0x2C41, 0xFF01, 2};
+const HidInterfaceInfo kBootloader{"bootloader", 0x3E5A, 0x2C40, 0xFF01, 2};
 
 // The flow against scripted replies: for what the virtual mouse never does (statuses it does
 // not give, devices that appear at a given look) and for the check before any device is
@@ -58,7 +60,7 @@ protected:
         ASSERT_EQ(recorder.events.back(), "screen 05");
         recorder.events.clear();
         hid.onSet = [this](std::span<const std::uint8_t> report) {
-            if (report[0] == 0x60 && report[1] == kCommandBootloaderRequest) {
+            if (report[0] == 0x60 && report[1] == 0x3A) {
                 restarted = true;
             }
         };
@@ -69,19 +71,18 @@ protected:
         };
         hid.reply(Report(0x60, 64, {}));
         const FirmwareImage& image = flow.image();
-        Bytes echo = Report(0x81, kBootloaderBlockLength, {{1, HC_OK}});
+        Bytes echo = Report(0x81, 1041, {{1, kOk}});
         std::copy(image.blocks[0].begin(), image.blocks[0].end(), echo.begin() + 16);
         hid.reply(echo);
-        Bytes info = Report(0x80, 64, {{1, HC_OK}});
-        WriteLe16(info, 20, kMouseVendorId);
-        WriteLe16(info, 22, kBootloaderProductId);
-        hid.reply(info);
+        hid.reply(Report(0x80, 64, {{1, kOk}, {20, 0x5A}, {21, 0x3E}, {22, 0x40}, {23, 0x2C}}));
         hid.reply(Report(0x80, 64, {{1, startStatus}}));
         for (std::size_t i = 0; i < blockStatuses.size(); ++i) {
             hid.reply(Report(0x80, 64, {{1, blockStatuses[i]}}));
-            Bytes readBack = Report(0x81, kBootloaderBlockLength, {{1, HC_OK}});
-            WriteLe16(readBack, 6, BlockSum(image.blocks[i]));
-            hid.reply(readBack);
+            const std::uint16_t sum = BlockSum(image.blocks[i]);
+            hid.reply(Report(0x81, 1041,
+                             {{1, kOk},
+                              {6, static_cast<std::uint8_t>(sum)},
+                              {7, static_cast<std::uint8_t>(sum >> 8)}}));
         }
     }
     int setsOf(std::uint8_t id, std::uint8_t code) const {
@@ -207,23 +208,23 @@ INSTANTIATE_TEST_SUITE_P(Looks, BootloaderOnly,
 // The virtual bootloader accepts every start and every block the updater sends; these are
 // the refusals a real one may give.
 TEST_F(UpdateFlowTest, ARefusedStartEndsOnScreen06) {
-    scriptUpdate(HC_RCVING, {HC_OK, HC_OK});
+    scriptUpdate(kReceiving, {kOk, kOk});
     EXPECT_FALSE(flow.runFullUpdate());
     EXPECT_EQ(recorder.events, (Events{"log<HC_OK>", "log<HC_OK>", "log<HC_RCVING>",
                                        "log<  v2_send_bl_start failed after try to 3 times>",
                                        "state 0", "screen 06"}));
-    EXPECT_EQ(setsOf(0x81, kBootloaderWrite), 0);
+    EXPECT_EQ(setsOf(0x81, 0x06), 0);
     EXPECT_TRUE(recorder.progress.empty());
 }
 
 TEST_F(UpdateFlowTest, ARefusedBlockEndsOnScreen06WithoutAReadBack) {
-    scriptUpdate(HC_OK, {HC_OK, HC_CS_ERROR, HC_OK});
+    scriptUpdate(kOk, {kOk, kChecksumError, kOk});
     EXPECT_FALSE(flow.runFullUpdate());
     EXPECT_EQ(recorder.events, (Events{"log<HC_OK>", "log<HC_OK>", "log<HC_OK>", "log<HC_CS_ERROR>",
                                        "log<v2_makesure_block failed>", "state 0", "screen 06"}));
-    EXPECT_EQ(setsOf(0x81, kBootloaderWrite), 2);
-    EXPECT_EQ(setsOf(0x80, kBootloaderReadBack), 1);
-    EXPECT_EQ(setsOf(0x80, kBootloaderComplete), 0);
+    EXPECT_EQ(setsOf(0x81, 0x06), 2);
+    EXPECT_EQ(setsOf(0x80, 0x07), 1);
+    EXPECT_EQ(setsOf(0x80, 0x09), 0);
     // The progress still moves for the refused block before the flow stops.
     EXPECT_EQ(recorder.progress, (std::vector<int>{2, 2, 35}));
 }

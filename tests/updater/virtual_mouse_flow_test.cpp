@@ -81,7 +81,7 @@ protected:
     std::vector<int> writtenNumbers() const {
         std::vector<int> numbers;
         for (const LoggedReport& report : mouse.log()) {
-            if (report.set && report.bytes[0] == 0x81 && report.bytes[1] == kBootloaderWrite) {
+            if (report.set && report.bytes[0] == 0x81 && report.bytes[1] == 0x06) {
                 numbers.push_back(report.bytes[2]);
             }
         }
@@ -99,8 +99,8 @@ protected:
     std::uint16_t versionReported() {
         UpdaterDevice reader(backend, clock);
         std::uint16_t version = 0;
-        EXPECT_EQ(reader.open_device(kMouseVendorId, kMouseProductId), 1);
-        EXPECT_EQ(reader.get_firmware_version(version), kRequestDone);
+        EXPECT_TRUE(reader.open_device(0x3E5A, 0x2C41));
+        EXPECT_EQ(reader.get_firmware_version(version), DeviceStatus::kSuccess);
         return version;
     }
     // The progress after the start and after each of `blocks` blocks.
@@ -130,7 +130,7 @@ TEST_F(VirtualMouseFlow, A120BlockImageIsFlashedAndTheMouseRunsIt) {
     EXPECT_EQ(updateMs(), kUpdateWaitsMs + 120 * kBlockWaitsMs);
     EXPECT_EQ(mouse.state().firmware, data);
     EXPECT_EQ(mouse.state().firmwareVersion, kImageVersion);
-    EXPECT_EQ(productShown(), kMouseProductId);
+    EXPECT_EQ(productShown(), 0x2C41);
     EXPECT_EQ(versionReported(), kImageVersion);
     const std::vector<int> numbers = writtenNumbers();
     ASSERT_EQ(numbers.size(), 120u);
@@ -168,7 +168,7 @@ TEST_F(VirtualMouseFlow, VersionsDecideTheScreen) {
 
 TEST_F(VirtualMouseFlow, AMouseThatTakesNoReportsIsNotCompared) {
     prepare(3000);
-    mouse.refuseSends(kHidGeneralFailure, SIZE_MAX);
+    mouse.refuseSends(HidError::kGeneralFailure, SIZE_MAX);
     EXPECT_EQ(check(), CheckOutcome::kStopped);
     EXPECT_EQ(recorder.events.at(recorder.events.size() - 2), "log<get_firmware_version failed>");
     EXPECT_EQ(recorder.events.back(), "screen 02");
@@ -179,22 +179,22 @@ TEST_F(VirtualMouseFlow, ARefusedUnlockIsTriedFourTimes2000MsApart) {
     ASSERT_EQ(check(), CheckOutcome::kStopped);
     recorder.events.clear();
     mouse.clearLog();
-    mouse.refuseSends(kHidGeneralFailure, 4);
+    mouse.refuseSends(HidError::kGeneralFailure, 4);
     const std::uint64_t before = clock.sleptMs();
     EXPECT_FALSE(flow.runFullUpdate());
     EXPECT_EQ(recorder.events, (Events{"log<V2_Send_bl_request failed first>",
                                        "log< v2_Send_bl_request failed after try to 3 times>",
                                        "state 0", "screen 06"}));
-    EXPECT_EQ(requestsWithCode(0x60, kCommandBootloaderRequest), 4);
+    EXPECT_EQ(requestsWithCode(0x60, 0x3A), 4);
     EXPECT_EQ(clock.sleptMs() - before, 4u * 50 + 3 * 2000);
-    EXPECT_EQ(productShown(), kMouseProductId);
+    EXPECT_EQ(productShown(), 0x2C41);
 }
 
 TEST_F(VirtualMouseFlow, AnUnlockThatWorksOnARetryGoesOn) {
     prepare(100);
     ASSERT_EQ(check(), CheckOutcome::kStopped);
     recorder.events.clear();
-    mouse.refuseSends(kHidGeneralFailure, 2);
+    mouse.refuseSends(HidError::kGeneralFailure, 2);
     EXPECT_TRUE(flow.runFullUpdate());
     EXPECT_EQ(recorder.events.front(), "log<V2_Send_bl_request failed first>");
     EXPECT_EQ(recorder.events.back(), "screen 09");
@@ -229,7 +229,7 @@ TEST_P(BusyBootloader, IsReadAgain) {
         EXPECT_EQ(recorder.events,
                   (Events{"log< rtn_int = v2_send_echo failed after try to 3 times>", "state 0",
                           "screen 06"}));
-        EXPECT_EQ(requestsWithCode(0x80, kBootloaderStart), 0);
+        EXPECT_EQ(requestsWithCode(0x80, 0x03), 0);
         return;
     }
     EXPECT_EQ(mouse.state().firmware, data);
@@ -249,15 +249,15 @@ TEST_F(VirtualMouseFlow, AnEchoThatDiffersStopsTheUpdate) {
     EXPECT_EQ(recorder.events,
               (Events{"log<HC_ERROR>", "log< rtn_int = v2_send_echo failed after try to 3 times>",
                       "state 0", "screen 06"}));
-    EXPECT_EQ(requestsWithCode(0x80, kBootloaderStart), 0);
-    EXPECT_EQ(productShown(), kBootloaderProductId);
+    EXPECT_EQ(requestsWithCode(0x80, 0x03), 0);
+    EXPECT_EQ(productShown(), 0x2C40);
 }
 
 TEST_F(VirtualMouseFlow, ABootloaderOfAnotherProductIsNotFlashed) {
     mouse.setBootloaderFaults({.infoProductId = 0x2C42});
     EXPECT_FALSE(update(3 * 1024));
     EXPECT_EQ(recorder.events, (Events{"log<HC_OK>", "log<HC_OK>", "state 0", "screen 06"}));
-    EXPECT_EQ(requestsWithCode(0x80, kBootloaderStart), 0);
+    EXPECT_EQ(requestsWithCode(0x80, 0x03), 0);
     EXPECT_TRUE(writtenNumbers().empty());
     EXPECT_TRUE(mouse.state().firmware.empty());
 }
@@ -281,10 +281,10 @@ TEST_F(VirtualMouseFlow, BlocksThatWentWrongEndOnScreen06) {
                                        "log< Send_bl_complete failed >", "state 0", "screen 06"}));
     EXPECT_FALSE(recorder.showed("screen 07"));
     EXPECT_EQ(writtenNumbers(), (std::vector<int>{20, 21, 21, 22}));
-    EXPECT_EQ(requestsWithCode(0x80, kBootloaderComplete), 1);
+    EXPECT_EQ(requestsWithCode(0x80, 0x09), 1);
     EXPECT_TRUE(mouse.state().firmware.empty());
     EXPECT_EQ(mouse.state().firmwareVersion, 122);
-    EXPECT_EQ(productShown(), kBootloaderProductId);
+    EXPECT_EQ(productShown(), 0x2C40);
 }
 
 // A mouse that drops off the bus mid-transfer fails the update; plugged in again it is still
@@ -325,7 +325,7 @@ TEST_F(BootloaderAtStart, TheTransferRunsAlone) {
     EXPECT_TRUE(flow.runTransferOnly());
     EXPECT_EQ(recorder.events, (Events{"log<HC_OK>", "log<HC_OK>", "state 7", "screen 07",
                                        "mouse 1.30", "screen 09"}));
-    EXPECT_EQ(requestsWithCode(0x81, kBootloaderEcho), 0);
+    EXPECT_EQ(requestsWithCode(0x81, 0x01), 0);
     EXPECT_EQ(mouse.state().firmware, data);
     EXPECT_EQ(versionReported(), kImageVersion);
 }
@@ -356,9 +356,9 @@ protected:
 TEST_F(LegacyMouseFlow, IsUpdatedThroughTheLegacyReports) {
     ASSERT_TRUE(update(3 * 1024));
     EXPECT_EQ(checkMs, 50u);
-    EXPECT_EQ(requestsWithCode(0x60, kCommandBootloaderRequest), 0);
+    EXPECT_EQ(requestsWithCode(0x60, 0x3A), 0);
     EXPECT_EQ(requestsWithCode(0x20, 0x06), 1);
-    EXPECT_EQ(requestsWithCode(0x21, kBootloaderUnlock[0]), 1);
+    EXPECT_EQ(requestsWithCode(0x21, 0x4C), 1);
     EXPECT_EQ(mouse.state().firmware, data);
     EXPECT_EQ(recorder.events.back(), "screen 09");
     EXPECT_EQ(recorder.events.at(recorder.events.size() - 2), "mouse 1.30");

@@ -7,15 +7,15 @@ public:
     Device(RefusingBackend& owner, std::unique_ptr<HidDevice> device)
         : owner_(owner), device_(std::move(device)) {}
 
-    std::uint32_t SetFeature(std::span<const std::uint8_t> report) override {
+    HidError setFeature(std::span<const std::uint8_t> report) override {
         if (owner_.times_ > 0 && owner_.match_(report)) {
             --owner_.times_;
-            return kHidGeneralFailure;
+            return HidError::kGeneralFailure;
         }
-        return device_->SetFeature(report);
+        return device_->setFeature(report);
     }
-    std::uint32_t GetFeature(std::span<std::uint8_t> report) override {
-        return device_->GetFeature(report);
+    HidError getFeature(std::span<std::uint8_t> report) override {
+        return device_->getFeature(report);
     }
 
 private:
@@ -28,12 +28,12 @@ void RefusingBackend::refuse(Match match, int times) {
     times_ = times;
 }
 
-std::unique_ptr<HidDevice> RefusingBackend::Open(const std::string& path, std::uint32_t& error) {
-    std::unique_ptr<HidDevice> device = backend_.Open(path, error);
-    if (device == nullptr) {
-        return nullptr;
+HidOpenResult RefusingBackend::open(const std::string& path) {
+    HidOpenResult opened = backend_.open(path);
+    if (opened.device != nullptr) {
+        opened.device = std::make_unique<Device>(*this, std::move(opened.device));
     }
-    return std::make_unique<Device>(*this, std::move(device));
+    return opened;
 }
 
 RefusingBackend::Match Command(std::uint8_t reportId, std::uint8_t command) {

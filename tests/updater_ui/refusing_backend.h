@@ -19,11 +19,11 @@ public:
 
     explicit RefusingBackend(HidBackend& backend) : backend_(backend) {}
 
-    // The next `times` sends that `match` accepts fail with kHidGeneralFailure.
+    // The next `times` sends that `match` accepts fail with HidError::kGeneralFailure.
     void refuse(Match match, int times);
 
-    std::vector<HidInterfaceInfo> Enumerate() override { return backend_.Enumerate(); }
-    std::unique_ptr<HidDevice> Open(const std::string& path, std::uint32_t& error) override;
+    std::vector<HidInterfaceInfo> enumerate() override { return backend_.enumerate(); }
+    HidOpenResult open(const std::string& path) override;
 
 private:
     class Device;

@@ -45,7 +45,7 @@ TEST_P(StartScreen, ShowsWhatTheCheckFound) {
     openWindow();
     EXPECT_EQ(screens(), std::vector<int>{c.screen});
     expectScreen(c.screen);
-    EXPECT_EQ(window->updateState(), c.state);
+    EXPECT_EQ(static_cast<int>(window->updateState()), c.state);
     EXPECT_EQ(log.lines(), c.log);
     if (c.mouseVersion != nullptr) {
         EXPECT_EQ(fieldText(1008), c.mouseVersion);
@@ -270,15 +270,15 @@ TEST_F(UpdaterWindowTest, ChangesFromAnotherThreadWaitForTheWindowsThread) {
     withNewerImage(*this);
     openWindow();
     std::thread worker([&] {
-        window->setUpdateState(7);
+        window->setUpdateState(UpdateState::kCompleted);
         window->showScreen(UpdaterScreen::kUpdateCompleted);
         window->setProgress(40);
     });
     worker.join();
     EXPECT_EQ(window->currentScreen(), 5);
-    EXPECT_EQ(window->updateState(), 5);
+    EXPECT_EQ(static_cast<int>(window->updateState()), 5);
     ASSERT_TRUE(waitForScreen(7));
-    EXPECT_EQ(window->updateState(), 7);
+    EXPECT_EQ(static_cast<int>(window->updateState()), 7);
     EXPECT_EQ(static_cast<CVexProgressCtrl*>(window->control(1000))->value(), 40);
     expectScreen(7);
 }

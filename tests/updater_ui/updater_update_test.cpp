@@ -38,7 +38,7 @@ TEST_F(UpdaterWindowTest, OkOnANewerImageUpdatesTheMouseAndShowsItsNewVersion) {
     EXPECT_EQ(screens(), (std::vector<int>{5, 10, 7, 9}));
     expectScreen(9);
     EXPECT_EQ(fieldText(1008), "1.10");
-    EXPECT_EQ(window->updateState(), 7);
+    EXPECT_EQ(static_cast<int>(window->updateState()), 7);
     EXPECT_EQ(static_cast<CVexProgressCtrl*>(window->control(1000))->value(),
               lastProgress(kImageSize));
     // The restart into the bootloader, the transfer and the six seconds of screen 07, all
@@ -49,7 +49,7 @@ TEST_F(UpdaterWindowTest, OkOnANewerImageUpdatesTheMouseAndShowsItsNewVersion) {
     EXPECT_TRUE(windowEnded());
     EXPECT_EQ(openHandles(), 0u);
     expectFlashed(*mouse, imageData(), kNewVersion);
-    EXPECT_EQ(mouse->personality().productId(), kMouseProductId);
+    EXPECT_EQ(mouse->personality().productId(), 0x2C41);
     EXPECT_EQ(log.lines(), (Lines{"[the fub firmware file name is:]Fw_1.10.fub", "HC_OK", "HC_OK",
                                   "HC_OK", "HC_OK"}));
 }
@@ -120,7 +120,7 @@ TEST_P(FailedStep, EndsOnEncounteredProblem) {
     ASSERT_TRUE(waitForScreen(6));
     EXPECT_EQ(screens(), (std::vector<int>{5, 10, 6}));
     expectScreen(6);
-    EXPECT_EQ(window->updateState(), 0);
+    EXPECT_EQ(static_cast<int>(window->updateState()), 0);
     const Lines lines = log.lines();
     if (*c.line != '\0') {
         EXPECT_EQ(lines.back(), c.line);
@@ -135,8 +135,7 @@ TEST_P(FailedStep, EndsOnEncounteredProblem) {
 
 RefusingBackend::Match BlockWrite(std::uint8_t number) {
     return [number](std::span<const std::uint8_t> report) {
-        return Command(kBootloaderBlockReport, kBootloaderWrite)(report) &&
-               report[kBlockNumberOffset] == number;
+        return Command(0x81, 0x06)(report) && report[2] == number;
     };
 }
 
@@ -148,34 +147,25 @@ INSTANTIATE_TEST_SUITE_P(
     UpdaterWindow, FailedStep,
     testing::Values(
         FailureCase{"unlock_refused",
-                    [](UpdaterWindowTest& w) {
-                        w.backend->refuse(Command(0x60, kCommandBootloaderRequest), 4);
-                    },
+                    [](UpdaterWindowTest& w) { w.backend->refuse(Command(0x60, 0x3A), 4); },
                     " v2_Send_bl_request failed after try to 3 times"},
         FailureCase{"bootloader_never_comes",
                     // The mouse answers the unlock request and then drops off the bus.
                     [](UpdaterWindowTest& w) { w.mouse->unplugAfter(2); },
                     " Open_Z41BL_device failed after try to 160 times"},
         FailureCase{"echo_refused",
-                    [](UpdaterWindowTest& w) {
-                        w.backend->refuse(Command(kBootloaderBlockReport, kBootloaderEcho), 1);
-                    },
+                    [](UpdaterWindowTest& w) { w.backend->refuse(Command(0x81, 0x01), 1); },
                     " rtn_int = v2_send_echo failed after try to 3 times"},
         FailureCase{"echo_differs",
                     [](UpdaterWindowTest& w) { withFaults(w, {.echoMismatch = true}); },
                     " rtn_int = v2_send_echo failed after try to 3 times"},
         FailureCase{"information_refused",
-                    [](UpdaterWindowTest& w) {
-                        w.backend->refuse(Command(kBootloaderCommandReport, kBootloaderInfo), 1);
-                    },
+                    [](UpdaterWindowTest& w) { w.backend->refuse(Command(0x80, 0x02), 1); },
                     " rtn_int = v2_get_bl_info failed after try to 3 times"},
         FailureCase{"another_bootloader",
-                    [](UpdaterWindowTest& w) { withFaults(w, {.infoProductId = kMouseProductId}); },
-                    ""},
+                    [](UpdaterWindowTest& w) { withFaults(w, {.infoProductId = 0x2C41}); }, ""},
         FailureCase{"start_refused",
-                    [](UpdaterWindowTest& w) {
-                        w.backend->refuse(Command(kBootloaderCommandReport, kBootloaderStart), 1);
-                    },
+                    [](UpdaterWindowTest& w) { w.backend->refuse(Command(0x80, 0x03), 1); },
                     "  v2_send_bl_start failed after try to 3 times"},
         FailureCase{"second_block_refused",
                     [](UpdaterWindowTest& w) { w.backend->refuse(BlockWrite(21), 1); },
@@ -188,10 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](UpdaterWindowTest& w) { withFaults(w, {.corruptBlock = 1, .corruptWrites = 2}); },
             " Send_bl_complete failed "},
         FailureCase{"complete_refused",
-                    [](UpdaterWindowTest& w) {
-                        w.backend->refuse(Command(kBootloaderCommandReport, kBootloaderComplete),
-                                          1);
-                    },
+                    [](UpdaterWindowTest& w) { w.backend->refuse(Command(0x80, 0x09), 1); },
                     " Send_bl_complete failed "}),
     [](const testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.what); });
 

@@ -23,10 +23,6 @@ constexpr char kNoticeText[] =
     "VARNE QZ Firmware Updater Software is trying to find the bootloader device, this may take "
     "several minutes";
 constexpr int kProgressMaximum = 100;
-// The update states that let OK start the update: the image is older or newer than the mouse's
-// firmware.
-constexpr int kStateOlder = 4;
-constexpr int kStateNewer = 5;
 
 // "NeoSans-Light" 11. Where that face is missing the free fallback face stands in at the same
 // height: the fields are 11 pixels high and 24 to 38 wide, and a 15-pixel face would cut the
@@ -90,7 +86,7 @@ void CZ41UpdaterDlg::showScreen(UpdaterScreen screen) {
     onWindowThread([this, screen] { placeScreen(static_cast<int>(screen)); });
 }
 
-void CZ41UpdaterDlg::setUpdateState(int state) {
+void CZ41UpdaterDlg::setUpdateState(UpdateState state) {
     onWindowThread([this, state] { updateState_ = state; });
 }
 
@@ -230,7 +226,7 @@ std::u16string CZ41UpdaterDlg::fieldText(int id) const {
 }
 
 void CZ41UpdaterDlg::okClicked() {
-    if (updateState_ == kStateOlder || updateState_ == kStateNewer) {
+    if (offersUpdate(updateState_)) {
         showScreen(UpdaterScreen::kFirmwareUpdate);
         startWorker(true);
         return;

@@ -63,13 +63,13 @@ public:
     // UpdaterView. Called on the window's thread they act at once; from the worker they are
     // queued to the window's thread.
     void showScreen(UpdaterScreen screen) override;
-    void setUpdateState(int state) override;
+    void setUpdateState(UpdateState state) override;
     void setProgress(int position) override;
     void setMouseVersionText(const std::u16string& text) override;
     void setFileVersionText(const std::u16string& text) override;
     void noticeBootloaderSearch() override;
 
-    int updateState() const { return updateState_; }
+    UpdateState updateState() const { return updateState_; }
     // The screen showing, 0 before the first.
     int currentScreen() const { return currentScreen_; }
     // The control with that id (1000-1003, 1007-1009).
@@ -117,7 +117,7 @@ private:
 
     std::map<std::u16string, QImage, std::less<>> pictures_;
     bool picturesLoaded_ = false;
-    int updateState_ = 0;
+    UpdateState updateState_ = UpdateState::kNone;
     int currentScreen_ = 0;
     std::u16string mouseVersionText_;
     std::u16string fileVersionText_;
