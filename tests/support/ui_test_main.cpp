@@ -1,4 +1,4 @@
-// The widget tests need one QApplication for the whole run; varneqz_test sets
+// The widget and window tests need one QApplication for the whole run; varneqz_test sets
 // QT_QPA_PLATFORM=offscreen, so no display is used.
 #include <gtest/gtest.h>
 
