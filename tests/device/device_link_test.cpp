@@ -18,7 +18,7 @@ std::vector<HidInterfaceInfo> otherDevices(const std::string& prefix) {
         {prefix + "keyboard", 0x046D, 0xC31C, 0x0001, 0x0006},
         {prefix + "vendor-lookalike", 0x1234, 0x2C41, 0xFF01, 0x0002},
         {prefix + "headset", 0x0D8C, 0x0014, 0x000C, 0x0001},
-        {prefix + "same-ids", kMouseVendorId, kMouseProductId, 0xFF00, 0x0001},
+        {prefix + "same-ids", 0x3E5A, 0x2C41, 0xFF00, 0x0001},
     };
 }
 

@@ -49,7 +49,7 @@ TEST(ApplyBenchmark, WallTimeOverMandatedWaits) {
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         ASSERT_TRUE(result.mouseFound);
-        ASSERT_EQ(result.selection, kDeviceSuccess);
+        ASSERT_EQ(result.selection, DeviceStatus::kSuccess);
         ratios.push_back(took.count() / kMandatedMs);
     }
     std::sort(ratios.begin(), ratios.end());
