@@ -54,9 +54,10 @@ TEST(ApplyBenchmark, WallTimeOverMandatedWaits) {
     }
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
-    std::printf("apply of 5 profiles: wall time / mandated waits (%.0f ms) = %.4f median, "
-                "%.4f best, %.4f worst over %d runs (goal <= 1.05)\n",
-                kMandatedMs, median, ratios.front(), ratios.back(), kRuns);
+    std::printf(
+        "apply of 5 profiles: wall time / mandated waits (%.0f ms) = %.4f median, "
+        "%.4f best, %.4f worst over %d runs (goal <= 1.05)\n",
+        kMandatedMs, median, ratios.front(), ratios.back(), kRuns);
     RecordProperty("apply_ratio_median", std::to_string(median));
     // Below 1 a mandated wait was skipped.
     EXPECT_GE(ratios.front(), 1.0);
