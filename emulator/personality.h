@@ -43,8 +43,8 @@ public:
     virtual ~Personality() = default;
     virtual std::uint16_t productId() const = 0;
     virtual std::vector<CollectionUsage> collections() const = 0;
-    // `collection` indexes collections(). Both return a transport error code (HidError::kOk when
-    // the report was taken or filled).
+    // `collection` indexes collections(). Both return kOk when the report was taken or
+    // filled, else a transport error.
     virtual HidError setFeature(std::size_t collection, std::span<const std::uint8_t> report) = 0;
     virtual HidError getFeature(std::size_t collection, std::span<std::uint8_t> report) = 0;
 };

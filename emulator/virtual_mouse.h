@@ -68,7 +68,7 @@ public:
     // ("3E5A-2C41-FF01-0002"); none while unplugged or restarting.
     std::vector<HidInterfaceInfo> interfaces() const;
     // Changes whenever the interfaces go away or change; a handle opened under another
-    // generation only gets HidError::kDeviceNotConnected.
+    // generation only gets kDeviceNotConnected.
     std::uint64_t generation() const { return generation_; }
 
     HidError setFeature(std::uint64_t generation, std::size_t collection,
