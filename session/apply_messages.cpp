@@ -23,7 +23,7 @@ std::u16string ascii(const std::string& text) {
 
 std::u16string uploadFailure(std::size_t index, DeviceStatus status) {
     const std::u16string profile = u"Profile " + ascii(std::to_string(index + 1));
-    if (status == kDeviceTooManyEvents) {
+    if (status == DeviceStatus::kTooManyEvents) {
         return profile + u" was not written to the mouse: its macros hold more than " +
                ascii(std::to_string(kMaxEventsPerImage)) + u" events.";
     }
@@ -51,14 +51,14 @@ std::vector<std::u16string> applyMessages(const ApplyReport& report) {
     }
     lines.clear();
     for (std::size_t i = 0; i < report.device.uploads.size(); ++i) {
-        if (report.device.uploads[i] != kDeviceSuccess) {
+        if (report.device.uploads[i] != DeviceStatus::kSuccess) {
             lines.push_back(uploadFailure(i, report.device.uploads[i]));
         }
     }
     if (!lines.empty()) {
         messages.push_back(joinLines(lines));
     }
-    if (report.device.selection != kDeviceSuccess) {
+    if (report.device.selection != DeviceStatus::kSuccess) {
         messages.emplace_back(kMouseNotFound);
     }
     return messages;
