@@ -82,16 +82,14 @@ TEST(BootloaderNumbers, BlockSumIsModulo65536) {
 }
 
 TEST(BootloaderNumbers, StatusNamesForTheLog) {
-    const auto nameOf = [](std::uint8_t byte) {
-        return statusName(static_cast<BootloaderStatus>(byte));
-    };
+    const auto nameOf = [](int byte) { return statusName(static_cast<BootloaderStatus>(byte)); };
     EXPECT_EQ(nameOf(1), u"HC_OK");
     EXPECT_EQ(nameOf(2), u"HC_CS_ERROR");
     EXPECT_EQ(nameOf(3), u"HC_NOT_READY");
     EXPECT_EQ(nameOf(4), u"HC_ERROR");
     EXPECT_EQ(nameOf(6), u"HC_RCVING");
-    for (const std::uint8_t unnamed : {0, 5, 7, 255}) {
-        EXPECT_EQ(nameOf(unnamed), u"") << int{unnamed};
+    for (const int unnamed : {0, 5, 7, 255}) {
+        EXPECT_EQ(nameOf(unnamed), u"") << unnamed;
     }
 }
 
