@@ -61,7 +61,7 @@ void ShellServices::followMouseProfile() {
         return;
     }
     std::uint8_t active = 0;
-    if (get_active_profile(window_.deviceLink(), active) != kDeviceSuccess) {
+    if (get_active_profile(window_.deviceLink(), active) != DeviceStatus::kSuccess) {
         return;
     }
     window_.followMouseProfile(active);

@@ -21,8 +21,8 @@ protected:
     }
     // The mouse's own profile button: the mouse makes `slot` its active profile.
     void mouseSelects(std::uint8_t slot) {
-        ASSERT_TRUE(window->deviceLink().isOpen() || window->deviceLink().open_device() == 1);
-        ASSERT_EQ(select_profile(window->deviceLink(), slot), kDeviceSuccess);
+        ASSERT_TRUE(window->deviceLink().isOpen() || window->deviceLink().open_device());
+        ASSERT_EQ(select_profile(window->deviceLink(), slot), DeviceStatus::kSuccess);
     }
 
     SingleInstance instance{QStringLiteral("varneqz-shell-test-%1").arg(::getpid())};
@@ -73,7 +73,7 @@ TEST_F(ShellServicesTest, LeavesTheWindowAloneUnlessItIsInFrontWithTheMouseOpenA
              ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
          }},
         {"no handle open", [this] { window->deviceLink().closeDevice(); }},
-        {"the query fails", [this] { mouse.refuseSends(kHidDeviceNotConnected, 1); }},
+        {"the query fails", [this] { mouse.refuseSends(HidError::kDeviceNotConnected, 1); }},
     };
     for (const Case& c : cases) {
         ShellServices& services = startShell();
