@@ -46,18 +46,27 @@ HidError DeviceLink::set_feature_with_retry(std::span<const std::uint8_t> report
     if (deviceHandle_ == nullptr) {
         return HidError::kDeviceNotConnected;
     }
-    const HidError error = deviceHandle_->setFeature(report);
-    if (!isTransient(error)) {
-        return error;
+    HidError error = deviceHandle_->setFeature(report);
+    if (isTransient(error)) {
+        error = deviceHandle_->setFeature(report);
     }
-    return deviceHandle_->setFeature(report);
+    if (error == HidError::kDeviceNotConnected) {
+        closeDevice();
+    }
+    return error;
 }
 
 PollResult DeviceLink::poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer) {
     for (int read = 1; read <= kMaxReplyReads; ++read) {
         CommandReport reply;
         std::copy(buffer.begin(), buffer.end(), reply.begin());
-        if (deviceHandle_ == nullptr || deviceHandle_->getFeature(reply) != HidError::kOk) {
+        if (deviceHandle_ == nullptr) {
+            return PollResult::kReadFailed;
+        }
+        if (const HidError error = deviceHandle_->getFeature(reply); error != HidError::kOk) {
+            if (error == HidError::kDeviceNotConnected) {
+                closeDevice();
+            }
             return PollResult::kReadFailed;
         }
         const std::uint8_t status = reply[kReplyStatusByte];
@@ -89,11 +98,7 @@ void DeviceLink::deviceRemoved() {
 }
 
 bool DeviceLink::discoverIfAbsent() {
-    if (devicePresent_ == 0 && !open_device()) {
-        closeDevice();
-        return false;
-    }
-    return true;
+    return isOpen() || open_device();
 }
 
 }  // namespace varneqz

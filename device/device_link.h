@@ -36,19 +36,21 @@ public:
 
     // Sends a feature report; a send that fails with one of the transient errors 21, 23, 29,
     // 87 or 1627 is sent once more at once and that attempt decides. kOk when the report was
-    // accepted, else the deciding error (kDeviceNotConnected without a handle).
+    // accepted, else the deciding error (kDeviceNotConnected without a handle). A mouse that
+    // is no longer connected takes the handle with it, so the next caller looks for it again.
     HidError set_feature_with_retry(std::span<const std::uint8_t> report);
 
     // Reads the 64-byte reply report until its status is done, then copies the reply into
-    // `buffer`, which holds the request (0x60, rest 0).
+    // `buffer`, which holds the request (0x60, rest 0). A read that finds the mouse no longer
+    // connected closes the handle.
     PollResult poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer);
 
     // Closes the handle, if any, and forgets it; `devicePresent` is left alone.
     void closeDevice();
     // The mouse was removed: no handle and `devicePresent` 0.
     void deviceRemoved();
-    // What callers run before talking to the mouse: discovery when `devicePresent` is 0,
-    // closing the handle again when it fails. True when the mouse is there to talk to.
+    // What callers run before talking to the mouse: discovery whenever no handle is open (also
+    // when `devicePresent` still says 1 from an earlier discovery). True when a handle is open.
     bool discoverIfAbsent();
 
     bool isOpen() const { return deviceHandle_ != nullptr; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "device/device_commands.h"
 #include "tests/device/device_fixture.h"
 #include "tests/device/hid_system.h"
@@ -86,6 +88,47 @@ TEST(DeviceLink, RemovalAndDiscovery) {
     f.mouse.plugIn();
     EXPECT_TRUE(f.link.discoverIfAbsent());
     EXPECT_EQ(f.link.devicePath(), kVendorPath);
+}
+
+TEST(DeviceLink, FindsTheMouseAgainAfterAFailedDiscovery) {
+    DeviceFixture f;
+    ASSERT_TRUE(f.open());
+    f.mouse.unplug();
+    EXPECT_FALSE(f.link.open_device());
+    EXPECT_FALSE(f.link.isOpen());
+
+    f.mouse.plugIn();
+    EXPECT_TRUE(f.link.discoverIfAbsent());
+    EXPECT_TRUE(f.link.isOpen());
+}
+
+TEST(DeviceLink, AMouseNoLongerConnectedTakesTheHandleWithIt) {
+    struct Case {
+        const char* name;
+        std::function<void(DeviceFixture&)> talk;
+    };
+    const Case cases[] = {
+        {"send", [](DeviceFixture& f) { f.link.set_feature_with_retry(commandBytes({0x60})); }},
+        {"read",
+         [](DeviceFixture& f) {
+             CommandReport reply{};
+             reply[0] = 0x60;
+             f.link.poll_reply(reply);
+         }},
+    };
+    for (const Case& c : cases) {
+        DeviceFixture f;
+        ASSERT_TRUE(f.open());
+        // Out and back in without anyone being told: the old handle is stale.
+        f.mouse.unplug();
+        f.mouse.plugIn();
+        c.talk(f);
+        EXPECT_FALSE(f.link.isOpen()) << c.name;
+
+        EXPECT_TRUE(f.link.discoverIfAbsent()) << c.name;
+        std::uint8_t active = 9;
+        EXPECT_EQ(get_active_profile(f.link, active), DeviceStatus::kSuccess) << c.name;
+    }
 }
 
 // Error codes as numbers: the retry rule is written in them.
