@@ -114,6 +114,14 @@ bool VirtualMouse::reachable(std::uint64_t generation, std::size_t collection) c
            collection < personality_->collections().size();
 }
 
+void VirtualMouse::pressProfileButton() {
+    state_.activeProfile =
+        static_cast<std::uint8_t>((state_.activeProfile + 1) % kMouseProfileCount);
+    if (stateObserver_) {
+        stateObserver_(state_);
+    }
+}
+
 void VirtualMouse::afterRequest() {
     if (stateChanged_) {
         stateChanged_ = false;

@@ -90,6 +90,10 @@ public:
     // again; else nothing.
     std::optional<std::uint32_t> msUntilBack() const;
 
+    // The mouse's own profile button: the next slot becomes the active profile (after the
+    // last slot, the first), as the state observer hears.
+    void pressProfileButton();
+
     // Transport faults. The next `count` sends to any collection fail with `error`.
     void refuseSends(HidError error, std::size_t count);
     // The mouse vanishes (at once, or after answering `requests` more requests) and stays

@@ -1,4 +1,5 @@
 #include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -24,12 +25,14 @@ int fail(const std::string& message) {
 }
 
 // SIGINT and SIGTERM arrive as readable data on the returned descriptor instead of ending the
-// program, so the sockets are removed on the way out.
-int stopSignals() {
+// program, so the sockets are removed on the way out; SIGUSR1, the mouse's own profile button,
+// arrives there too.
+int watchedSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGUSR1);
     if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
         return -1;
     }
@@ -92,9 +95,9 @@ int main(int argc, char** argv) {
     if (!folder) {
         return fail(error);
     }
-    const int stopFd = stopSignals();
-    if (stopFd < 0) {
-        return fail("cannot watch for SIGINT and SIGTERM");
+    const int signalFd = watchedSignals();
+    if (signalFd < 0) {
+        return fail("cannot watch for SIGINT, SIGTERM and SIGUSR1");
     }
     SocketBridge bridge(mouse, *folder);
     if (!bridge.start(error)) {
@@ -104,7 +107,18 @@ int main(int argc, char** argv) {
                 FormatFirmwareVersion(state.firmwareVersion).c_str(), state.activeProfile + 1,
                 options->bootloader ? ", in its bootloader" : "", folder->c_str());
     std::fflush(stdout);
-    if (!bridge.run(stopFd, error)) {
+    const auto onSignal = [&] {
+        signalfd_siginfo signal{};
+        if (::read(signalFd, &signal, sizeof signal) != sizeof signal) {
+            return true;
+        }
+        if (signal.ssi_signo != SIGUSR1) {
+            return false;
+        }
+        mouse.pressProfileButton();
+        return true;
+    };
+    if (!bridge.run(signalFd, onSignal, error)) {
         return fail(error);
     }
     return 0;

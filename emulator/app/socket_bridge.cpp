@@ -49,9 +49,9 @@ void SocketBridge::removeSockets() {
     connections_.clear();
 }
 
-bool SocketBridge::run(int stopFd, std::string& error) {
+bool SocketBridge::run(int signalFd, const std::function<bool()>& onSignal, std::string& error) {
     for (;;) {
-        std::vector<pollfd> watched{{stopFd, POLLIN, 0}};
+        std::vector<pollfd> watched{{signalFd, POLLIN, 0}};
         for (const Listener& listener : listeners_) {
             watched.push_back({listener.socket.fd(), POLLIN, 0});
         }
@@ -68,7 +68,7 @@ bool SocketBridge::run(int stopFd, std::string& error) {
             error = std::string("poll: ") + std::strerror(errno);
             return false;
         }
-        if (watched[0].revents != 0) {
+        if (watched[0].revents != 0 && !onSignal()) {
             return true;
         }
         // Answer first, then accept, so indexes into `watched` stay valid while answering.

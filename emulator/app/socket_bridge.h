@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ public:
 
     // Creates the sockets of the mouse's interfaces; false with `error` when one cannot be.
     bool start(std::string& error);
-    // Serves requests until `stopFd` becomes readable; false with `error` when the sockets
-    // could not be recreated after a restart.
-    bool run(int stopFd, std::string& error);
+    // Serves requests; whenever `signalFd` becomes readable `onSignal` runs, and the bridge
+    // stops when it returns false. False with `error` when the sockets could not be recreated
+    // after a restart.
+    bool run(int signalFd, const std::function<bool()>& onSignal, std::string& error);
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -94,6 +94,27 @@ TEST_F(DeviceEndToEnd, CommandLineDrivesTheVirtualMouseThroughItsSockets) {
     EXPECT_EQ(result.err, "varneqz-cli: VARNE QZ mouse not found\n");
 }
 
+TEST_F(DeviceEndToEnd, ProfileButtonSignalMovesTheActiveProfileOnAndRound) {
+    EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(),
+                        {"--active-profile", "4", "--state-dir", stateFolder().string()});
+    ASSERT_TRUE(emu.waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");
+    for (const char* expected : {"5", "1", "2"}) {
+        emu.pressProfileButton();
+        std::string shown;
+        for (int attempt = 0; attempt < 50 && shown.empty(); ++attempt) {
+            const ProgramResult result = cli("info");
+            if (result.out.find(std::string("Active profile: ") + expected) != std::string::npos) {
+                shown = result.out;
+            }
+        }
+        EXPECT_FALSE(shown.empty()) << expected;
+    }
+    EXPECT_NE(readWholeFile(stateFolder() / "state.json").find("\"activeProfile\": 1"),
+              std::string::npos)
+        << readWholeFile(stateFolder() / "state.json");
+    EXPECT_EQ(emu.stop(), 0);
+}
+
 TEST_F(DeviceEndToEnd, ApplyReportsAProfileWithTooManyMacroEvents) {
     EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), {});
     ASSERT_TRUE(emu.waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");

@@ -38,6 +38,8 @@ public:
 
     // Sends SIGTERM and returns the exit code, or -1 when it did not exit normally.
     int stop() { return process_.stop(); }
+    // The mouse's own profile button.
+    void pressProfileButton() { ::kill(process_.pid(), SIGUSR1); }
 
 private:
     static std::vector<std::string> commandLine(const std::filesystem::path& program,

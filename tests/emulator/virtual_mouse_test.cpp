@@ -142,3 +142,20 @@ TEST(VirtualMouse, StateObserverHearsOnlyChanges) {
 
 }  // namespace
 }  // namespace varneqz
+
+namespace varneqz {
+namespace {
+
+TEST(VirtualMouseProfileButton, MovesTheActiveProfileToTheNextSlotAndRound) {
+    VirtualMouse mouse;
+    std::vector<std::uint8_t> heard;
+    mouse.setStateObserver([&](const MouseState& state) { heard.push_back(state.activeProfile); });
+    for (int press = 0; press < 6; ++press) {
+        mouse.pressProfileButton();
+    }
+    EXPECT_EQ(heard, (std::vector<std::uint8_t>{1, 2, 3, 4, 0, 1}));
+    EXPECT_EQ(mouse.state().activeProfile, 1);
+}
+
+}  // namespace
+}  // namespace varneqz
