@@ -3,6 +3,7 @@
 //
 //   skingen --fonts <folder with DejaVuSans.ttf> --skins <bin folder>
 //   skingen --fonts <folder with DejaVuSans.ttf> --preview <folder>
+//   skingen --icon application|tray:<size>:<file> ...
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 
 #include "tools/skingen/art_kit.h"
+#include "tools/skingen/icon_art.h"
 #include "tools/skingen/skin_writer.h"
 #include "tools/skingen/window_art.h"
 #include "tools/skingen/window_painter.h"
@@ -52,13 +54,23 @@ int main(int argc, char** argv) {
     const QCommandLineOption preview(QStringLiteral("preview"),
                                      QStringLiteral("Write preview pictures into this folder."),
                                      QStringLiteral("folder"));
-    parser.addOptions({fonts, skins, preview});
+    const QCommandLineOption icon(QStringLiteral("icon"),
+                                  QStringLiteral("Draw an icon: application:<size>:<file> or "
+                                                 "tray:<size>:<file>; may be repeated."),
+                                  QStringLiteral("request"));
+    parser.addOptions({fonts, skins, preview, icon});
     parser.process(application);
+
+    QStringList problems;
+    // The icons need no font and no layout table.
+    if (parser.isSet(icon)) {
+        varneqz::skingen::WriteIcons(parser.values(icon), problems);
+        return Report(problems);
+    }
     if (!parser.isSet(fonts) || parser.isSet(skins) == parser.isSet(preview)) {
         parser.showHelp(64);
     }
 
-    QStringList problems;
     const QDir fontFolder(parser.value(fonts));
     const QString sans = AddFont(fontFolder, QStringLiteral("DejaVuSans.ttf"), problems);
     const QString bold = AddFont(fontFolder, QStringLiteral("DejaVuSans-Bold.ttf"), problems);

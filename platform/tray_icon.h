@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+namespace varneqz {
+
+// The configuration program's icon in the notification area, with the tip "VARNE QZ Optical
+// Gaming Mouse". It reports a double-click, a request for its menu (right button) and a
+// single left click: StatusNotifier hosts never send a double-click, so the window also
+// comes back on a single click there.
+class TrayIcon : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Whether the desktop shows icons in a notification area at all.
+    virtual bool isAvailable() const = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+
+signals:
+    void doubleClicked();
+    void contextRequested();
+    void triggered();
+};
+
+}  // namespace varneqz

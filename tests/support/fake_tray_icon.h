@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/tray_icon.h"
+
+namespace varneqz {
+
+// A tray icon for window tests: says whether a tray is there as told and remembers whether
+// it is shown; a test emits its signals (doubleClicked, contextRequested, triggered).
+class FakeTrayIcon final : public TrayIcon {
+public:
+    bool isAvailable() const override { return available; }
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+
+    bool available = true;
+    bool shown = false;
+};
+
+}  // namespace varneqz
