@@ -105,8 +105,9 @@ public:
         if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE || !knownFormat(value.format)) {
             return false;
         }
-        std::vector<std::uint8_t> bytes(value.items.size() *
-                                        static_cast<std::size_t>(value.format) / 8);
+        // xcb sends the items padded to whole 32-bit units and reads the padding from here.
+        const std::size_t size = value.items.size() * static_cast<std::size_t>(value.format) / 8;
+        std::vector<std::uint8_t> bytes((size + 3) / 4 * 4);
         for (std::size_t i = 0; i < value.items.size(); ++i) {
             storeItem(bytes.data() + i * static_cast<std::size_t>(value.format) / 8, value.format,
                       value.items[i]);
