@@ -55,7 +55,9 @@ public:
         }
         thread_ = std::thread([this] {
             std::string ignored;
-            bridge_->run(stopPipe_[0], ignored);
+            // A byte on the stop pipe ends the bridge.
+            bridge_->run(
+                stopPipe_[0], [] { return false; }, ignored);
         });
         return true;
     }
