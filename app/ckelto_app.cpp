@@ -7,6 +7,8 @@
 #include "app/shell_services.h"
 #include "device/clock.h"
 #include "platform/composite_hid_backend.h"
+#include "platform/host_pointer_settings.h"
+#include "platform/program_icons.h"
 #include "platform/single_instance.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/skin_font.h"
@@ -14,16 +16,6 @@
 #include "skin/skin_pictures.h"
 
 namespace varneqz {
-
-namespace {
-
-// Until a desktop's own pointer settings are reached, none is changed.
-class NoHostPointerSettings final : public HostPointerSettings {
-public:
-    HostPointerReport apply(const HostPointerValues&) override { return {}; }
-};
-
-}  // namespace
 
 int CKELTOApp::run() {
     const QString instanceName = QString::fromLatin1(kConfigurationProgramInstance);
@@ -46,8 +38,9 @@ int CKELTOApp::run() {
     const SkinPictureList pictures(skinFolder);
     const std::unique_ptr<HidBackend> backend = CreateSystemHidBackend();
     SteadyClock clock;
-    NoHostPointerSettings hostSettings;
-    CKELTODlg window({pictures, *backend, clock, hostSettings});
+    const std::unique_ptr<HostPointerSettings> hostSettings = createHostPointerSettings();
+    CKELTODlg window({pictures, *backend, clock, *hostSettings});
+    window.setWindowIcon(applicationIcon());
     window.initialise();
     ShellServices shell(window, instance);
     window.show();
