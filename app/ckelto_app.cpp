@@ -5,7 +5,7 @@
 
 #include "app/ckelto_dlg.h"
 #include "app/shell_services.h"
-#include "device/clock.h"
+#include "base/clock.h"
 #include "platform/composite_hid_backend.h"
 #include "platform/host_pointer_settings.h"
 #include "platform/program_icons.h"

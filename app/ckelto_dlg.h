@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/device_link.h"
 #include "device/hid_backend.h"
 #include "macro/macro_library.h"

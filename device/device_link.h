@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/device_protocol.h"
 #include "device/hid_backend.h"
 

@@ -30,7 +30,7 @@
 #include <span>
 #include <vector>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/hid_backend.h"
 #include "emulator/mouse_state.h"
 #include "emulator/personality.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "macro/macro_library.h"
 
 namespace varneqz {

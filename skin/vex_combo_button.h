@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <string>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "skin/skin_button.h"
 
 namespace varneqz {

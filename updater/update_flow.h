@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "updater/firmware_config.h"
 #include "updater/firmware_image.h"
 #include "updater/update_log.h"

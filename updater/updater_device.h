@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/device_commands.h"
 #include "device/hid_backend.h"
 #include "updater/firmware_image.h"

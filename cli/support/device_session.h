@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/device_link.h"
 #include "device/hid_backend.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/device_link.h"
 #include "emulator/normal_firmware.h"
 #include "emulator/virtual_mouse.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/device_link.h"
 #include "emulator/virtual_mouse.h"
 #include "emulator/virtual_mouse_backend.h"

@@ -2,7 +2,7 @@
 
 #include <QFontInfo>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "skin/menu_hook.h"
 #include "skin/notify_codes.h"
 #include "skin/rlm_combo_button.h"

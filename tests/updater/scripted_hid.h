@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/hid_backend.h"
 
 namespace varneqz {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "device/clock.h"
+#include "base/clock.h"
 
 namespace varneqz {
 

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "platform/composite_hid_backend.h"
 #include "platform/single_instance.h"
 #include "profile/folders.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "device/clock.h"
+#include "base/clock.h"
 #include "device/hid_backend.h"
 #include "skin/vex_button.h"
 #include "skin/vex_image_dialog.h"
