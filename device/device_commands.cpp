@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/little_endian.h"
+
 namespace varneqz {
 
 namespace {
@@ -55,8 +57,7 @@ DeviceStatus get_firmware_version(DeviceLink& link, std::uint16_t& version) {
     CommandReport reply;
     const DeviceStatus status = runCommand(link, kFirmwareVersion, 0, reply);
     if (status == DeviceStatus::kSuccess) {
-        version = static_cast<std::uint16_t>(reply[kReplyDataOffset] |
-                                             (reply[kReplyDataOffset + 1] << 8));
+        version = readLe<std::uint16_t>(reply, kReplyDataOffset).value_or(0);
     }
     return status;
 }

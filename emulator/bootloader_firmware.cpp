@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/little_endian.h"
 #include "emulator/normal_firmware.h"
 
 namespace varneqz {
@@ -131,18 +132,18 @@ void BootloaderFirmware::echo(std::span<const std::uint8_t> request) {
 
 void BootloaderFirmware::info() {
     CommandReply& reply = commandReply(BootloaderStatus::HC_OK);
-    WriteLe16(reply, kInfoOffset + kInfoVendorOffset, kMouseVendorId);
-    WriteLe16(reply, kInfoOffset + kInfoProductOffset, host_.bootloaderFaults().infoProductId);
+    writeLe(reply, kInfoOffset + kInfoVendorOffset, kMouseVendorId);
+    writeLe(reply, kInfoOffset + kInfoProductOffset, host_.bootloaderFaults().infoProductId);
 }
 
 void BootloaderFirmware::start(std::span<const std::uint8_t> request) {
     const std::size_t count = request[kStartCountOffset];
-    if (count == 0 || count > kMaxBlocks) {
+    const std::optional<std::uint32_t> sum = readLe<std::uint32_t>(request, kStartSumOffset);
+    if (count == 0 || count > kMaxBlocks || !sum) {
         commandReply(BootloaderStatus::HC_ERROR);
         return;
     }
-    transfer_ = Transfer{count, ReadLe32(request, kStartSumOffset),
-                         std::vector<std::uint8_t>(count * kBlockSize, 0),
+    transfer_ = Transfer{count, *sum, std::vector<std::uint8_t>(count * kBlockSize, 0),
                          std::vector<std::size_t>(count, 0)};
     commandReply(BootloaderStatus::HC_OK);
 }
@@ -159,7 +160,7 @@ void BootloaderFirmware::write(std::span<const std::uint8_t> request) {
         return;
     }
     const auto data = blockData(request);
-    if (BlockSum(data) != ReadLe16(request, kBlockSumOffset)) {
+    if (BlockSum(data) != readLe<std::uint16_t>(request, kBlockSumOffset)) {
         commandReply(BootloaderStatus::HC_CS_ERROR);
         return;
     }
@@ -182,7 +183,7 @@ void BootloaderFirmware::readBack(std::uint8_t number) {
         std::span<const std::uint8_t>(transfer_->data).subspan(*index * kBlockSize, kBlockSize);
     BlockReply& reply = blockReply(BootloaderStatus::HC_OK);
     reply[kBlockNumberOffset] = number;
-    WriteLe16(reply, kReadBackSumOffset, BlockSum(stored));
+    writeLe(reply, kReadBackSumOffset, BlockSum(stored));
     std::copy(stored.begin(), stored.end(), reply.begin() + kBlockDataOffset);
 }
 

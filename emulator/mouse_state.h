@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "device/device_protocol.h"
 #include "updater/bootloader_reports.h"
 
@@ -38,7 +39,7 @@ struct MouseState {
 
 // Our firmware's convention: its version (times 100) is in data bytes 0-1 of its image.
 inline std::uint16_t FirmwareVersionOf(std::span<const std::uint8_t> firmware) {
-    return firmware.size() < 2 ? 0 : ReadLe16(firmware, 0);
+    return readLe<std::uint16_t>(firmware, 0).value_or(0);
 }
 
 }  // namespace varneqz

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/little_endian.h"
 #include "emulator/bootloader_firmware.h"
 
 namespace varneqz {
@@ -116,7 +117,7 @@ HidError NormalFirmware::readLegacyReport(std::span<std::uint8_t> report) {
     }
     if (report[0] == kLegacyVersionReply && report.size() == kLegacyVersionReplyLength) {
         std::fill(report.begin() + 1, report.end(), 0);
-        WriteLe16(report, 1, host_.mouseState().firmwareVersion);
+        writeLe(report, 1, host_.mouseState().firmwareVersion);
         return HidError::kOk;
     }
     return HidError::kInvalidParameter;
@@ -173,9 +174,8 @@ void NormalFirmware::setReply(const CommandResult& result) {
 }
 
 NormalFirmware::CommandResult NormalFirmware::firmwareVersion(std::span<const std::uint8_t>) {
-    const std::uint16_t version = host_.mouseState().firmwareVersion;
-    return {kReplyDone,
-            {static_cast<std::uint8_t>(version), static_cast<std::uint8_t>(version >> 8)}};
+    const auto version = leBytes(host_.mouseState().firmwareVersion);
+    return {kReplyDone, {version.begin(), version.end()}};
 }
 
 NormalFirmware::CommandResult NormalFirmware::activeProfile(std::span<const std::uint8_t>) {

@@ -1,23 +1,29 @@
 #include "emulator/wire_format.h"
 
+#include "base/little_endian.h"
+
 namespace varneqz {
 
 namespace {
 
-void putLength(std::vector<std::uint8_t>& out, std::size_t length) {
-    out.push_back(static_cast<std::uint8_t>(length));
-    out.push_back(static_cast<std::uint8_t>(length >> 8));
+template <class T>
+void append(std::vector<std::uint8_t>& out, T value) {
+    const auto bytes = leBytes(value);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+// The header's length field and the report after it.
+void appendReport(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& report) {
+    append(out, static_cast<std::uint16_t>(report.size()));
+    out.insert(out.end(), report.begin(), report.end());
 }
 
 // The report after a header whose last two bytes are its length; nothing when the length
 // does not match the message or exceeds the limit.
 std::optional<std::vector<std::uint8_t>> reportAfter(std::span<const std::uint8_t> message,
                                                      std::size_t header) {
-    if (message.size() < header) {
-        return std::nullopt;
-    }
-    const std::size_t length = message[header - 2] | (message[header - 1] << 8);
-    if (length > kMaxWireReport || message.size() != header + length) {
+    const std::optional<std::uint16_t> length = readLe<std::uint16_t>(message, header - 2);
+    if (!length || *length > kMaxWireReport || message.size() != header + *length) {
         return std::nullopt;
     }
     const auto report = message.subspan(header);
@@ -28,19 +34,14 @@ std::optional<std::vector<std::uint8_t>> reportAfter(std::span<const std::uint8_
 
 std::vector<std::uint8_t> EncodeWireRequest(const WireRequest& request) {
     std::vector<std::uint8_t> out{static_cast<std::uint8_t>(request.operation)};
-    putLength(out, request.report.size());
-    out.insert(out.end(), request.report.begin(), request.report.end());
+    appendReport(out, request.report);
     return out;
 }
 
 std::vector<std::uint8_t> EncodeWireReply(const WireReply& reply) {
     std::vector<std::uint8_t> out;
-    const auto error = static_cast<std::uint32_t>(reply.error);
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(error >> shift));
-    }
-    putLength(out, reply.report.size());
-    out.insert(out.end(), reply.report.begin(), reply.report.end());
+    append(out, static_cast<std::uint32_t>(reply.error));
+    appendReport(out, reply.report);
     return out;
 }
 
@@ -57,13 +58,12 @@ std::optional<WireRequest> DecodeWireRequest(std::span<const std::uint8_t> messa
 }
 
 std::optional<WireReply> DecodeWireReply(std::span<const std::uint8_t> message) {
+    const std::optional<std::uint32_t> error = readLe<std::uint32_t>(message, 0);
     auto report = reportAfter(message, kWireReplyHeader);
-    if (!report) {
+    if (!error || !report) {
         return std::nullopt;
     }
-    const std::uint32_t error = message[0] | (message[1] << 8) | (message[2] << 16) |
-                                (static_cast<std::uint32_t>(message[3]) << 24);
-    return WireReply{static_cast<HidError>(error), std::move(*report)};
+    return WireReply{static_cast<HidError>(*error), std::move(*report)};
 }
 
 }  // namespace varneqz

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
 
+#include "base/little_endian.h"
 #include "profile/folders.h"
 
 #if defined(__unix__)
@@ -92,34 +95,29 @@ void DataStream::Ensure(std::int32_t n) {
     capacity_ = static_cast<std::int32_t>(grown);
 }
 
-DataStream& DataStream::put(const void* bytes, std::int32_t size) {
+template <class T>
+DataStream& DataStream::put(T value) {
+    constexpr auto size = static_cast<std::int32_t>(sizeof(T));
     Ensure(size);
-    if (capacity_ - length_ < size) {
+    const std::span<std::uint8_t> room(buffer_.get(), static_cast<std::size_t>(capacity_));
+    if (!writeLe(room, static_cast<std::size_t>(length_), value)) {
         overrun_ = true;
         return *this;
     }
-    std::memcpy(buffer_.get() + length_, bytes, static_cast<std::size_t>(size));
     length_ += size;
     return *this;
 }
 
 DataStream& DataStream::PutInt8(std::int8_t value) {
-    return put(&value, 1);
+    return put(value);
 }
 
 DataStream& DataStream::PutInt16(std::int16_t value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(bits),
-                                   static_cast<std::uint8_t>(bits >> 8)};
-    return put(bytes, 2);
+    return put(value);
 }
 
 DataStream& DataStream::PutInt32(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const std::uint8_t bytes[4] = {
-        static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-        static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-    return put(bytes, 4);
+    return put(value);
 }
 
 DataStream& DataStream::PutString(std::u16string_view text) {
@@ -148,35 +146,28 @@ DataStream& DataStream::PutInt32x4(const std::array<std::int32_t, 4>& values) {
     return *this;
 }
 
-bool DataStream::take(void* out, std::int32_t size) {
-    if (remaining() < size) {
+template <class T>
+T DataStream::take() {
+    const std::span<const std::uint8_t> data(buffer_.get(), static_cast<std::size_t>(length_));
+    const std::optional<T> value = readLe<T>(data, static_cast<std::size_t>(readPosition_));
+    if (!value) {
         overrun_ = true;
-        std::memset(out, 0, static_cast<std::size_t>(size));
-        return false;
+        return 0;
     }
-    std::memcpy(out, buffer_.get() + readPosition_, static_cast<std::size_t>(size));
-    readPosition_ += size;
-    return true;
+    readPosition_ += static_cast<std::int32_t>(sizeof(T));
+    return *value;
 }
 
 std::int8_t DataStream::GetInt8() {
-    std::int8_t value = 0;
-    take(&value, 1);
-    return value;
+    return take<std::int8_t>();
 }
 
 std::int16_t DataStream::GetInt16() {
-    std::uint8_t bytes[2];
-    take(bytes, 2);
-    return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+    return take<std::int16_t>();
 }
 
 std::int32_t DataStream::GetInt32() {
-    std::uint8_t bytes[4];
-    take(bytes, 4);
-    return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | (std::uint32_t{bytes[1]} << 8) |
-                                     (std::uint32_t{bytes[2]} << 16) |
-                                     (std::uint32_t{bytes[3]} << 24));
+    return take<std::int32_t>();
 }
 
 std::u16string DataStream::GetString() {

@@ -60,8 +60,11 @@ public:
     bool overrun() const { return overrun_; }
 
 private:
-    bool take(void* out, std::int32_t size);
-    DataStream& put(const void* bytes, std::int32_t size);
+    // One integer, little-endian; a refused read gives 0.
+    template <class T>
+    T take();
+    template <class T>
+    DataStream& put(T value);
     void reset();
 
     std::unique_ptr<std::uint8_t[]> buffer_;

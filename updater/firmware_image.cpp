@@ -6,6 +6,8 @@
 #include <limits>
 #include <span>
 
+#include "base/little_endian.h"
+
 namespace varneqz {
 
 namespace {
@@ -17,18 +19,19 @@ std::size_t readBytes(std::istream& in, std::uint8_t* out, std::size_t size) {
 }
 
 void copyHeader(std::span<const std::uint8_t, kImageHeaderSize> header, FirmwareImage& image) {
-    image.dataLength = ReadLe32(header, 2);
-    image.vendorId = ReadLe16(header, 6);
-    image.productId = ReadLe16(header, 8);
-    image.version = ReadLe16(header, 10);
-    image.checksum = ReadLe32(header, 12);
+    // The header is whole here, so every field is there to read.
+    image.dataLength = readLe<std::uint32_t>(header, 2).value_or(0);
+    image.vendorId = readLe<std::uint16_t>(header, 6).value_or(0);
+    image.productId = readLe<std::uint16_t>(header, 8).value_or(0);
+    image.version = readLe<std::uint16_t>(header, 10).value_or(0);
+    image.checksum = readLe<std::uint32_t>(header, 12).value_or(0);
     image.imageName.clear();
-    for (std::size_t i = kImageNameOffset; i < kImageNameOffset + kImageNameSize; i += 2) {
-        const auto c = static_cast<char16_t>(ReadLe16(header, i));
-        if (c == 0) {
+    const auto name = header.subspan<kImageNameOffset, kImageNameSize>();
+    for (std::size_t i = 0; const auto c = readLe<char16_t>(name, i); i += 2) {
+        if (*c == 0) {
             break;
         }
-        image.imageName.push_back(c);
+        image.imageName.push_back(*c);
     }
 }
 

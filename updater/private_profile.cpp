@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/little_endian.h"
 #include "profile/text.h"
 
 namespace varneqz {
@@ -12,8 +13,8 @@ namespace {
 std::u16string decode(std::span<const std::uint8_t> bytes) {
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
         std::u16string text;
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            text.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+        for (std::size_t i = 2; const auto unit = readLe<char16_t>(bytes, i); i += 2) {
+            text.push_back(*unit);
         }
         return text;
     }

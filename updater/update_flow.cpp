@@ -1,5 +1,6 @@
 #include "updater/update_flow.h"
 
+#include "base/little_endian.h"
 #include "device/device_commands.h"
 
 namespace varneqz {
@@ -142,8 +143,8 @@ bool UpdateFlow::runFullUpdate() {
     if (status != BootloaderStatus::HC_OK) {
         return fail(u" rtn_int = v2_get_bl_info failed after try to 3 times");
     }
-    if (ReadLe16(info, kInfoVendorOffset) != kMouseVendorId ||
-        ReadLe16(info, kInfoProductOffset) != kBootloaderProductId) {
+    if (readLe<std::uint16_t>(info, kInfoVendorOffset) != kMouseVendorId ||
+        readLe<std::uint16_t>(info, kInfoProductOffset) != kBootloaderProductId) {
         return fail({});
     }
     clock_.sleepMs(kBeforeTransferWaitMs);

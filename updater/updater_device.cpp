@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/little_endian.h"
+
 namespace varneqz {
 
 namespace {
@@ -157,7 +159,7 @@ DeviceStatus UpdaterDevice::get_firmware_version(std::uint16_t& version) {
         if (!read(reply)) {
             return DeviceStatus::kFailure;
         }
-        version = ReadLe16(reply, kReplyDataOffset);
+        version = readLe<std::uint16_t>(reply, kReplyDataOffset).value_or(0);
         return DeviceStatus::kSuccess;
     }
     auto request = report<kLegacyVersionRequestLength>(kLegacyVersionRequest);
@@ -167,7 +169,7 @@ DeviceStatus UpdaterDevice::get_firmware_version(std::uint16_t& version) {
     }
     // The legacy mouse counts as answered even when its version cannot be read.
     auto reply = report<kLegacyVersionReplyLength>(kLegacyVersionReply);
-    version = read(reply) ? ReadLe16(reply, 1) : 0;
+    version = read(reply) ? readLe<std::uint16_t>(reply, 1).value_or(0) : 0;
     return DeviceStatus::kSuccess;
 }
 
@@ -232,7 +234,7 @@ BootloaderStatus UpdaterDevice::v2_get_bl_info(BootloaderInfo& info) {
 BootloaderStatus UpdaterDevice::v2_send_bl_start(std::uint32_t imageSum, std::uint8_t blockCount) {
     auto request = bootloaderCommand(kBootloaderStart);
     request[kStartCountOffset] = blockCount;
-    WriteLe32(request, kStartSumOffset, imageSum);
+    writeLe(request, kStartSumOffset, imageSum);
     auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
     if (exchange(request, kStartWaitMs, reply).sent) {
         clock_.sleepMs(kStartSettleMs);
@@ -243,7 +245,7 @@ BootloaderStatus UpdaterDevice::v2_send_bl_start(std::uint32_t imageSum, std::ui
 BootloaderStatus UpdaterDevice::v2_send_block(const FirmwareBlock& block, std::uint8_t number) {
     auto request = blockRequest(kBootloaderWrite, block);
     request[kBlockNumberOffset] = number;
-    WriteLe16(request, kBlockSumOffset, BlockSum(block));
+    writeLe(request, kBlockSumOffset, BlockSum(block));
     auto reply = report<kBootloaderCommandLength>(kBootloaderCommandReport);
     exchange(request, kWriteWaitMs, reply);
     return replyStatus(reply);
@@ -267,7 +269,7 @@ BootloaderStatus UpdaterDevice::v2_makesure_block(const FirmwareBlock& block, st
         return BootloaderStatus::kNone;
     }
     clock_.sleepMs(kVerifyWaitMs);
-    if (ReadLe16(reply, kReadBackSumOffset) == sum) {
+    if (readLe<std::uint16_t>(reply, kReadBackSumOffset) == sum) {
         return BootloaderStatus::HC_OK;
     }
     return v2_send_block(block, number);

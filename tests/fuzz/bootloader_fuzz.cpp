@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "emulator/bootloader_firmware.h"
 #include "emulator/virtual_mouse.h"
 
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 command[1] = kBootloaderStart;
                 command[kStartCountOffset] = static_cast<std::uint8_t>(count);
-                WriteLe32(command, kStartSumOffset, ByteSum(image));
+                writeLe<std::uint32_t>(command, kStartSumOffset, ByteSum(image));
                 check(mouse.setFeature(generation, 0, command) == HidError::kOk);
                 break;
             }
@@ -111,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fillBlock(blockData, input.next(), index);
                 block[1] = kBootloaderWrite;
                 block[kBlockNumberOffset] = BlockNumber(index);
-                WriteLe16(block, kBlockSumOffset, BlockSum(blockData));
+                writeLe<std::uint16_t>(block, kBlockSumOffset, BlockSum(blockData));
                 check(mouse.setFeature(generation, 0, block) == HidError::kOk);
                 break;
             }
@@ -133,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const MouseState& state = mouse.state();
         check(state.firmware.size() % kBlockSize == 0);
         check(state.firmware.size() <= kMaxBlocks * kBlockSize);
-        check(state.firmware.empty() || state.firmwareVersion == ReadLe16(state.firmware, 0));
+        check(state.firmware.empty() ||
+              state.firmwareVersion == readLe<std::uint16_t>(state.firmware, 0));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "updater/bootloader_reports.h"
 #include "updater/firmware_image.h"
 
@@ -29,13 +30,14 @@ struct ImageFile {
         std::vector<std::uint8_t> file(kImageHeaderSize, 0);
         file[0] = 0xA5;  // reserved, never read
         file[1] = 0x5A;
-        WriteLe32(file, 2, dataLength);
-        WriteLe16(file, 6, vendorId);
-        WriteLe16(file, 8, productId);
-        WriteLe16(file, 10, version);
-        WriteLe32(file, 12, checksum);
+        writeLe<std::uint32_t>(file, 2, dataLength);
+        writeLe<std::uint16_t>(file, 6, vendorId);
+        writeLe<std::uint16_t>(file, 8, productId);
+        writeLe<std::uint16_t>(file, 10, version);
+        writeLe<std::uint32_t>(file, 12, checksum);
         for (std::size_t i = 0; i < name.size() && i < kImageNameSize / 2; ++i) {
-            WriteLe16(file, kImageNameOffset + 2 * i, static_cast<std::uint16_t>(name[i]));
+            writeLe<std::uint16_t>(file, kImageNameOffset + 2 * i,
+                                   static_cast<std::uint16_t>(name[i]));
         }
         file.insert(file.end(), data.begin(), data.end());
         return file;
@@ -54,7 +56,7 @@ inline std::vector<std::uint8_t> PatternData(std::size_t size) {
 // PatternData whose bytes 0-1 hold `version`, where the mouse's firmware keeps its version.
 inline std::vector<std::uint8_t> FirmwareData(std::size_t size, std::uint16_t version) {
     std::vector<std::uint8_t> data = PatternData(size);
-    WriteLe16(data, 0, version);
+    writeLe<std::uint16_t>(data, 0, version);
     return data;
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "base/little_endian.h"
 #include "skin/layouts/window_layouts.h"
 #include "tests/device_e2e/emulator_process.h"
 #include "tests/support/run_program.h"
@@ -115,7 +116,7 @@ protected:
         std::filesystem::create_directory_symlink(VARNEQZ_UPDATER_SKINS,
                                                   program() / "VARNEQZUpdater_Skins");
         imageData_ = PatternData(kImageSize);
-        WriteLe16(imageData_, 0, kImageVersion);
+        writeLe<std::uint16_t>(imageData_, 0, kImageVersion);
         ImageFile image(imageData_);
         image.version = kImageVersion;
         const std::vector<std::uint8_t> bytes = image.bytes();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "base/little_endian.h"
 #include "emulator/bootloader_firmware.h"
 #include "profile/text.h"
 #include "skin/layouts/window_layouts.h"
@@ -57,7 +58,7 @@ UpdaterWindowTest::~UpdaterWindowTest() {
 void UpdaterWindowTest::writeFirmware(std::uint16_t version, std::size_t dataSize) {
     imageData_ = PatternData(dataSize);
     if (dataSize >= 2) {
-        WriteLe16(imageData_, 0, version);
+        writeLe<std::uint16_t>(imageData_, 0, version);
     }
     ImageFile file(imageData_);
     file.version = version;
