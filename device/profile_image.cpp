@@ -4,7 +4,9 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "base/little_endian.h"
 #include "device/key_translation.h"
 #include "device/windows1252.h"
 
@@ -14,9 +16,9 @@ namespace {
 
 constexpr std::size_t kNameOffset = 1;
 constexpr std::size_t kNameBytes = 15;
-constexpr std::size_t kImageLengthOffset = 17;
 constexpr std::size_t kMacroStreamsOffset = 800;
 constexpr std::size_t kEventSize = 7;
+constexpr std::size_t kButtonEntrySize = 7;
 constexpr std::uint8_t kMaxLiftOff = 31;
 constexpr std::uint8_t kSensitivityStepCount = 3;
 constexpr std::uint8_t kButtonEntryEnd = 0x0F;
@@ -27,39 +29,106 @@ constexpr std::uint16_t kKeyboardEvent = 1;
 constexpr std::array<std::size_t, kButtonCount> kButtonOffsets{101, 108, 115, 122, 129,
                                                                136, 143, 171, 178};
 
-struct LightingZone {
+// A setting the image holds at a fixed place: the low `width` bytes of what `source` gives,
+// little-endian.
+struct ImageField {
+    std::string_view name;
     std::size_t offset;
-    std::int32_t modeBit;
-    Colour ProfileRecord::*colour;
+    std::size_t width;
+    std::uint32_t (*source)(const ProfileRecord&);
 };
 
-// Zone 4 has three lights, written one after the other.
-constexpr LightingZone kZones[] = {
-    {23, 1, &ProfileRecord::wheelColour}, {27, 8, &ProfileRecord::logoColour},
-    {33, 2, &ProfileRecord::zone3Colour}, {37, 4, &ProfileRecord::zone4Colour},
-    {41, 4, &ProfileRecord::zone4Colour}, {45, 4, &ProfileRecord::zone4Colour},
+template <auto Member>
+constexpr std::uint32_t recordValue(const ProfileRecord& record) {
+    return static_cast<std::uint32_t>(record.*Member);
+}
+
+template <std::uint32_t Value>
+constexpr std::uint32_t fixedValue(const ProfileRecord&) {
+    return Value;
+}
+
+// A zone's colour is sent only when the lighting mode lights the zone.
+template <Colour ProfileRecord::*Zone, std::int32_t ModeBit>
+constexpr std::uint32_t zoneColour(const ProfileRecord& record) {
+    return (record.lightMode & ModeBit) != 0 ? record.*Zone : 0;
+}
+
+constexpr std::uint32_t cappedLiftOff(const ProfileRecord& record) {
+    return std::min(record.liftOffDistance, kMaxLiftOff);
+}
+
+constexpr auto kEffect = recordValue<&ProfileRecord::lightEffect>;
+constexpr auto kXySeparate = recordValue<&ProfileRecord::xySeparate>;
+constexpr auto kZone4Colour = zoneColour<&ProfileRecord::zone4Colour, 4>;
+
+// Every setting of the image but the name and the button entries. Zone 4 has three lights,
+// one after the other; each sensitivity stage repeats whether x and y are separate.
+constexpr ImageField kImageFields[] = {
+    {"slot index", 0, 1, recordValue<&ProfileRecord::slotIndex>},
+    {"image length", 17, 4, fixedValue<kProfileImageSize>},
+    {"report rate", 21, 1, recordValue<&ProfileRecord::reportRate>},
+    {"enabled", 22, 1, recordValue<&ProfileRecord::enabled>},
+    {"wheel colour", 23, 3, zoneColour<&ProfileRecord::wheelColour, 1>},
+    {"wheel effect", 26, 1, kEffect},
+    {"logo colour", 27, 3, zoneColour<&ProfileRecord::logoColour, 8>},
+    {"logo effect", 30, 1, kEffect},
+    {"zone 3 colour", 33, 3, zoneColour<&ProfileRecord::zone3Colour, 2>},
+    {"zone 3 effect", 36, 1, kEffect},
+    {"zone 4 light 1 colour", 37, 3, kZone4Colour},
+    {"zone 4 light 1 effect", 40, 1, kEffect},
+    {"zone 4 light 2 colour", 41, 3, kZone4Colour},
+    {"zone 4 light 2 effect", 44, 1, kEffect},
+    {"zone 4 light 3 colour", 45, 3, kZone4Colour},
+    {"zone 4 light 3 effect", 48, 1, kEffect},
+    {"stage prefix", 50, 1, recordValue<&ProfileRecord::stagePrefix>},
+    {"stage 1 x and y separate", 51, 1, kXySeparate},
+    {"stage 1 step x", 52, 2, recordValue<&ProfileRecord::stepX1>},
+    {"stage 1 step y", 54, 2, recordValue<&ProfileRecord::stepY1>},
+    {"stage 2 x and y separate", 60, 1, kXySeparate},
+    {"stage 2 step x", 61, 2, recordValue<&ProfileRecord::stepX2>},
+    {"stage 2 step y", 63, 2, recordValue<&ProfileRecord::stepY2>},
+    {"lift-off distance", 70, 1, cappedLiftOff},
+    {"angle snap level", 72, 1, recordValue<&ProfileRecord::angleSnapLevel>},
+    {"stage 3 x and y separate", 81, 1, kXySeparate},
+    {"stage 3 step x", 82, 2, recordValue<&ProfileRecord::stepX3>},
+    {"stage 3 step y", 84, 2, recordValue<&ProfileRecord::stepY3>},
+    {"sensitivity step count", 86, 1, fixedValue<kSensitivityStepCount>},
+    {"defined mode", 87, 1, recordValue<&ProfileRecord::definedModeOn>},
+    {"angle value", 88, 1, recordValue<&ProfileRecord::angleValue>},
 };
 
-class ImageWriter {
-public:
-    explicit ImageWriter(ProfileImage& image) : image_(image) {}
-
-    void byte(std::size_t at, std::uint8_t value) { image_[at] = value; }
-    void lowByte(std::size_t at, std::int32_t value) {
-        image_[at] = static_cast<std::uint8_t>(value);
-    }
-    void word(std::size_t at, std::uint32_t value) {
-        image_[at] = static_cast<std::uint8_t>(value);
-        image_[at + 1] = static_cast<std::uint8_t>(value >> 8);
-    }
-    void dword(std::size_t at, std::uint32_t value) {
-        word(at, value);
-        word(at + 2, value >> 16);
-    }
-
-private:
-    ProfileImage& image_;
+struct ImageRange {
+    std::size_t offset;
+    std::size_t width;
 };
+
+// True when the fields, the name and the button entries are each one to four bytes (the
+// name and entries as they are), none overlaps another and all end before the macro streams.
+constexpr bool settingsLayoutHolds() {
+    std::array<ImageRange, std::size(kImageFields) + 1 + kButtonCount> ranges{};
+    std::size_t n = 0;
+    for (const ImageField& field : kImageFields) {
+        if (field.width == 0 || field.width > 4) {
+            return false;
+        }
+        ranges[n++] = {field.offset, field.width};
+    }
+    ranges[n++] = {kNameOffset, kNameBytes};
+    for (const std::size_t entry : kButtonOffsets) {
+        ranges[n++] = {entry, kButtonEntrySize};
+    }
+    std::sort(ranges.begin(), ranges.end(),
+              [](const ImageRange& a, const ImageRange& b) { return a.offset < b.offset; });
+    for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
+        if (ranges[i].offset + ranges[i].width > ranges[i + 1].offset) {
+            return false;
+        }
+    }
+    return ranges.back().offset + ranges.back().width <= kMacroStreamsOffset;
+}
+static_assert(settingsLayoutHolds(),
+              "profile image settings overlap, or reach into the macro streams at 800");
 
 // The macro a macro button plays: the copy its slot selects, if that copy is the macro the
 // button names; otherwise nothing.
@@ -84,50 +153,24 @@ bool isHoldMacro(std::span<const CMacroEvent> events) {
                         [](const CMacroEvent& e) { return e.flag == kReleaseFlag; });
 }
 
-void writeSettings(const ProfileRecord& record, ImageWriter& out) {
-    out.byte(0, record.slotIndex);
+void writeSettings(const ProfileRecord& record, ProfileImage& image) {
+    for (const ImageField& field : kImageFields) {
+        writeLe(image, field.offset, field.source(record), field.width);
+    }
     const std::string name = Windows1252FromUtf16(record.name, kNameBytes);
     for (std::size_t i = 0; i < name.size(); ++i) {
-        out.byte(kNameOffset + i, static_cast<std::uint8_t>(name[i]));
+        writeLe(image, kNameOffset + i, static_cast<std::uint8_t>(name[i]));
     }
-    out.dword(kImageLengthOffset, kProfileImageSize);
-    out.lowByte(21, record.reportRate);
-    out.lowByte(22, record.enabled);
-    for (const LightingZone& zone : kZones) {
-        if ((record.lightMode & zone.modeBit) != 0) {
-            const Colour colour = record.*zone.colour;
-            out.byte(zone.offset, static_cast<std::uint8_t>(colour));
-            out.byte(zone.offset + 1, static_cast<std::uint8_t>(colour >> 8));
-            out.byte(zone.offset + 2, static_cast<std::uint8_t>(colour >> 16));
-        }
-        out.lowByte(zone.offset + 3, record.lightEffect);
-    }
-    out.byte(50, record.stagePrefix);
-    out.lowByte(51, record.xySeparate);
-    out.word(52, static_cast<std::uint16_t>(record.stepX1));
-    out.word(54, static_cast<std::uint16_t>(record.stepY1));
-    out.lowByte(60, record.xySeparate);
-    out.word(61, static_cast<std::uint16_t>(record.stepX2));
-    out.word(63, static_cast<std::uint16_t>(record.stepY2));
-    out.byte(70, std::min(record.liftOffDistance, kMaxLiftOff));
-    out.byte(72, record.angleSnapLevel);
-    out.lowByte(81, record.xySeparate);
-    out.word(82, static_cast<std::uint16_t>(record.stepX3));
-    out.word(84, static_cast<std::uint16_t>(record.stepY3));
-    out.byte(86, kSensitivityStepCount);
-    out.lowByte(87, record.definedModeOn);
-    out.lowByte(88, record.angleValue);
 }
 
-void writeEvent(const CMacroEvent& event, std::size_t at, ImageWriter& out) {
+void writeEvent(const CMacroEvent& event, std::size_t at, ProfileImage& image) {
     const std::uint16_t code = event.kind == kKeyboardEvent
                                    ? KeyboardUsageForVirtualKey(event.code)
                                    : static_cast<std::uint16_t>(event.code);
-    out.byte(at, event.kind);
-    out.word(at + 1, code);
-    out.byte(at + 3, event.flag);
-    out.word(at + 4, static_cast<std::uint32_t>(event.delay));
-    out.byte(at + 6, static_cast<std::uint8_t>(static_cast<std::uint32_t>(event.delay) >> 16));
+    writeLe(image, at, event.kind);
+    writeLe(image, at + 1, code);
+    writeLe(image, at + 3, event.flag);
+    writeLe(image, at + 4, event.delay, 3);
 }
 
 }  // namespace
@@ -143,8 +186,8 @@ ProfileImageResult BuildProfileImage(const ProfileRecord& record) {
         return result;
     }
 
-    ImageWriter out(result.image);
-    writeSettings(record, out);
+    ProfileImage& image = result.image;
+    writeSettings(record, image);
     std::size_t streamAt = kMacroStreamsOffset;
     for (std::size_t i = 0; i < kButtonCount; ++i) {
         const ButtonAssignment& button = record.buttons[i];
@@ -154,16 +197,16 @@ ProfileImageResult BuildProfileImage(const ProfileRecord& record) {
         const ButtonCodes codes =
             ButtonCodesForFunction(button.function, button.parameter, isHoldMacro(events));
         const std::size_t entry = kButtonOffsets[i];
-        out.byte(entry, codes.classCode);
-        out.byte(entry + 1, codes.valueCode);
-        out.byte(entry + 6, kButtonEntryEnd);
+        writeLe(image, entry, codes.classCode);
+        writeLe(image, entry + 1, codes.valueCode);
+        writeLe(image, entry + 6, kButtonEntryEnd);
         if (codes.classCode != kMacroClassCode) {
             continue;
         }
-        out.word(entry + 2, static_cast<std::uint32_t>(streamAt));
-        out.word(entry + 4, static_cast<std::uint32_t>(events.size()));
+        writeLe(image, entry + 2, static_cast<std::uint16_t>(streamAt));
+        writeLe(image, entry + 4, static_cast<std::uint16_t>(events.size()));
         for (const CMacroEvent& event : events) {
-            writeEvent(event, streamAt, out);
+            writeEvent(event, streamAt, image);
             streamAt += kEventSize;
         }
         streamAt += kEventSize;  // the stream's terminator: seven zero bytes
