@@ -13,7 +13,7 @@
 #include "updater/clog.h"
 #include "updater/firmware_config.h"
 #include "updater/firmware_image.h"
-#include "updater/posix_log_platform.h"
+#include "platform/posix_log_platform.h"
 #include "updater/update_flow.h"
 #include "updater/updater_device.h"
 

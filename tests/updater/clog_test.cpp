@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "tests/support/temp_folder.h"
-#include "updater/posix_log_platform.h"
+#include "platform/posix_log_platform.h"
 
 namespace varneqz {
 namespace {

@@ -10,7 +10,7 @@
 #include "skin/skin_font.h"
 #include "skin/skin_picture.h"
 #include "updater/clog.h"
-#include "updater/posix_log_platform.h"
+#include "platform/posix_log_platform.h"
 #include "updater/ui/cz41_updater_dlg.h"
 
 namespace varneqz {

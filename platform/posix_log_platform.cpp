@@ -1,4 +1,4 @@
-#include "updater/posix_log_platform.h"
+#include "platform/posix_log_platform.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

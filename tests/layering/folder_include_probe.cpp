@@ -1,0 +1,3 @@
+#include "macro/macro_model.h"
+
+varneqz::CMacro probe;
