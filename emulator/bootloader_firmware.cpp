@@ -203,7 +203,7 @@ void BootloaderFirmware::complete() {
     }
     MouseState& state = host_.mouseState();
     state.firmware = std::move(transfer_->data);
-    state.firmwareVersion = FirmwareVersionOf(state.firmware);
+    state.firmwareVersion = firmwareVersionOf(state.firmware);
     host_.stateChanged();
     transfer_.reset();
     completed_ = true;

@@ -38,7 +38,7 @@ struct MouseState {
 };
 
 // Our firmware's convention: its version (times 100) is in data bytes 0-1 of its image.
-inline std::uint16_t FirmwareVersionOf(std::span<const std::uint8_t> firmware) {
+inline std::uint16_t firmwareVersionOf(std::span<const std::uint8_t> firmware) {
     return readLe<std::uint16_t>(firmware, 0).value_or(0);
 }
 

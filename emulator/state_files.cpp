@@ -63,7 +63,7 @@ void StateFiles::load(MouseState& state) const {
     const auto firmware = readSmallFile(firmwarePath(folder_), kMaxBlocks * kBlockSize);
     if (firmware && !firmware->empty() && firmware->size() % kBlockSize == 0) {
         state.firmware.assign(firmware->begin(), firmware->end());
-        state.firmwareVersion = FirmwareVersionOf(state.firmware);
+        state.firmwareVersion = firmwareVersionOf(state.firmware);
     }
 }
 

@@ -32,20 +32,20 @@ std::optional<std::vector<std::uint8_t>> reportAfter(std::span<const std::uint8_
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeWireRequest(const WireRequest& request) {
+std::vector<std::uint8_t> encodeWireRequest(const WireRequest& request) {
     std::vector<std::uint8_t> out{static_cast<std::uint8_t>(request.operation)};
     appendReport(out, request.report);
     return out;
 }
 
-std::vector<std::uint8_t> EncodeWireReply(const WireReply& reply) {
+std::vector<std::uint8_t> encodeWireReply(const WireReply& reply) {
     std::vector<std::uint8_t> out;
     append(out, static_cast<std::uint32_t>(reply.error));
     appendReport(out, reply.report);
     return out;
 }
 
-std::optional<WireRequest> DecodeWireRequest(std::span<const std::uint8_t> message) {
+std::optional<WireRequest> decodeWireRequest(std::span<const std::uint8_t> message) {
     auto report = reportAfter(message, kWireRequestHeader);
     if (!report || report->empty()) {
         return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<WireRequest> DecodeWireRequest(std::span<const std::uint8_t> messa
     return WireRequest{operation, std::move(*report)};
 }
 
-std::optional<WireReply> DecodeWireReply(std::span<const std::uint8_t> message) {
+std::optional<WireReply> decodeWireReply(std::span<const std::uint8_t> message) {
     const std::optional<std::uint32_t> error = readLe<std::uint32_t>(message, 0);
     auto report = reportAfter(message, kWireReplyHeader);
     if (!error || !report) {

@@ -35,10 +35,10 @@ struct WireReply {
     std::vector<std::uint8_t> report;
 };
 
-std::vector<std::uint8_t> EncodeWireRequest(const WireRequest& request);
-std::vector<std::uint8_t> EncodeWireReply(const WireReply& reply);
+std::vector<std::uint8_t> encodeWireRequest(const WireRequest& request);
+std::vector<std::uint8_t> encodeWireReply(const WireReply& reply);
 // Nothing unless the message is exactly one well-formed request or reply.
-std::optional<WireRequest> DecodeWireRequest(std::span<const std::uint8_t> message);
-std::optional<WireReply> DecodeWireReply(std::span<const std::uint8_t> message);
+std::optional<WireRequest> decodeWireRequest(std::span<const std::uint8_t> message);
+std::optional<WireReply> decodeWireReply(std::span<const std::uint8_t> message);
 
 }  // namespace varneqz

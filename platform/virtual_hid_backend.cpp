@@ -48,11 +48,11 @@ private:
             return WireReply{HidError::kInvalidParameter, {}};
         }
         const WireRequest request{operation, {report.begin(), report.end()}};
-        if (!socket_.Send(EncodeWireRequest(request))) {
+        if (!socket_.Send(encodeWireRequest(request))) {
             return std::nullopt;
         }
         const auto message = socket_.Receive(kMaxWireMessage);
-        return message ? DecodeWireReply(*message) : std::nullopt;
+        return message ? decodeWireReply(*message) : std::nullopt;
     }
 
     PacketSocket socket_;

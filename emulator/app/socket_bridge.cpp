@@ -103,7 +103,7 @@ bool SocketBridge::answer(const Connection& connection) {
         return false;  // the other side closed the handle
     }
     WireReply reply{HidError::kInvalidParameter, {}};
-    if (auto request = DecodeWireRequest(*message)) {
+    if (auto request = decodeWireRequest(*message)) {
         if (request->operation == WireOperation::kSetFeature) {
             reply.error =
                 mouse_.setFeature(servedGeneration_, connection.collection, request->report);
@@ -115,7 +115,7 @@ bool SocketBridge::answer(const Connection& connection) {
             }
         }
     }
-    return connection.socket.Send(EncodeWireReply(reply));
+    return connection.socket.Send(encodeWireReply(reply));
 }
 
 }  // namespace varneqz

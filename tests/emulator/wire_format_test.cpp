@@ -10,25 +10,25 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(WireFormat, GoldenBytes) {
-    EXPECT_EQ(EncodeWireRequest({WireOperation::kSetFeature, {0x60, 0x02}}),
+    EXPECT_EQ(encodeWireRequest({WireOperation::kSetFeature, {0x60, 0x02}}),
               (Bytes{0x01, 0x02, 0x00, 0x60, 0x02}));
-    EXPECT_EQ(EncodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[0], 0x02);
-    EXPECT_EQ(EncodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[2], 0x01);
-    EXPECT_EQ(EncodeWireReply({HidError::kFunctionFailed, {0x60, 0x01}}),
+    EXPECT_EQ(encodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[0], 0x02);
+    EXPECT_EQ(encodeWireRequest({WireOperation::kGetFeature, Bytes(0x101, 0)})[2], 0x01);
+    EXPECT_EQ(encodeWireReply({HidError::kFunctionFailed, {0x60, 0x01}}),
               (Bytes{0x5B, 0x06, 0x00, 0x00, 0x02, 0x00, 0x60, 0x01}));
-    EXPECT_EQ(EncodeWireReply({HidError::kOk, {}}), (Bytes{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(encodeWireReply({HidError::kOk, {}}), (Bytes{0, 0, 0, 0, 0, 0}));
 }
 
 TEST(WireFormat, RoundTrips) {
     const WireRequest request{WireOperation::kGetFeature, Bytes(1041, 0x61)};
-    const auto decoded = DecodeWireRequest(EncodeWireRequest(request));
+    const auto decoded = decodeWireRequest(encodeWireRequest(request));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->operation, request.operation);
     EXPECT_EQ(decoded->report, request.report);
 
     // Any code the other side sends comes through, named or not.
     const WireReply reply{static_cast<HidError>(0xDEADBEEF), Bytes(64, 7)};
-    const auto back = DecodeWireReply(EncodeWireReply(reply));
+    const auto back = decodeWireReply(encodeWireReply(reply));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->error, reply.error);
     EXPECT_EQ(back->report, reply.report);
@@ -42,17 +42,17 @@ TEST(WireFormat, RejectsMalformedRequests) {
              Bytes{0x01, 0x02, 0x00, 0x60},        // shorter than its length
              Bytes{0x01, 0x01, 0x00, 0x60, 0x00},  // longer than its length
          }) {
-        EXPECT_FALSE(DecodeWireRequest(message)) << message.size();
+        EXPECT_FALSE(decodeWireRequest(message)) << message.size();
     }
     Bytes tooLong{0x01, 0x01, 0x10};  // 4097 bytes announced and given
     tooLong.resize(3 + 4097, 0);
-    EXPECT_FALSE(DecodeWireRequest(tooLong));
+    EXPECT_FALSE(decodeWireRequest(tooLong));
 }
 
 TEST(WireFormat, RejectsMalformedReplies) {
     for (const Bytes& message :
          {Bytes{}, Bytes{0, 0, 0, 0, 0}, Bytes{0, 0, 0, 0, 1, 0}, Bytes{0, 0, 0, 0, 0, 0, 9}}) {
-        EXPECT_FALSE(DecodeWireReply(message)) << message.size();
+        EXPECT_FALSE(decodeWireReply(message)) << message.size();
     }
 }
 

@@ -23,12 +23,12 @@ void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace varneqz;
     const std::span<const std::uint8_t> input(data, size);
-    if (const auto request = DecodeWireRequest(input)) {
-        const std::vector<std::uint8_t> again = EncodeWireRequest(*request);
+    if (const auto request = decodeWireRequest(input)) {
+        const std::vector<std::uint8_t> again = encodeWireRequest(*request);
         check(std::equal(again.begin(), again.end(), input.begin(), input.end()));
     }
-    if (const auto reply = DecodeWireReply(input)) {
-        const std::vector<std::uint8_t> again = EncodeWireReply(*reply);
+    if (const auto reply = decodeWireReply(input)) {
+        const std::vector<std::uint8_t> again = encodeWireReply(*reply);
         check(std::equal(again.begin(), again.end(), input.begin(), input.end()));
     }
 

@@ -163,7 +163,7 @@ TEST(SocketBridge, AnswersAMalformedRequestWithAnError) {
     ASSERT_TRUE(socket->Send(garbage));
     const auto message = socket->Receive(kMaxWireMessage);
     ASSERT_TRUE(message);
-    const auto reply = DecodeWireReply(*message);
+    const auto reply = decodeWireReply(*message);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->error, HidError::kInvalidParameter);
     EXPECT_TRUE(reply->report.empty());
