@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "platform/composite_hid_backend.h"
+#include "platform/program_icons.h"
 #include "platform/single_instance.h"
 #include "profile/folders.h"
 #include "skin/layouts/skin_pictures.h"
@@ -35,6 +36,7 @@ int CZ41UpdaterApp::run() {
     CZ41UpdaterDlg window(
         {ProgramFolder(), skinFolder, *backend, clock, log,
          [] { return IsInstanceRunning(QString::fromLatin1(kConfigurationProgramInstance)); }});
+    window.setWindowIcon(applicationIcon());
     window.initialise();
     window.exec();
     return 0;
