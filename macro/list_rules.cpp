@@ -48,21 +48,11 @@ std::uint64_t countInParentheses(const std::u16string& candidate, std::size_t op
 
 Rect UnscrolledRowRect(std::size_t index, std::int32_t listWidth) {
     const std::int32_t top = rowTop(index);
-    return {kRowLeft, top, listWidth - kRowRightMargin, top + kRowHeight};
+    return Rect::fromEdges(kRowLeft, top, listWidth - kRowRightMargin, top + kRowHeight);
 }
 
 std::int32_t RowsPerPage(std::int32_t clientHeight) {
     return clientHeight / kRowHeight;
-}
-
-bool Contains(const Rect& rect, std::int32_t x, std::int32_t y) {
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
-Rect MovedDown(Rect rect, std::int32_t dy) {
-    rect.top += dy;
-    rect.bottom += dy;
-    return rect;
 }
 
 std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t minimum) {
@@ -120,7 +110,7 @@ std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t 
 }
 
 ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) {
-    if (rowCount == 0 || UnscrolledRowRect(rowCount - 1, 0).bottom <= clientHeight) {
+    if (rowCount == 0 || UnscrolledRowRect(rowCount - 1, 0).bottom() <= clientHeight) {
         return {};
     }
     const auto count = static_cast<std::int32_t>(rowCount);
@@ -135,7 +125,8 @@ NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int3
         moveUp = top + kRowHeight - clientHeight + kNewRowBottomGap;
         top = clientHeight - kRowHeight - kNewRowBottomGap;
     }
-    return {moveUp, {kNewRowLeft, top, clientWidth - kRowRightMargin, top + kRowHeight}};
+    return {moveUp,
+            Rect::fromEdges(kNewRowLeft, top, clientWidth - kRowRightMargin, top + kRowHeight)};
 }
 
 std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std::size_t remaining) {
@@ -149,23 +140,23 @@ std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std:
 }
 
 Rect EventRowRect(std::size_t index, const Rect& viewRect) {
-    return UnscrolledRowRect(index, viewRect.right);
+    return UnscrolledRowRect(index, viewRect.right());
 }
 
 std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_t eventCount,
                                                   const Rect& viewRect) {
-    const std::int32_t perPage = RowsPerPage(viewRect.bottom - viewRect.top);
+    const std::int32_t perPage = RowsPerPage(viewRect.height);
     if (eventCount == 0 || static_cast<std::int64_t>(eventCount) < perPage) {
         return std::nullopt;
     }
     const auto last = static_cast<std::int64_t>(eventCount) - 1;
     const std::int64_t row = std::min<std::int64_t>(std::max(value, perPage), last);
     const std::int32_t drop = row == perPage ? kEventListFirstScrollDrop : 0;
-    return ScrollTarget{static_cast<std::size_t>(row), viewRect.bottom + drop};
+    return ScrollTarget{static_cast<std::size_t>(row), viewRect.bottom() + drop};
 }
 
 Rect DelayFieldRect(const Rect& rowRect) {
-    return {rowRect.left + 120, rowRect.top + 2, rowRect.left + 172, rowRect.bottom};
+    return Rect::fromEdges(rowRect.x + 120, rowRect.y + 2, rowRect.x + 172, rowRect.bottom());
 }
 
 }  // namespace varneqz

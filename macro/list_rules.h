@@ -22,12 +22,6 @@ Rect UnscrolledRowRect(std::size_t index, std::int32_t listWidth);
 // Rows per page of a list `clientHeight` high (whole rows only).
 std::int32_t RowsPerPage(std::int32_t clientHeight);
 
-// Whether the point lies in the rectangle: left and top edges inside, right and bottom outside.
-bool Contains(const Rect& rect, std::int32_t x, std::int32_t y);
-
-// Moves the rectangle down by `dy` pixels (up when negative).
-Rect MovedDown(Rect rect, std::int32_t dy);
-
 // 1 + the largest of `ids` compared unsigned, taking the largest from `minimum` - 1 upward so
 // that the result is at least `minimum`. Should the largest be 0xFFFFFFFF, where 1 + it would
 // wrap to 0, the lowest identifier from `minimum` up that is not in use is taken instead.

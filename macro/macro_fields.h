@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "macro/macro_model.h"
@@ -9,9 +11,14 @@
 
 namespace varneqz {
 
+// Files and the command line's JSON give a rectangle by its edges.
 template <class Io, MaybeConst<Rect> R>
 void rectField(Io& io, const char* key, R& rect) {
-    io.rect(key, rect.left, rect.top, rect.right, rect.bottom);
+    std::array<int, 4> edges = rect.edges();
+    io.rect(key, edges[0], edges[1], edges[2], edges[3]);
+    if constexpr (!std::is_const_v<R>) {
+        rect = Rect::fromEdges(edges);
+    }
 }
 
 // 32 bytes in a .macro file.

@@ -147,7 +147,7 @@ void MacroLibrary::layOutEvents() {
     for (std::size_t i = 0; i < events.size(); ++i) {
         events[i].rowRect = EventRowRect(i, current_->viewRect);
     }
-    if (!events.empty() && current_->viewRect.bottom - events.back().rowRect.bottom < 0) {
+    if (!events.empty() && current_->viewRect.bottom() - events.back().rowRect.bottom() < 0) {
         const auto lastRow = static_cast<std::int32_t>(events.size()) - 1;
         tellOwner([lastRow](MacroListOwner& owner) { owner.scrollRange(lastRow); });
     }
@@ -165,7 +165,7 @@ void MacroLibrary::DeleteSelectedEvent() {
     auto& events = current_->events;
     events.erase(events.begin() + static_cast<std::ptrdiff_t>(*selected));
     for (std::size_t i = *selected; i < events.size(); ++i) {
-        events[i].rowRect = MovedDown(events[i].rowRect, -kRowHeight);
+        events[i].rowRect = events[i].rowRect.translated(0, -kRowHeight);
     }
     if (*selected < events.size()) {
         selectOnly(*selected);
@@ -219,9 +219,9 @@ void MacroLibrary::ScrollEvents(std::int32_t value) {
     if (!target) {
         return;
     }
-    const std::int32_t dy = target->bottom - events[target->row].rowRect.bottom;
+    const std::int32_t dy = target->bottom - events[target->row].rowRect.bottom();
     for (CEventItem& event : events) {
-        event.rowRect = MovedDown(event.rowRect, dy);
+        event.rowRect = event.rowRect.translated(0, dy);
     }
     Repaint();
 }
@@ -232,7 +232,7 @@ bool MacroLibrary::SelectEventAt(std::int32_t x, std::int32_t y) {
     }
     const auto& events = current_->events;
     const auto found = std::find_if(events.begin(), events.end(), [x, y](const CEventItem& event) {
-        return Contains(event.rowRect, x, y);
+        return event.rowRect.contains(x, y);
     });
     if (found == events.end()) {
         return false;

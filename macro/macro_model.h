@@ -5,17 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
+
 namespace varneqz {
-
-// left, top, right, bottom, in the list's client coordinates.
-struct Rect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-
-    bool operator==(const Rect&) const = default;
-};
 
 // What an event plays.
 enum EventKind : std::uint8_t {
@@ -39,6 +31,7 @@ inline constexpr std::uint8_t kFlagRelease = 1;
 
 // One event of a library macro, with its row in the event list.
 struct CEventItem {
+    // In the list's client coordinates.
     Rect rowRect;
     // 1 for the selected row; at most one event is selected after any editing operation.
     std::int32_t selected = 0;

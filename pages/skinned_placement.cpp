@@ -9,9 +9,8 @@ namespace varneqz {
 
 void placeSkinnedControl(QWidget& widget, const ControlLayout& layout,
                          const SkinPictureList& pictures) {
-    const LayoutRect& r = layout.rect;
-    const LayoutRect& from = layout.cutRect();
-    const SkinRect cut{from.x, from.y, from.right(), from.bottom()};
+    const Rect& r = layout.rect;
+    const Rect cut = layout.cutRect();
     widget.setGeometry(r.x, r.y, r.width, r.height);
     auto state = [&](int pictureState) {
         return Cuts(layout.cuts, pictureState) ? pictures.picture(layout.element, pictureState, cut)
@@ -19,21 +18,21 @@ void placeSkinnedControl(QWidget& widget, const ControlLayout& layout,
     };
     switch (layout.kind) {
         case ControlKind::Button: {
-            const QImage normal = state(kPictureNormal);
-            const QImage down = Cuts(layout.cuts, kPictureDown) ? state(kPictureDown) : normal;
-            static_cast<CVexButton&>(widget).SetPictures(normal, state(kPictureOver), down,
-                                                         state(kPictureDisable));
+            const QImage normal = state(kStateNormal);
+            const QImage down = Cuts(layout.cuts, kStateDown) ? state(kStateDown) : normal;
+            static_cast<CVexButton&>(widget).SetPictures(normal, state(kStateOver), down,
+                                                         state(kStateDisable));
             break;
         }
         case ControlKind::ComboButton:
             static_cast<CVexComboButton&>(widget).SetPictures(
-                state(kPictureNormal), state(kPictureOver), state(kPictureDown));
+                state(kStateNormal), state(kStateOver), state(kStateDown));
             break;
         case ControlKind::Static:
-            static_cast<CVexStatic&>(widget).SetBackgroundPicture(state(kPictureNormal));
+            static_cast<CVexStatic&>(widget).SetBackgroundPicture(state(kStateNormal));
             break;
         case ControlKind::Edit:
-            static_cast<CVexEdit&>(widget).setBackgroundPicture(state(kPictureNormal));
+            static_cast<CVexEdit&>(widget).setBackgroundPicture(state(kStateNormal));
             break;
         default:
             break;

@@ -5,17 +5,12 @@
 
 #include "macro/macro_model.h"
 #include "skin/argb.h"
-#include "skin/skin_rect.h"
 
 namespace varneqz {
 
 // Row colours of both skinned lists.
 inline constexpr Argb kRowTextColour = 0xFFBEBEBE;
 inline constexpr Argb kRowSelectedTextColour = 0xFF254D9D;
-
-inline SkinRect ToSkinRect(const Rect& rect) {
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
 
 // One row of the macro list.
 struct CBoxItem {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "skin/skin_rect.h"
+#include "base/geometry.h"
 
 namespace varneqz {
 
@@ -10,7 +10,7 @@ namespace varneqz {
 struct MenuItem {
     int id = 0;
     // In the menu's client coordinates, set when the menu is shown.
-    SkinRect rect;
+    Rect rect;
     std::u16string text;
     int userValue = 0;
     bool enabled = true;

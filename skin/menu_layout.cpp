@@ -6,12 +6,13 @@ MenuLayout LayoutMenu(int itemCount, int textHeight, int rightLimit) {
     MenuLayout layout;
     layout.height = itemCount * textHeight + 8;
     for (int i = 0; i < itemCount; ++i) {
-        layout.items.push_back({1, 4 + i * textHeight, rightLimit, 4 + (i + 1) * textHeight});
+        layout.items.push_back(
+            Rect::fromEdges(1, 4 + i * textHeight, rightLimit, 4 + (i + 1) * textHeight));
     }
     return layout;
 }
 
-SkinPoint MenuOrigin(MenuPlacement placement, SkinPoint at, SkinSize size) {
+Point MenuOrigin(MenuPlacement placement, Point at, Size size) {
     switch (placement) {
         case MenuPlacement::BottomLeft:
             return {at.x, at.y - size.height};
@@ -23,15 +24,15 @@ SkinPoint MenuOrigin(MenuPlacement placement, SkinPoint at, SkinSize size) {
     return at;
 }
 
-SkinPoint SubMenuOrigin(const SkinRect& menuWindow, const SkinRect& item) {
-    return {menuWindow.right - kSubMenuOverlap, menuWindow.top + item.top - kSubMenuOverlap};
+Point SubMenuOrigin(const Rect& menuWindow, const Rect& item) {
+    return {menuWindow.right() - kSubMenuOverlap, menuWindow.y + item.y - kSubMenuOverlap};
 }
 
-MenuArrow MenuArrowFor(const SkinRect& item) {
-    const SkinRect shifted = item.translated(kMenuTextIndent, 0);
-    return {{shifted.right, shifted.top + 5},
-            {shifted.right, shifted.bottom - 5},
-            {shifted.right + 5, (shifted.top + shifted.bottom) / 2}};
+MenuArrow MenuArrowFor(const Rect& item) {
+    const Rect shifted = item.translated(kMenuTextIndent, 0);
+    return {{shifted.right(), shifted.y + 5},
+            {shifted.right(), shifted.bottom() - 5},
+            {shifted.right() + 5, (shifted.y + shifted.bottom()) / 2}};
 }
 
 }  // namespace varneqz

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "skin/skin_rect.h"
+#include "base/geometry.h"
 
 namespace varneqz {
 
 struct MenuLayout {
     int height = 0;
-    std::vector<SkinRect> items;
+    std::vector<Rect> items;
 };
 
 // Item rows textHeight tall below a 4-pixel margin, from x 1 to rightLimit; the window is
@@ -23,19 +23,19 @@ enum class MenuPlacement {
 };
 
 // The window's top-left corner for a menu of `size` shown at `at`.
-SkinPoint MenuOrigin(MenuPlacement placement, SkinPoint at, SkinSize size);
+Point MenuOrigin(MenuPlacement placement, Point at, Size size);
 
 // A sub-menu opens beside its menu, overlapping it by 5 pixels, level with its item.
 inline constexpr int kSubMenuOverlap = 5;
-SkinPoint SubMenuOrigin(const SkinRect& menuWindow, const SkinRect& item);
+Point SubMenuOrigin(const Rect& menuWindow, const Rect& item);
 
 // Items are drawn 10 pixels right of their rectangle; the sub-menu arrow sits at its right.
 inline constexpr int kMenuTextIndent = 10;
 struct MenuArrow {
-    SkinPoint top;
-    SkinPoint bottom;
-    SkinPoint tip;
+    Point top;
+    Point bottom;
+    Point tip;
 };
-MenuArrow MenuArrowFor(const SkinRect& item);
+MenuArrow MenuArrowFor(const Rect& item);
 
 }  // namespace varneqz

@@ -2,44 +2,41 @@
 
 namespace varneqz {
 
-ScrollLayout LayoutScrollBar(SkinSize client, SkinSize firstButton, SkinSize secondButton,
-                             SkinSize thumb) {
+ScrollLayout LayoutScrollBar(Size client, Size firstButton, Size secondButton, Size thumb) {
     const int c = client.width;
     const int h = client.height;
     ScrollLayout layout;
     layout.horizontal = h < c;
     if (layout.horizontal) {
         layout.firstButton = {0, 0, firstButton.width, h};
-        layout.secondButton = {c - secondButton.width, 0, c, h};
-        layout.track = {firstButton.width, 0, c - secondButton.width, h};
-        layout.thumb = {firstButton.width, 0, firstButton.width + thumb.width, h};
+        layout.secondButton = {c - secondButton.width, 0, secondButton.width, h};
+        layout.track = Rect::fromEdges(firstButton.width, 0, c - secondButton.width, h);
+        layout.thumb = {firstButton.width, 0, thumb.width, h};
     } else {
         layout.firstButton = {0, 0, c, firstButton.height};
-        layout.secondButton = {0, h - secondButton.height, c, h};
-        layout.track = {0, firstButton.height, c, h - secondButton.height};
-        layout.thumb = {0, firstButton.height, c, firstButton.height + thumb.height};
+        layout.secondButton = {0, h - secondButton.height, c, secondButton.height};
+        layout.track = Rect::fromEdges(0, firstButton.height, c, h - secondButton.height);
+        layout.thumb = {0, firstButton.height, c, thumb.height};
     }
     return layout;
 }
 
-SkinRect ScrollThumbFor(const ScrollLayout& layout, int value, ValueRange range) {
-    SkinRect thumb = layout.thumb;
+Rect ScrollThumbFor(const ScrollLayout& layout, int value, ValueRange range) {
+    Rect thumb = layout.thumb;
     if (layout.horizontal) {
-        const int lead =
-            TrackThumbLead(layout.track.left, layout.track.right, thumb.width(), value, range);
-        return {lead, thumb.top, lead + thumb.width(), thumb.bottom};
+        thumb.x = TrackThumbLead(layout.track.x, layout.track.right(), thumb.width, value, range);
+    } else {
+        thumb.y = TrackThumbLead(layout.track.y, layout.track.bottom(), thumb.height, value, range);
     }
-    const int lead =
-        TrackThumbLead(layout.track.top, layout.track.bottom, thumb.height(), value, range);
-    return {thumb.left, lead, thumb.right, lead + thumb.height()};
+    return thumb;
 }
 
-int ScrollValueAt(const ScrollLayout& layout, SkinPoint pointer, ValueRange range) {
+int ScrollValueAt(const ScrollLayout& layout, Point pointer, ValueRange range) {
     if (layout.horizontal) {
-        return TrackValueAt(pointer.x, layout.track.left, layout.track.right, layout.thumb.width(),
+        return TrackValueAt(pointer.x, layout.track.x, layout.track.right(), layout.thumb.width,
                             range);
     }
-    return TrackValueAt(pointer.y, layout.track.top, layout.track.bottom, layout.thumb.height(),
+    return TrackValueAt(pointer.y, layout.track.y, layout.track.bottom(), layout.thumb.height,
                         range);
 }
 

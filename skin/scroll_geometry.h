@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/skin_rect.h"
+#include "base/geometry.h"
 #include "skin/slider_scale.h"
 
 namespace varneqz {
@@ -9,19 +9,18 @@ namespace varneqz {
 // horizontal when it is wider than tall.
 struct ScrollLayout {
     bool horizontal = false;
-    SkinRect firstButton;
-    SkinRect secondButton;
-    SkinRect track;
-    SkinRect thumb;
+    Rect firstButton;
+    Rect secondButton;
+    Rect track;
+    Rect thumb;
 };
 
-ScrollLayout LayoutScrollBar(SkinSize client, SkinSize firstButton, SkinSize secondButton,
-                             SkinSize thumb);
+ScrollLayout LayoutScrollBar(Size client, Size firstButton, Size secondButton, Size thumb);
 
 // The thumb moved along the track so that it shows `value`, keeping its length.
-SkinRect ScrollThumbFor(const ScrollLayout& layout, int value, ValueRange range);
+Rect ScrollThumbFor(const ScrollLayout& layout, int value, ValueRange range);
 
 // The value under the pointer: its coordinate along the bar on the track.
-int ScrollValueAt(const ScrollLayout& layout, SkinPoint pointer, ValueRange range);
+int ScrollValueAt(const ScrollLayout& layout, Point pointer, ValueRange range);
 
 }  // namespace varneqz

@@ -9,9 +9,6 @@ namespace varneqz {
 inline constexpr int kSkinPictureCount = 62;
 const std::array<std::u16string_view, kSkinPictureCount>& SkinPictureFileNames();
 
-// Picture states within a group of skin files.
-enum PictureState { kPictureNormal = 0, kPictureOver = 1, kPictureDown = 2, kPictureDisable = 3 };
-
 enum class SkinElementUse {
     Invalid,    // not a skin element, or a state the group does not have
     Whole,      // the slot's own picture, shared with the list

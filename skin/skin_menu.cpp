@@ -130,7 +130,7 @@ void SkinMenu::ShowAt(MenuPlacement placement, QPoint at) {
         return;
     }
     layoutItems();
-    const SkinPoint origin = MenuOrigin(placement, {at.x(), at.y()}, {width(), height()});
+    const Point origin = MenuOrigin(placement, {at.x(), at.y()}, {width(), height()});
     move(origin.x, origin.y);
     layoutItems();
     show();
@@ -249,8 +249,8 @@ void SkinMenu::mouseMoveEvent(QMouseEvent* event) {
         if (hit != hoverIndex_) {
             HideSubMenus();
             if (opensSubMenu(item)) {
-                const SkinRect window{x(), y(), x() + width(), y() + height()};
-                const SkinPoint origin = SubMenuOrigin(window, item.rect);
+                const Rect window{x(), y(), width(), height()};
+                const Point origin = SubMenuOrigin(window, item.rect);
                 SubMenuOf(item.id)->ShowAt(MenuPlacement::TopLeft, QPoint(origin.x, origin.y));
             }
         }

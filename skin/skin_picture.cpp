@@ -39,12 +39,12 @@ QImage LoadPicture(const QString& path) {
     return QImage::fromData(bytes);
 }
 
-QImage CutPicture(const QImage& source, const SkinRect& rect) {
+QImage CutPicture(const QImage& source, const Rect& rect) {
     if (source.isNull()) {
         ReportUiLoadFailure();
         return {};
     }
-    return source.copy(rect.left, rect.top, rect.width(), rect.height());
+    return source.copy(rect.x, rect.y, rect.width, rect.height);
 }
 
 void SetUiLoadFailureText(const QString& text) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "skin/skin_rect.h"
+#include "base/geometry.h"
 
 namespace varneqz {
 
@@ -18,7 +18,7 @@ QImage LoadPicture(const QString& path);
 
 // The rectangle of `source` as a new picture in the source's format. A missing source is a
 // broken skin: the program reports it and quits (see ReportUiLoadFailure).
-QImage CutPicture(const QImage& source, const SkinRect& rect);
+QImage CutPicture(const QImage& source, const Rect& rect);
 
 // A missing skin picture ends the program after a message box with the failure text: "ui load
 // failed!" in the configuration program, "UI load failed!" in the updater.

@@ -14,7 +14,7 @@ SkinPictureList::SkinPictureList(const QString& folder) {
     }
 }
 
-QImage SkinPictureList::picture(int number, int state, const SkinRect& rect) const {
+QImage SkinPictureList::picture(int number, int state, const Rect& rect) const {
     const SkinElement element = LookupSkinElement(number, state);
     if (element.use == SkinElementUse::Invalid || slot(element.slot).isNull()) {
         ReportUiLoadFailure();
@@ -36,7 +36,7 @@ const SkinPictureList& ProgramSkinPictures() {
 }
 
 QImage GetSkinPicture(int number, int state, int left, int top, int right, int bottom) {
-    return ProgramSkinPictures().picture(number, state, {left, top, right, bottom});
+    return ProgramSkinPictures().picture(number, state, Rect::fromEdges(left, top, right, bottom));
 }
 
 }  // namespace varneqz

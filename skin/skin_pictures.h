@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "base/geometry.h"
 #include "skin/skin_element.h"
-#include "skin/skin_rect.h"
 
 namespace varneqz {
 
@@ -20,7 +20,7 @@ public:
     // GetSkinPicture on this list: a cut, a copy or the list's own whole picture. An unknown
     // element, a state its group lacks or an empty slot is reported as a broken skin and
     // gives a null image.
-    QImage picture(int number, int state, const SkinRect& rect) const;
+    QImage picture(int number, int state, const Rect& rect) const;
 
 private:
     std::array<QImage, kSkinPictureCount> slots_;

@@ -14,8 +14,8 @@ QColor OpaqueQColor(Argb colour) {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
-QRect ToQRect(const SkinRect& rect) {
-    return QRect(rect.left, rect.top, rect.width(), rect.height());
+QRect ToQRect(const Rect& rect) {
+    return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
 QString ToQString(const std::u16string& text) {
@@ -23,7 +23,7 @@ QString ToQString(const std::u16string& text) {
 }
 
 void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, const QFont* font,
-                  bool centreHorizontally, bool centreVertically, const SkinRect& box) {
+                  bool centreHorizontally, bool centreVertically, const Rect& box) {
     painter.save();
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(OpaqueQColor(colour));
@@ -32,9 +32,8 @@ void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, co
     }
     const QString shown = ToQString(text);
     const QFontMetrics metrics = painter.fontMetrics();
-    const SkinPoint origin =
-        SkinTextOrigin(box, {metrics.horizontalAdvance(shown), metrics.height()},
-                       centreHorizontally, centreVertically);
+    const Point origin = SkinTextOrigin(box, {metrics.horizontalAdvance(shown), metrics.height()},
+                                        centreHorizontally, centreVertically);
     painter.drawText(origin.x, origin.y + metrics.ascent(), shown);
     painter.restore();
 }

@@ -4,20 +4,20 @@
 #include <QPainter>
 #include <string>
 
+#include "base/geometry.h"
 #include "skin/argb.h"
-#include "skin/skin_rect.h"
 
 namespace varneqz {
 
 QColor ToQColor(Argb colour);
 // The same colour without its alpha, as text is drawn.
 QColor OpaqueQColor(Argb colour);
-QRect ToQRect(const SkinRect& rect);
+QRect ToQRect(const Rect& rect);
 QString ToQString(const std::u16string& text);
 
 // Writes `text` in `colour` (its alpha ignored) with a transparent background, in `font` or,
 // when none is given, the painter's current font. Centring follows SkinTextOrigin.
 void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, const QFont* font,
-                  bool centreHorizontally, bool centreVertically, const SkinRect& box);
+                  bool centreHorizontally, bool centreVertically, const Rect& box);
 
 }  // namespace varneqz

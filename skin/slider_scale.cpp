@@ -45,7 +45,7 @@ int SliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int 
     return step / 2 < remainder ? step * (r / step + 1) : step * (r / step);
 }
 
-SkinRect SliderThumbRect(int centre, SkinSize thumb, int tallest, int clientWidth) {
+Rect SliderThumbRect(int centre, Size thumb, int tallest, int clientWidth) {
     int left = centre - thumb.width / 2;
     if (left < 0) {
         left = 0;
@@ -53,18 +53,19 @@ SkinRect SliderThumbRect(int centre, SkinSize thumb, int tallest, int clientWidt
         left = clientWidth - thumb.width;
     }
     const int top = (tallest - thumb.height) / 2;
-    return {left, top, left + thumb.width, top + thumb.height};
+    return {left, top, thumb.width, thumb.height};
 }
 
-SkinRect SliderValueBox(int left, int right, int thumbBottom, int clientWidth) {
-    return {std::max(left, 0), thumbBottom, std::min(right, clientWidth), thumbBottom + 20};
+Rect SliderValueBox(int left, int right, int thumbBottom, int clientWidth) {
+    return Rect::fromEdges(std::max(left, 0), thumbBottom, std::min(right, clientWidth),
+                           thumbBottom + 20);
 }
 
-SkinRect LevelFillRect(SkinSize client, int value, ValueRange range, bool vertical) {
+Rect LevelFillRect(Size client, int value, ValueRange range, bool vertical) {
     const float filled = std::clamp(Ratio(value, range), 0.0f, 1.0f);
     if (vertical) {
         const int rows = static_cast<int>(filled * static_cast<float>(client.height));
-        return {0, client.height - rows, client.width, client.height};
+        return {0, client.height - rows, client.width, rows};
     }
     return {0, 0, static_cast<int>(filled * static_cast<float>(client.width)), client.height};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/skin_rect.h"
+#include "base/geometry.h"
 
 namespace varneqz {
 
@@ -29,15 +29,15 @@ int SliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int 
 
 // Thumb k of a three-thumb slider: its own size centred on `centre`, lowered by half of what
 // it is shorter than `tallest`, and kept inside the client's width.
-SkinRect SliderThumbRect(int centre, SkinSize thumb, int tallest, int clientWidth);
+Rect SliderThumbRect(int centre, Size thumb, int tallest, int clientWidth);
 
 // Where a value is written under a thumb: from `left` to `right` limited to the client's
 // width, from the thumb's bottom to 20 pixels below it.
-SkinRect SliderValueBox(int left, int right, int thumbBottom, int clientWidth);
+Rect SliderValueBox(int left, int right, int thumbBottom, int clientWidth);
 
 // The filled part of a level bar whose fill picture has the client's size: the left part
 // when horizontal, the bottom rows when vertical. Empty below the minimum; never larger
 // than the client.
-SkinRect LevelFillRect(SkinSize client, int value, ValueRange range, bool vertical);
+Rect LevelFillRect(Size client, int value, ValueRange range, bool vertical);
 
 }  // namespace varneqz

@@ -2,14 +2,13 @@
 
 namespace varneqz {
 
-SkinPoint SkinTextOrigin(const SkinRect& box, SkinSize text, bool centreHorizontally,
-                         bool centreVertically) {
-    SkinPoint origin{box.left, box.top};
+Point SkinTextOrigin(const Rect& box, Size text, bool centreHorizontally, bool centreVertically) {
+    Point origin{box.x, box.y};
     if (centreHorizontally) {
-        origin.x += (box.right - text.width - origin.x) / 2;
+        origin.x += (box.right() - text.width - origin.x) / 2;
     }
     if (centreVertically) {
-        origin.y += (box.bottom - text.height - origin.y) / 2;
+        origin.y += (box.bottom() - text.height - origin.y) / 2;
     }
     return origin;
 }

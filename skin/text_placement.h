@@ -1,12 +1,11 @@
 #pragma once
 
-#include "skin/skin_rect.h"
+#include "base/geometry.h"
 
 namespace varneqz {
 
 // Where a text of the given size starts in its box. Centring uses integer division, so a
 // text wider than its box starts left of the box.
-SkinPoint SkinTextOrigin(const SkinRect& box, SkinSize text, bool centreHorizontally,
-                         bool centreVertically);
+Point SkinTextOrigin(const Rect& box, Size text, bool centreHorizontally, bool centreVertically);
 
 }  // namespace varneqz

@@ -45,7 +45,7 @@ void CVexButton::paintText(QPainter& painter, const ButtonLook& look) {
         return;
     }
     DrawSkinText(painter, text_, ButtonTextColour(look, normalTextColour_, selectedTextColour_),
-                 &font_, false, true, {kTextIndent, 0, width(), height()});
+                 &font_, false, true, Rect::fromEdges(kTextIndent, 0, width(), height()));
 }
 
 void CVexButton::entered() {

@@ -107,7 +107,7 @@ void CVexComboButton::paintText(QPainter& painter, const ButtonLook& look) {
     }
     DrawSkinText(painter, caption_,
                  ComboCaptionColour(look, normalCaptionColour_, hoverCaptionColour_), &captionFont_,
-                 false, true, {kCaptionIndent, 0, width(), height()});
+                 false, true, Rect::fromEdges(kCaptionIndent, 0, width(), height()));
 }
 
 void CVexComboButton::mousePressEvent(QMouseEvent* event) {

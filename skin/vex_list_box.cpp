@@ -52,7 +52,7 @@ bool CVexListBox::nameFieldOpen() const {
 Rect CVexListBox::placeNewRow() {
     std::optional<std::int32_t> lastBottom;
     if (!rows_.empty()) {
-        lastBottom = rows_.back().rowRect.bottom;
+        lastBottom = rows_.back().rowRect.bottom();
     }
     const NewRowPlace place = NewRowPlacement(lastBottom, width(), height());
     if (place.moveUp > 0) {
@@ -68,13 +68,13 @@ void CVexListBox::BeginNewName() {
     }
     Rect rect = placeNewRow();
     if (scrollBar_ != nullptr && scrollBar_->isVisible()) {
-        rect.right -= scrollBar_->width();
+        rect.width -= scrollBar_->width();
     }
     if (nameField_ == nullptr) {
         nameField_ = new CVexEdit(this, 0);
         nameField_->SetFontHeight(kNameFieldFontHeight);
     }
-    nameField_->setGeometry(ToQRect(ToSkinRect(rect)));
+    nameField_->setGeometry(ToQRect(rect));
     nameField_->show();
     nameField_->setFocus();
 }
@@ -169,19 +169,19 @@ void CVexListBox::scrollTo(qintptr value) {
     if (!target) {
         return;
     }
-    moveRows(target->bottom - rows_[target->row].rowRect.bottom);
+    moveRows(target->bottom - rows_[target->row].rowRect.bottom());
 }
 
 void CVexListBox::moveRows(std::int32_t dy) {
     for (CBoxItem& row : rows_) {
-        row.rowRect = MovedDown(row.rowRect, dy);
+        row.rowRect = row.rowRect.translated(0, dy);
     }
     update();
 }
 
 std::optional<std::size_t> CVexListBox::rowAt(QPoint pos) const {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (Contains(rows_[i].rowRect, pos.x(), pos.y())) {
+        if (rows_[i].rowRect.contains(pos.x(), pos.y())) {
             return i;
         }
     }
@@ -201,7 +201,7 @@ void CVexListBox::paintEvent(QPaintEvent*) {
     }
     for (const CBoxItem& row : rows_) {
         DrawSkinText(painter, row.name, row.selected == 1 ? row.selectedTextColour : row.textColour,
-                     nullptr, false, true, ToSkinRect(row.rowRect));
+                     nullptr, false, true, row.rowRect);
     }
 }
 

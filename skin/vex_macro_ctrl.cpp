@@ -138,7 +138,7 @@ void CVexMacroCtrl::OpenDelayField() {
         delayField_->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]*")), delayField_));
     }
-    delayField_->setGeometry(ToQRect(ToSkinRect(DelayFieldRect(selected->rowRect))));
+    delayField_->setGeometry(ToQRect(DelayFieldRect(selected->rowRect)));
     delayField_->show();
     delayField_->setFocus();
 }
@@ -214,12 +214,12 @@ void CVexMacroCtrl::paintEvent(QPaintEvent*) {
 
 void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event) const {
     const Rect& row = event.rowRect;
-    const int x = row.left;
-    const int y = row.top;
-    const int y2 = row.bottom;
+    const int x = row.x;
+    const int y = row.y;
+    const int y2 = row.bottom();
     const int mid = (y + y2) / 2;
     const Argb colour = event.selected == 1 ? kRowSelectedTextColour : kRowTextColour;
-    const SkinRect nameBox{x + 17, y, x + 122, y2};
+    const Rect nameBox = Rect::fromEdges(x + 17, y, x + 122, y2);
 
     std::u16string name = MouseEventText(event.code, event.flag);
     if (!name.empty()) {
@@ -237,8 +237,8 @@ void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event) const {
     if (!name.empty()) {
         DrawSkinText(painter, name, colour, nullptr, false, true, nameBox);
     }
-    const SkinRect delayBox =
-        name.empty() ? SkinRect{x + 2, y, x + 54, y2} : SkinRect{x + 122, y, x + 174, y2};
+    const Rect delayBox = name.empty() ? Rect::fromEdges(x + 2, y, x + 54, y2)
+                                       : Rect::fromEdges(x + 122, y, x + 174, y2);
     DrawSkinText(painter, QStringLiteral("%1 ms").arg(event.delay).toStdU16String(), colour,
                  nullptr, false, true, delayBox);
 }

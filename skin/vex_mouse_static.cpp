@@ -35,7 +35,7 @@ void CVexMouseStatic::setZoneColour(int zone, Argb colour) {
     update();
 }
 
-void CVexMouseStatic::setZoneRect(int zone, const SkinRect& rect) {
+void CVexMouseStatic::setZoneRect(int zone, const Rect& rect) {
     zoneRects_[index(zone)] = rect;
     update();
 }

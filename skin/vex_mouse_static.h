@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <array>
 
+#include "base/geometry.h"
 #include "skin/argb.h"
 #include "skin/lighting_animation.h"
-#include "skin/skin_rect.h"
 
 namespace varneqz {
 
@@ -31,8 +31,8 @@ public:
     Argb zoneColour(int zone) const { return zoneColours_[index(zone)]; }
     void setSavedColour(int zone, Argb colour) { savedColours_[index(zone)] = colour; }
     Argb savedColour(int zone) const { return savedColours_[index(zone)]; }
-    void setZoneRect(int zone, const SkinRect& rect);
-    const SkinRect& zoneRect(int zone) const { return zoneRects_[index(zone)]; }
+    void setZoneRect(int zone, const Rect& rect);
+    const Rect& zoneRect(int zone) const { return zoneRects_[index(zone)]; }
     void setZoneShown(int zone, bool shown);
     bool zoneShown(int zone) const { return zoneShown_[index(zone)]; }
     int effect() const { return effect_; }
@@ -64,8 +64,7 @@ private:
     QImage picture_;
     std::array<Argb, kZoneCount> zoneColours_{kInitialZoneColour, kInitialZoneColour};
     std::array<Argb, kZoneCount> savedColours_{kInitialZoneColour, kInitialZoneColour};
-    std::array<SkinRect, kZoneCount> zoneRects_{SkinRect{85, 12, 120, 55},
-                                                SkinRect{80, 153, 121, 190}};
+    std::array<Rect, kZoneCount> zoneRects_{Rect{85, 12, 35, 43}, Rect{80, 153, 41, 37}};
     std::array<bool, kZoneCount> zoneShown_{true, true};
     int effect_ = kEffectSolid;
     bool colourShift_ = false;

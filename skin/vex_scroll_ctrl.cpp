@@ -9,7 +9,7 @@
 namespace varneqz {
 
 namespace {
-SkinSize SizeOf(const QImage& image) {
+Size SizeOf(const QImage& image) {
     return {image.width(), image.height()};
 }
 }  // namespace
@@ -37,7 +37,7 @@ void CVexScrollCtrl::resizeEvent(QResizeEvent* event) {
     layOut();
 }
 
-SkinRect CVexScrollCtrl::thumbRect() const {
+Rect CVexScrollCtrl::thumbRect() const {
     return ScrollThumbFor(layout_, value_, range_);
 }
 
@@ -70,7 +70,7 @@ void CVexScrollCtrl::paintEvent(QPaintEvent*) {
     if (!images_[kBackground].isNull()) {
         painter.drawImage(rect(), images_[kBackground]);
     }
-    const auto draw = [&](const SkinRect& where, Image normal, Image pressed, Part part) {
+    const auto draw = [&](const Rect& where, Image normal, Image pressed, Part part) {
         const QImage& image = images_[pressedPart_ == part ? pressed : normal];
         if (!image.isNull()) {
             painter.drawImage(ToQRect(where), image);

@@ -29,7 +29,7 @@ public:
     int pressedPart() const { return pressedPart_; }
     const ScrollLayout& layout() const { return layout_; }
     // Where the thumb is for the current value.
-    SkinRect thumbRect() const;
+    Rect thumbRect() const;
 
 protected:
     void pointerMoved(QPoint pos) override;

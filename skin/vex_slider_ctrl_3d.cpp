@@ -57,7 +57,7 @@ void CVexSliderCtrl3D::setTextColour(Argb colour) {
     update();
 }
 
-SkinRect CVexSliderCtrl3D::thumbRect(int k) const {
+Rect CVexSliderCtrl3D::thumbRect(int k) const {
     const QImage& thumb = thumbs_[index(k)];
     const int centre = SliderThumbCentre(width(), thumbs_[0].width(), values_[index(k)], range_);
     return SliderThumbRect(centre, {thumb.width(), thumb.height()}, thumbs_[2].height(), width());
@@ -83,15 +83,15 @@ void CVexSliderCtrl3D::paintEvent(QPaintEvent*) {
     }
     // Thumb 1 is drawn last, on top.
     for (int k = 3; k >= 1; --k) {
-        const SkinRect where = thumbRect(k);
+        const Rect where = thumbRect(k);
         if (!thumbs_[index(k)].isNull()) {
-            painter.drawImage(where.left, where.top, thumbs_[index(k)]);
+            painter.drawImage(where.x, where.y, thumbs_[index(k)]);
         }
         if (showValue_) {
             DrawSkinText(painter, QString::number(values_[index(k)]).toStdU16String(), textColour_,
                          &font_, true, false,
-                         SliderValueBox(where.left - kValueMargin, where.right + kValueMargin,
-                                        where.bottom, width()));
+                         SliderValueBox(where.x - kValueMargin, where.right() + kValueMargin,
+                                        where.bottom(), width()));
         }
     }
 }

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <array>
 
+#include "base/geometry.h"
 #include "skin/argb.h"
-#include "skin/skin_rect.h"
 #include "skin/skin_track_control.h"
 
 namespace varneqz {
@@ -31,7 +31,7 @@ public:
     void setTextFont(const QFont& font);
     void setTextColour(Argb colour);
 
-    SkinRect thumbRect(int k) const;
+    Rect thumbRect(int k) const;
 
     static qintptr report(int k, int value);
 

@@ -10,7 +10,7 @@ namespace varneqz {
 // One picture file of a skin folder and the size it is drawn at.
 struct SkinPictureFile {
     std::u16string_view name;
-    LayoutSize size;
+    Size size;
 };
 
 // The configuration program's 62 skin pictures, in the order of their slots.
@@ -30,20 +30,20 @@ inline constexpr std::u16string_view kSkinFontFile = u"DejaVuSans.ttf";
 // Slider thumbs: "Slider_Normal.bmp" and "Slider_Disable.bmp" for the one-thumb
 // sliders, "Slider1.bmp" ... "Slider3.bmp" for the three steps of a three-thumb slider.
 // Every slider is at least 15 pixels high, so whole thumbs show.
-inline constexpr LayoutSize kSliderThumbSize{11, 15};
-inline constexpr LayoutSize kStepThumbSize{13, 15};
+inline constexpr Size kSliderThumbSize{11, 15};
+inline constexpr Size kStepThumbSize{13, 15};
 
 // Scroll bar: "Scroll_Normal.bmp" is the background, stretched along the bar; the parts
 // are cut from "Scroll_Down.bmp" (normal look) and "Scroll_Over.bmp" (pressed look).
-inline constexpr LayoutSize kScrollPictureSize{23, 222};
-inline constexpr LayoutRect kScrollFirstButton{0, 0, 23, 16};
-inline constexpr LayoutRect kScrollThumb{0, 41, 23, 56};
-inline constexpr LayoutRect kScrollSecondButton{0, 206, 23, 16};
+inline constexpr Size kScrollPictureSize{23, 222};
+inline constexpr Rect kScrollFirstButton{0, 0, 23, 16};
+inline constexpr Rect kScrollThumb{0, 41, 23, 56};
+inline constexpr Rect kScrollSecondButton{0, 206, 23, 16};
 
 // "ColorPanel.bmp": four rows of five colour cells (colours in swatch_colours.h).
-inline constexpr LayoutSize kColourPanelSize{102, 82};
+inline constexpr Size kColourPanelSize{102, 82};
 // Cell (row, column), counting from 0; one-pixel gaps lie between the cells.
-constexpr LayoutRect ColourPanelCell(int row, int column) {
+constexpr Rect ColourPanelCell(int row, int column) {
     constexpr int kStarts[] = {1, 22, 42, 62, 82};
     constexpr int kEnds[] = {21, 41, 61, 81, 101};
     return {kStarts[column], kStarts[row], kEnds[column] - kStarts[column],
@@ -51,11 +51,11 @@ constexpr LayoutRect ColourPanelCell(int row, int column) {
 }
 
 // "Mouse.png": transparent only where the two lighting zones shine through.
-inline constexpr LayoutSize kMousePictureSize{205, 212};
-inline constexpr LayoutRect kWheelZone{85, 12, 35, 43};
-inline constexpr LayoutRect kLogoZone{80, 153, 41, 37};
+inline constexpr Size kMousePictureSize{205, 212};
+inline constexpr Rect kWheelZone{85, 12, 35, 43};
+inline constexpr Rect kLogoZone{80, 153, 41, 37};
 
-inline constexpr LayoutSize kQualityPictureSize{96, 47};
-inline constexpr LayoutSize kAnalysisFrameSize{196, 95};
+inline constexpr Size kQualityPictureSize{96, 47};
+inline constexpr Size kAnalysisFrameSize{196, 95};
 
 }  // namespace varneqz

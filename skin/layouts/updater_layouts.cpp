@@ -18,10 +18,10 @@ constexpr ControlLayout kWideOk{1001, u"OK", Button, {316, 149, 58, 26}, kCutsHo
 constexpr ControlLayout kQuestionOk{1001, u"OK", Button, {256, 151, 55, 23}, kCutsHover};
 constexpr ControlLayout kQuestionCancel{1002, u"Cancel", Button, {318, 151, 55, 23}, kCutsHover};
 
-constexpr ControlLayout MouseVersion(LayoutRect rect) {
+constexpr ControlLayout MouseVersion(Rect rect) {
     return {1008, u"Mouse FWVersion", Static, rect, kCutsNormal};
 }
-constexpr ControlLayout FileVersion(LayoutRect rect) {
+constexpr ControlLayout FileVersion(Rect rect) {
     return {1009, u"File FWVersion", Static, rect, kCutsNormal};
 }
 
@@ -51,7 +51,7 @@ constexpr ControlLayout kScreen10[] = {
 };
 constexpr ControlLayout kScreen11[] = {kVersion, kWideOk};
 
-constexpr LayoutSize kScreenSize{375, 185};
+constexpr Size kScreenSize{375, 185};
 
 constexpr PictureGroup Screen(std::u16string_view name, std::u16string_view normal,
                               std::u16string_view hover, std::u16string_view push) {

@@ -4,35 +4,11 @@
 #include <span>
 #include <string_view>
 
+#include "base/geometry.h"
+
 namespace varneqz {
 
-// A control's place in its window, as the windows give it: left, top, width, height.
-struct LayoutRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    constexpr int right() const { return x + width; }
-    constexpr int bottom() const { return y + height; }
-    constexpr bool empty() const { return width <= 0 || height <= 0; }
-
-    bool operator==(const LayoutRect&) const = default;
-};
-
-struct LayoutSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const LayoutSize&) const = default;
-};
-
-// The picture files of a skin group, by state. The configuration program calls the
-// states normal, over, down and disable; the updater's screens normal, hover and push.
-enum SkinState { kStateNormal = 0, kStateOver = 1, kStateDown = 2, kStateDisable = 3 };
-inline constexpr int kSkinStateCount = 4;
-
-// Which state pictures a control cuts from its group, one bit per SkinState.
+// Which state pictures a control cuts from its group, one bit per PictureState.
 using StateMask = unsigned;
 inline constexpr StateMask kCutsNormal = 1u << kStateNormal;
 inline constexpr StateMask kCutsOver = 1u << kStateOver;
@@ -65,8 +41,7 @@ enum class ControlKind {
 
 struct ControlLayout {
     constexpr ControlLayout(int id_, std::u16string_view templateText_, ControlKind kind_,
-                            LayoutRect rect_, StateMask cuts_, int element_ = 0,
-                            LayoutRect cutFrom_ = {})
+                            Rect rect_, StateMask cuts_, int element_ = 0, Rect cutFrom_ = {})
         : id(id_),
           templateText(templateText_),
           kind(kind_),
@@ -79,7 +54,7 @@ struct ControlLayout {
     // The dialog template's text of the control.
     std::u16string_view templateText;
     ControlKind kind = ControlKind::Button;
-    LayoutRect rect;
+    Rect rect;
     // The states whose pictures the control cuts from its window's group; 0 for controls
     // that take nothing from it.
     StateMask cuts = 0;
@@ -87,16 +62,16 @@ struct ControlLayout {
     // not cut through the numbered lookup (the updater).
     int element = 0;
     // Where the pictures are cut, when that is not the control's own rectangle.
-    LayoutRect cutFrom;
+    Rect cutFrom;
 
-    constexpr LayoutRect cutRect() const { return cutFrom.empty() ? rect : cutFrom; }
+    constexpr Rect cutRect() const { return cutFrom.empty() ? rect : cutFrom; }
 };
 
 // A group of skin files that show one window in its states.
 struct PictureGroup {
     std::u16string_view name;
-    // File names by SkinState; empty where the group has no such file.
-    std::array<std::u16string_view, kSkinStateCount> files;
+    // File names by PictureState; empty where the group has no such file.
+    std::array<std::u16string_view, kPictureStateCount> files;
     // A file used whole as the window's background instead of the normal picture.
     std::u16string_view background;
 
@@ -110,7 +85,7 @@ struct WindowLayout {
     std::string_view name;
     PictureGroup pictures;
     // The size of every picture of the group; the window takes it.
-    LayoutSize size;
+    Size size;
     std::span<const ControlLayout> controls;
 
     const ControlLayout* find(int id) const {

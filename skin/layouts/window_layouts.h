@@ -8,7 +8,7 @@ namespace varneqz {
 
 // The configuration program's main window and where it places its five pages.
 const WindowLayout& MainWindowLayout();
-inline constexpr LayoutRect kPageRect{9, 209, 783, 349};
+inline constexpr Rect kPageRect{9, 209, 783, 349};
 
 // The five pages, each the size of kPageRect.
 const WindowLayout& MouseSettingsLayout();

@@ -26,7 +26,7 @@ constexpr int kCancelButton = 1044;
 
 // The picture a skin file holds at a control's rectangle.
 QImage skinCut(std::u16string_view file, int id) {
-    const LayoutRect r = MainWindowLayout().find(id)->rect;
+    const Rect r = MainWindowLayout().find(id)->rect;
     return QImage(QStringLiteral(VARNEQZ_SKINS) + u'/' +
                   QString::fromStdU16String(std::u16string(file)))
         .copy(r.x, r.y, r.width, r.height)
@@ -34,7 +34,7 @@ QImage skinCut(std::u16string_view file, int id) {
 }
 
 QImage shownAt(QWidget& window, int id) {
-    const LayoutRect r = MainWindowLayout().find(id)->rect;
+    const Rect r = MainWindowLayout().find(id)->rect;
     return window.grab(QRect(r.x, r.y, r.width, r.height))
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
@@ -121,9 +121,9 @@ TEST_F(MainWindowTest, RenameThroughTheLastMenuRenamesProfileFiveOnceTheMenuHasH
         QTest::keyClicks(field, QStringLiteral("Sniper"));
         QTest::keyClick(field, Qt::Key_Return);
     });
-    const SkinRect& item = menu->items()[CKELTODlg::kRename - 1].rect;
+    const Rect& item = menu->items()[CKELTODlg::kRename - 1].rect;
     QTest::mouseClick(menu, Qt::LeftButton, {},
-                      QPoint(item.left + 20, (item.top + item.bottom) / 2));
+                      QPoint(item.x + 20, (item.y + item.bottom()) / 2));
     QTRY_COMPARE(w.profileButton(4).text(), std::u16string(u"Sniper"));
 
     EXPECT_TRUE(menuHidden);
@@ -142,9 +142,9 @@ TEST_F(MainWindowTest, LanguageSelectorOnlyChangesItsCaption) {
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->items().size(), 11u);
     EXPECT_LE(menu->geometry().bottom(), language.mapToGlobal(QPoint(0, 0)).y());
-    const SkinRect& koream = menu->items()[6].rect;
+    const Rect& koream = menu->items()[6].rect;
     QTest::mouseClick(menu, Qt::LeftButton, {},
-                      QPoint(koream.left + 20, (koream.top + koream.bottom) / 2));
+                      QPoint(koream.x + 20, (koream.y + koream.bottom()) / 2));
 
     EXPECT_EQ(language.caption(), u"Koream");
     EXPECT_TRUE(std::equal(records.begin(), records.end(), w.session().profiles().begin()));

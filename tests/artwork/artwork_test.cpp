@@ -35,7 +35,7 @@ QImage Load(const WindowLayout& window, std::u16string_view file) {
                       .filePath(Name(file)));
 }
 
-QRect ToQRect(const LayoutRect& rect) {
+QRect ToQRect(const Rect& rect) {
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -80,12 +80,12 @@ TEST_F(Artwork, TheFreeFontLiesBesideBothSkinFolders) {
 // Each picture is at least as large as every rectangle any window cuts from it.
 TEST_F(Artwork, EveryPictureHoldsTheRectanglesCutFromIt) {
     for (const WindowLayout* window : AllWindowLayouts()) {
-        for (int state = 0; state < kSkinStateCount; ++state) {
+        for (int state = 0; state < kPictureStateCount; ++state) {
             const std::u16string_view file = window->pictures.files[state];
             QSize needed;
             for (const ControlLayout& control : window->controls) {
                 if (Cuts(control.cuts, state)) {
-                    const LayoutRect cut = control.cutRect();
+                    const Rect cut = control.cutRect();
                     needed = needed.expandedTo(QSize(cut.right(), cut.bottom()));
                 }
             }
@@ -100,7 +100,7 @@ TEST_F(Artwork, EveryPictureHoldsTheRectanglesCutFromIt) {
     }
     const QImage scroll(
         Folder(kConfigurationSkinFolder).filePath(QStringLiteral("Scroll_Down.bmp")));
-    for (const LayoutRect& part : {kScrollFirstButton, kScrollThumb, kScrollSecondButton}) {
+    for (const Rect& part : {kScrollFirstButton, kScrollThumb, kScrollSecondButton}) {
         EXPECT_TRUE(scroll.rect().contains(ToQRect(part)));
     }
 }
@@ -108,8 +108,8 @@ TEST_F(Artwork, EveryPictureHoldsTheRectanglesCutFromIt) {
 // Which states of a control must look different from each other.
 std::vector<std::pair<int, int>> StatesThatMustDiffer(const ControlLayout& control) {
     std::vector<std::pair<int, int>> pairs;
-    for (int a = 0; a < kSkinStateCount; ++a) {
-        for (int b = a + 1; b < kSkinStateCount; ++b) {
+    for (int a = 0; a < kPictureStateCount; ++a) {
+        for (int b = a + 1; b < kPictureStateCount; ++b) {
             if (Cuts(control.cuts, a) && Cuts(control.cuts, b)) {
                 pairs.emplace_back(a, b);
             }
@@ -122,7 +122,7 @@ TEST_F(Artwork, TheStatesOfEveryControlLookDifferent) {
     int compared = 0;
     for (const WindowLayout* window : AllWindowLayouts()) {
         std::map<int, QImage> pictures;
-        for (int state = 0; state < kSkinStateCount; ++state) {
+        for (int state = 0; state < kPictureStateCount; ++state) {
             if (!window->pictures.files[state].empty()) {
                 pictures[state] = Load(*window, window->pictures.files[state]);
             }

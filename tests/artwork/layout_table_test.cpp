@@ -11,14 +11,14 @@
 namespace varneqz {
 namespace {
 
-bool Overlap(const LayoutRect& a, const LayoutRect& b) {
+bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
 TEST(LayoutTables, EveryControlLiesInsideItsWindowAndPicture) {
     for (const WindowLayout* window : AllWindowLayouts()) {
         for (const ControlLayout& control : window->controls) {
-            for (const LayoutRect& rect : {control.rect, control.cutRect()}) {
+            for (const Rect& rect : {control.rect, control.cutRect()}) {
                 EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && !rect.empty() &&
                             rect.right() <= window->size.width &&
                             rect.bottom() <= window->size.height)

@@ -10,25 +10,25 @@ namespace {
 constexpr Rect kView{0, 0, 200, 199};
 
 TEST(ListRules, RowGeometry) {
-    EXPECT_EQ(UnscrolledRowRect(0, 200), (Rect{4, 5, 198, 23}));
-    EXPECT_EQ(UnscrolledRowRect(10, 200), (Rect{4, 185, 198, 203}));
-    EXPECT_EQ(EventRowRect(0, kView), (Rect{4, 5, 198, 23}));
-    EXPECT_EQ(EventRowRect(3, Rect{10, 10, 150, 100}), (Rect{4, 59, 148, 77}));
+    EXPECT_EQ(UnscrolledRowRect(0, 200), Rect::fromEdges(4, 5, 198, 23));
+    EXPECT_EQ(UnscrolledRowRect(10, 200), Rect::fromEdges(4, 185, 198, 203));
+    EXPECT_EQ(EventRowRect(0, kView), Rect::fromEdges(4, 5, 198, 23));
+    EXPECT_EQ(EventRowRect(3, Rect::fromEdges(10, 10, 150, 100)), Rect::fromEdges(4, 59, 148, 77));
     EXPECT_EQ(RowsPerPage(199), 11);
     EXPECT_EQ(RowsPerPage(18), 1);
     EXPECT_EQ(RowsPerPage(17), 0);
-    EXPECT_EQ(DelayFieldRect(Rect{4, 5, 198, 23}), (Rect{124, 7, 176, 23}));
-    EXPECT_EQ(MovedDown(Rect{4, 5, 198, 23}, -18), (Rect{4, -13, 198, 5}));
+    EXPECT_EQ(DelayFieldRect(Rect::fromEdges(4, 5, 198, 23)), Rect::fromEdges(124, 7, 176, 23));
+    EXPECT_EQ(Rect::fromEdges(4, 5, 198, 23).translated(0, -18), Rect::fromEdges(4, -13, 198, 5));
 }
 
 TEST(ListRules, ContainsTakesLeftAndTopEdgesOnly) {
-    const Rect row{4, 5, 198, 23};
-    EXPECT_TRUE(Contains(row, 4, 5));
-    EXPECT_TRUE(Contains(row, 197, 22));
-    EXPECT_FALSE(Contains(row, 198, 10));
-    EXPECT_FALSE(Contains(row, 10, 23));
-    EXPECT_FALSE(Contains(row, 3, 10));
-    EXPECT_FALSE(Contains(row, 10, 4));
+    const Rect row = Rect::fromEdges(4, 5, 198, 23);
+    EXPECT_TRUE(row.contains(4, 5));
+    EXPECT_TRUE(row.contains(197, 22));
+    EXPECT_FALSE(row.contains(198, 10));
+    EXPECT_FALSE(row.contains(10, 23));
+    EXPECT_FALSE(row.contains(3, 10));
+    EXPECT_FALSE(row.contains(10, 4));
 }
 
 TEST(ListRules, NewRowIdIsOneAboveTheLargestAndAtLeast16) {
@@ -124,11 +124,12 @@ TEST(ListRules, ListBoxScrollBarAndScrolling) {
 }
 
 TEST(ListRules, NewRowPlacement) {
-    EXPECT_EQ(NewRowPlacement(std::nullopt, 200, 199), (NewRowPlace{0, {3, 0, 198, 18}}));
-    EXPECT_EQ(NewRowPlacement(100, 200, 199), (NewRowPlace{0, {3, 100, 198, 118}}));
-    EXPECT_EQ(NewRowPlacement(181, 200, 199), (NewRowPlace{0, {3, 181, 198, 199}}));
+    EXPECT_EQ(NewRowPlacement(std::nullopt, 200, 199),
+              (NewRowPlace{0, Rect::fromEdges(3, 0, 198, 18)}));
+    EXPECT_EQ(NewRowPlacement(100, 200, 199), (NewRowPlace{0, Rect::fromEdges(3, 100, 198, 118)}));
+    EXPECT_EQ(NewRowPlacement(181, 200, 199), (NewRowPlace{0, Rect::fromEdges(3, 181, 198, 199)}));
     // A full list: the rows move up and the field opens 20 pixels above the bottom.
-    EXPECT_EQ(NewRowPlacement(185, 200, 199), (NewRowPlace{6, {3, 179, 198, 197}}));
+    EXPECT_EQ(NewRowPlacement(185, 200, 199), (NewRowPlace{6, Rect::fromEdges(3, 179, 198, 197)}));
 }
 
 TEST(ListRules, ListBoxSelectionAfterDelete) {
@@ -154,7 +155,7 @@ TEST(ListRules, EventListScrolling) {
         {11, 13, kView, ScrollTarget{11, 219}},
         {12, 13, kView, ScrollTarget{12, 199}},
         {40, 13, kView, ScrollTarget{12, 199}},
-        {0, 8, Rect{0, 50, 200, 199}, ScrollTarget{7, 199}},
+        {0, 8, Rect::fromEdges(0, 50, 200, 199), ScrollTarget{7, 199}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EventListScrollTarget(c.value, c.events, c.view), c.expected)

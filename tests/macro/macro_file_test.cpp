@@ -10,7 +10,7 @@ namespace {
 CMacro goldenMacro() {
     CMacro macro{{0, 0, 200, 199}, 16, u"A", {}};
     CEventItem key = event(1, 0x41, 0, 0);
-    key.rowRect = {4, 5, 198, 23};
+    key.rowRect = Rect::fromEdges(4, 5, 198, 23);
     key.selected = 1;
     key.id = 1;
     macro.events.push_back(key);
@@ -45,6 +45,25 @@ TEST(MacroFile, RoundTripKeepsEveryField) {
         ASSERT_TRUE(readMacro(stream, loaded));
         EXPECT_EQ(loaded, original);
         EXPECT_EQ(stream.remaining(), 0);
+    }
+}
+
+// Rectangles are kept as a corner and a size but stored by their edges: edges that make no
+// sensible rectangle must still come back byte for byte.
+TEST(MacroFile, RectanglesOfAnyEdgesComeBackByteForByte) {
+    const char* const kOddEdges[] = {
+        "FF FF FF 7F 00 00 00 80 00 00 00 80 FF FF FF FF",  // right and bottom before left, top
+        "00 00 00 80 FF FF FF 7F FF FF FF 7F 00 00 00 80",  // widest and most negative
+        "0A 00 00 00 0A 00 00 00 0A 00 00 00 0A 00 00 00",  // empty
+    };
+    for (const char* edges : kOddEdges) {
+        std::string hex = kGoldenBytes;
+        hex.replace(hex.find("00 00 00 00 00 00 00 00 C8"), 47, edges);
+        const std::vector<std::uint8_t> bytes = fromHex(hex);
+        DataStream stream = readerOf(bytes);
+        CMacro loaded;
+        ASSERT_TRUE(readMacro(stream, loaded)) << edges;
+        EXPECT_EQ(macroBytes(loaded), bytes) << edges;
     }
 }
 

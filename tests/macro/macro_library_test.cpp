@@ -139,8 +139,8 @@ TEST_F(MacroLibraryTest, DeletingMovesTheFollowingRowsUpOneRow) {
     const Rect third = macro.events[2].rowRect;
     const Rect fourth = macro.events[3].rowRect;
     library_.DeleteSelectedEvent();
-    EXPECT_EQ(macro.events[1].rowRect, MovedDown(third, -kRowHeight));
-    EXPECT_EQ(macro.events[2].rowRect, MovedDown(fourth, -kRowHeight));
+    EXPECT_EQ(macro.events[1].rowRect, third.translated(0, -kRowHeight));
+    EXPECT_EQ(macro.events[2].rowRect, fourth.translated(0, -kRowHeight));
     EXPECT_TRUE(owner_.calls.empty());
 
     current("1 2 [3]");
@@ -151,10 +151,10 @@ TEST_F(MacroLibraryTest, DeletingMovesTheFollowingRowsUpOneRow) {
 TEST_F(MacroLibraryTest, ScrollingMovesEveryRowByTheSameAmount) {
     CMacro& macro = current("1 2 3 4 5 6 7 8 9 10 11 12 [13]");
     library_.ScrollEvents(12);
-    EXPECT_EQ(macro.events[12].rowRect.bottom, 199);
-    EXPECT_EQ(macro.events[0].rowRect, MovedDown(EventRowRect(0, macro.viewRect), 199 - 239));
+    EXPECT_EQ(macro.events[12].rowRect.bottom(), 199);
+    EXPECT_EQ(macro.events[0].rowRect, EventRowRect(0, macro.viewRect).translated(0, 199 - 239));
     library_.ScrollEvents(0);
-    EXPECT_EQ(macro.events[11].rowRect.bottom, 219);
+    EXPECT_EQ(macro.events[11].rowRect.bottom(), 219);
     EXPECT_EQ(owner_.repaints, 2);
 
     CMacro& fits = current("1 2 3");

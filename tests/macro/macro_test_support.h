@@ -37,7 +37,7 @@ inline CMacro sampleMacro(std::int32_t id, std::u16string name) {
     std::int32_t nextId = 1;
     for (CEventItem e : events) {
         e.id = nextId++;
-        e.rowRect = {4, 5 + 18 * (e.id - 1), 198, 23 + 18 * (e.id - 1)};
+        e.rowRect = Rect::fromEdges(4, 5 + 18 * (e.id - 1), 198, 23 + 18 * (e.id - 1));
         macro.events.push_back(e);
     }
     macro.events.back().selected = 1;

@@ -41,8 +41,8 @@ protected:
     }
     void chooseItem(int index) {
         SkinMenu* menu = combo.menu();
-        const SkinRect& r = menu->items()[static_cast<std::size_t>(index)].rect;
-        Click(*menu, QPoint(r.left + 20, (r.top + r.bottom) / 2));
+        const Rect& r = menu->items()[static_cast<std::size_t>(index)].rect;
+        Click(*menu, QPoint(r.x + 20, (r.y + r.bottom()) / 2));
         Settle();
     }
 

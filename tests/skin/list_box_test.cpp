@@ -43,7 +43,7 @@ protected:
     }
     QPoint rowCentre(std::size_t i) const {
         const Rect& r = list.Rows()[i].rowRect;
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        return {(r.x + r.right()) / 2, (r.y + r.bottom()) / 2};
     }
 
     Stage stage;
@@ -57,16 +57,16 @@ TEST_F(ListBoxTest, ScrollBarAppearsWithTheEleventhRowAndStaysAtItsOnlyValue) {
     addRows(1);
     EXPECT_TRUE(list.scrollBar()->isVisible());
     EXPECT_EQ(list.scrollBar()->value(), 11);
-    EXPECT_EQ(list.Rows()[10].rowRect, (Rect{4, 185, 198, 203}));  // nothing scrolled
+    EXPECT_EQ(list.Rows()[10].rowRect, Rect::fromEdges(4, 185, 198, 203));  // nothing scrolled
 }
 
 TEST_F(ListBoxTest, ThirteenRowsScrollTheLastOntoTheBottom) {
     addRows(13);
     EXPECT_EQ(list.scrollBar()->value(), 12);
-    EXPECT_EQ(list.Rows()[12].rowRect.bottom, 199);
+    EXPECT_EQ(list.Rows()[12].rowRect.bottom(), 199);
     list.scrollBar()->SetValue(11);
-    EXPECT_EQ(list.Rows()[11].rowRect.bottom, 207);
-    EXPECT_EQ(list.Rows()[0].rowRect.top, -9);
+    EXPECT_EQ(list.Rows()[11].rowRect.bottom(), 207);
+    EXPECT_EQ(list.Rows()[0].rowRect.y, -9);
 }
 
 TEST_F(ListBoxTest, ANewNameInAFullListOpensTwentyAboveTheBottom) {
@@ -74,7 +74,7 @@ TEST_F(ListBoxTest, ANewNameInAFullListOpensTwentyAboveTheBottom) {
     list.BeginNewName();
     ASSERT_TRUE(list.nameField()->isVisible());
     EXPECT_EQ(list.nameField()->geometry(), QRect(QPoint(3, 179), QPoint(200 - 2 - 16 - 1, 196)));
-    EXPECT_EQ(list.Rows()[12].rowRect.bottom, 179);
+    EXPECT_EQ(list.Rows()[12].rowRect.bottom(), 179);
     EXPECT_EQ(list.nameField()->font().pixelSize(), 16);
 }
 
@@ -104,7 +104,7 @@ TEST_F(ListBoxTest, DeletingSelectsTheNextOrThePreviousRow) {
     reports.seen.clear();
     list.DeleteSelectedRow();
     EXPECT_EQ(reports.seen, (Reports{{NOTIFY_DELETED, 16}, {NOTIFY_SELECT, 17}}));
-    EXPECT_EQ(list.Rows()[0].rowRect.top, 5);
+    EXPECT_EQ(list.Rows()[0].rowRect.y, 5);
     reports.seen.clear();
     list.DeleteSelectedRow();
     EXPECT_EQ(reports.seen, (Reports{{NOTIFY_DELETED, 17}, {NOTIFY_SELECT, 0}}));
@@ -140,8 +140,8 @@ TEST_F(ListBoxTest, TheSelectedRowIsDrawnInTheSelectedColour) {
         const QImage image = list.grab().toImage();
         const Rect& r = list.Rows()[row].rowRect;
         int n = 0;
-        for (int x = r.left; x < r.right; ++x) {
-            for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.x; x < r.right(); ++x) {
+            for (int y = r.y; y < r.bottom(); ++y) {
                 const QColor c = image.pixelColor(x, y);
                 n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
                          std::abs(c.blue() - colour.blue()) <

@@ -38,7 +38,7 @@ protected:
     const std::vector<CEventItem>& events() { return list.library().currentMacro()->events; }
     QPoint rowPoint(std::size_t i, int dx = 60) {
         const Rect& r = events()[i].rowRect;
-        return {r.left + dx, (r.top + r.bottom) / 2};
+        return {r.x + dx, (r.y + r.bottom()) / 2};
     }
     int selectedIndex() {
         for (std::size_t i = 0; i < events().size(); ++i) {
@@ -49,8 +49,8 @@ protected:
         return -1;
     }
     static QPoint centreOf(const SkinMenu& menu, int item) {
-        const SkinRect& r = menu.items()[static_cast<std::size_t>(item)].rect;
-        return {r.left + 15, (r.top + r.bottom) / 2};
+        const Rect& r = menu.items()[static_cast<std::size_t>(item)].rect;
+        return {r.x + 15, (r.y + r.bottom()) / 2};
     }
 
     Stage stage;
@@ -64,9 +64,9 @@ TEST_F(MacroCtrlTest, ThirteenEventsScrollTheLastOntoTheBottom) {
     }
     EXPECT_TRUE(list.scrollBar()->isVisible());
     EXPECT_EQ(list.scrollBar()->value(), 12);
-    EXPECT_EQ(events()[12].rowRect.bottom, 199);
+    EXPECT_EQ(events()[12].rowRect.bottom(), 199);
     list.scrollBar()->SetValue(11);
-    EXPECT_EQ(events()[11].rowRect.bottom, 219);  // the first scrolled value: 20 lower
+    EXPECT_EQ(events()[11].rowRect.bottom(), 219);  // the first scrolled value: 20 lower
 }
 
 TEST_F(MacroCtrlTest, APressClosesTheDelayFieldAndTheReleaseSelects) {
@@ -78,7 +78,7 @@ TEST_F(MacroCtrlTest, APressClosesTheDelayFieldAndTheReleaseSelects) {
     ASSERT_TRUE(list.delayField()->isVisible());
     const Rect& row = events()[0].rowRect;
     EXPECT_EQ(list.delayField()->geometry(),
-              QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
+              QRect(QPoint(row.x + 120, row.y + 2), QPoint(row.x + 171, row.bottom() - 1)));
     QTest::keyClicks(list.delayField(), QStringLiteral("2x50"));
     Press(list, rowPoint(2));
     EXPECT_FALSE(list.delayField()->isVisible());
@@ -148,7 +148,7 @@ TEST_F(MacroCtrlTest, RowsShowArrowsLinesAndDelays) {
     const QImage image = list.grab().toImage();
     const auto at = [&](std::size_t i, int dx, int dy) {
         const Rect& r = events()[i].rowRect;
-        return image.pixelColor(r.left + dx, r.top + dy);
+        return image.pixelColor(r.x + dx, r.y + dy);
     };
     EXPECT_EQ(at(0, 2, 6), kLine);
     EXPECT_EQ(at(0, 7, 12), kLine);
@@ -159,8 +159,8 @@ TEST_F(MacroCtrlTest, RowsShowArrowsLinesAndDelays) {
     const auto inked = [&](std::size_t i, int from, int to) {
         const Rect& r = events()[i].rowRect;
         int n = 0;
-        for (int x = r.left + from; x < r.left + to; ++x) {
-            for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.x + from; x < r.x + to; ++x) {
+            for (int y = r.y; y < r.bottom(); ++y) {
                 n += image.pixelColor(x, y) != Qt::black;
             }
         }

@@ -39,8 +39,8 @@ protected:
     int rowHeight() const { return QFontMetrics(DefaultSkinFont()).height(); }
     // The middle of item i of a shown menu, in its own coordinates.
     static QPoint itemCentre(const SkinMenu& m, int i) {
-        const SkinRect& r = m.items()[static_cast<std::size_t>(i)].rect;
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        const Rect& r = m.items()[static_cast<std::size_t>(i)].rect;
+        return {(r.x + r.right()) / 2, (r.y + r.bottom()) / 2};
     }
     SkinMenu* sub() { return menu.SubMenuOf(2); }
     void show() { menu.ShowAt(MenuPlacement::TopLeft, QPoint(100, 100)); }
@@ -59,7 +59,7 @@ TYPED_TEST(MenuTest, LaysItemsOutFromTheFirstTextsHeight) {
     EXPECT_EQ(this->menu.height(), 3 * h + 8);
     EXPECT_EQ(this->menu.width(), 150);
     const int right = std::is_same_v<TypeParam, CVexMenu> ? 135 : 150;
-    EXPECT_EQ(this->menu.items()[1].rect, (SkinRect{1, 4 + h, right, 4 + 2 * h}));
+    EXPECT_EQ(this->menu.items()[1].rect, Rect::fromEdges(1, 4 + h, right, 4 + 2 * h));
 }
 
 TYPED_TEST(MenuTest, PlacementModes) {
@@ -91,9 +91,9 @@ TYPED_TEST(MenuTest, HoverOpensTheSubMenuOverlappingByFive) {
     Move(this->menu, this->itemCentre(this->menu, 1));
     SkinMenu* sub = this->sub();
     ASSERT_TRUE(sub->isVisible());
-    const SkinRect& item = this->menu.items()[1].rect;
+    const Rect& item = this->menu.items()[1].rect;
     EXPECT_EQ(sub->pos(),
-              QPoint(this->menu.x() + this->menu.width() - 5, this->menu.y() + item.top - 5));
+              QPoint(this->menu.x() + this->menu.width() - 5, this->menu.y() + item.y - 5));
     EXPECT_EQ(this->menu.hoverIndex(), 1);
     // Hovering a plain item closes it again, between the two visibility codes.
     this->reports.seen.clear();
@@ -185,8 +185,8 @@ TEST(CVexMenu, AnEmptiedSubMenuHasNoArrowAndDoesNotOpen) {
     menu.AddItem(2, u"Macro");
     menu.AddSubItem(21, 2, u"Jump");
     menu.ShowAt(MenuPlacement::TopLeft, QPoint(50, 50));
-    const SkinRect item = menu.items()[0].rect;
-    const QPoint arrow(item.right + 12, (item.top + item.bottom) / 2);
+    const Rect item = menu.items()[0].rect;
+    const QPoint arrow(item.right() + 12, (item.y + item.bottom()) / 2);
     EXPECT_TRUE(menu.opensSubMenu(menu.items()[0]));
     EXPECT_EQ(Probe(menu, arrow), QColor(0xAA, 0xAA, 0xAA));
 
@@ -194,7 +194,7 @@ TEST(CVexMenu, AnEmptiedSubMenuHasNoArrowAndDoesNotOpen) {
     EXPECT_TRUE(menu.items()[0].hasSubMenu);
     EXPECT_FALSE(menu.opensSubMenu(menu.items()[0]));
     EXPECT_EQ(Probe(menu, arrow), Qt::black);
-    Move(menu, {20, (item.top + item.bottom) / 2});
+    Move(menu, {20, (item.y + item.bottom()) / 2});
     EXPECT_FALSE(menu.SubMenuOf(2)->isVisible());
     menu.HideChain();
 }

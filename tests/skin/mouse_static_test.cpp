@@ -20,8 +20,8 @@ protected:
         preview.setZoneColour(1, 0xFF0000FF);
     }
     QColor zone(int i) {
-        const SkinRect& r = preview.zoneRect(i);
-        return Probe(preview, {r.left + 2, r.top + 2});
+        const Rect& r = preview.zoneRect(i);
+        return Probe(preview, {r.x + 2, r.y + 2});
     }
 
     LightingAnimation animation;

@@ -8,28 +8,28 @@ namespace {
 TEST(LayoutScrollBar, VerticalWhenTallerThanWide) {
     const ScrollLayout layout = LayoutScrollBar({16, 199}, {16, 15}, {16, 17}, {16, 20});
     EXPECT_FALSE(layout.horizontal);
-    EXPECT_EQ(layout.firstButton, (SkinRect{0, 0, 16, 15}));
-    EXPECT_EQ(layout.secondButton, (SkinRect{0, 182, 16, 199}));
-    EXPECT_EQ(layout.track, (SkinRect{0, 15, 16, 182}));
-    EXPECT_EQ(layout.thumb, (SkinRect{0, 15, 16, 35}));
+    EXPECT_EQ(layout.firstButton, Rect::fromEdges(0, 0, 16, 15));
+    EXPECT_EQ(layout.secondButton, Rect::fromEdges(0, 182, 16, 199));
+    EXPECT_EQ(layout.track, Rect::fromEdges(0, 15, 16, 182));
+    EXPECT_EQ(layout.thumb, Rect::fromEdges(0, 15, 16, 35));
 }
 
 TEST(LayoutScrollBar, HorizontalWhenWiderThanTall) {
     const ScrollLayout layout = LayoutScrollBar({200, 10}, {12, 10}, {14, 10}, {20, 10});
     EXPECT_TRUE(layout.horizontal);
-    EXPECT_EQ(layout.firstButton, (SkinRect{0, 0, 12, 10}));
-    EXPECT_EQ(layout.secondButton, (SkinRect{186, 0, 200, 10}));
-    EXPECT_EQ(layout.track, (SkinRect{12, 0, 186, 10}));
-    EXPECT_EQ(layout.thumb, (SkinRect{12, 0, 32, 10}));
+    EXPECT_EQ(layout.firstButton, Rect::fromEdges(0, 0, 12, 10));
+    EXPECT_EQ(layout.secondButton, Rect::fromEdges(186, 0, 200, 10));
+    EXPECT_EQ(layout.track, Rect::fromEdges(12, 0, 186, 10));
+    EXPECT_EQ(layout.thumb, Rect::fromEdges(12, 0, 32, 10));
 }
 
 TEST(ScrollThumbFor, MovesTheThumbAlongTheTrack) {
     // Track 15-182 with a 20-pixel thumb: 147 pixels of travel.
     const ScrollLayout layout = LayoutScrollBar({16, 199}, {16, 15}, {16, 17}, {16, 20});
-    EXPECT_EQ(ScrollThumbFor(layout, 0, {0, 10}), (SkinRect{0, 15, 16, 35}));
-    EXPECT_EQ(ScrollThumbFor(layout, 10, {0, 10}), (SkinRect{0, 162, 16, 182}));
-    EXPECT_EQ(ScrollThumbFor(layout, 5, {0, 10}), (SkinRect{0, 88, 16, 108}));  // 73.5
-    EXPECT_EQ(ScrollThumbFor(layout, 11, {11, 11}), (SkinRect{0, 15, 16, 35}));
+    EXPECT_EQ(ScrollThumbFor(layout, 0, {0, 10}), Rect::fromEdges(0, 15, 16, 35));
+    EXPECT_EQ(ScrollThumbFor(layout, 10, {0, 10}), Rect::fromEdges(0, 162, 16, 182));
+    EXPECT_EQ(ScrollThumbFor(layout, 5, {0, 10}), Rect::fromEdges(0, 88, 16, 108));  // 73.5
+    EXPECT_EQ(ScrollThumbFor(layout, 11, {11, 11}), Rect::fromEdges(0, 15, 16, 35));
 }
 
 TEST(ScrollValueAt, ThumbCentreUnderThePointerRoundedHalvesUp) {

@@ -43,7 +43,7 @@ TEST(LoadPicture, ReadsBmpAndPngAndRefusesTheRest) {
 TEST(CutPicture, CopiesTheRectangleInTheSourceFormat) {
     QImage source = Flat(10, 10, test::kRed).convertToFormat(QImage::Format_RGB32);
     source.setPixelColor(4, 6, test::kBlue);
-    const QImage cut = CutPicture(source, {3, 5, 8, 9});
+    const QImage cut = CutPicture(source, Rect::fromEdges(3, 5, 8, 9));
     EXPECT_EQ(cut.size(), QSize(5, 4));
     EXPECT_EQ(cut.format(), QImage::Format_RGB32);
     EXPECT_EQ(cut.pixelColor(1, 1), test::kBlue);
@@ -90,7 +90,7 @@ TEST_F(SkinPictureListTest, WholeCopiesCutsAndSharedPictures) {
     // 22: the list's own MouseSetting_Normal picture.
     EXPECT_EQ(list.picture(22, 0, {}).cacheKey(), list.slot(4).cacheKey());
     // Cuts come from the state's file.
-    const QImage over = list.picture(5, 1, {2, 3, 12, 8});
+    const QImage over = list.picture(5, 1, Rect::fromEdges(2, 3, 12, 8));
     EXPECT_EQ(over.size(), QSize(10, 5));
     EXPECT_EQ(over.pixelColor(0, 0), SlotColour(1));
     EXPECT_EQ(list.picture(136, 0, {0, 0, 4, 4}).pixelColor(0, 0), SlotColour(39));
@@ -138,7 +138,8 @@ TEST(DrawSkinText, DropsTheAlphaAndStartsLeftOfANarrowBox) {
     font.setStyleStrategy(QFont::NoAntialias);
     {
         QPainter painter(&canvas);
-        DrawSkinText(painter, u"WWWWWWWWWW", 0x00FF0000, &font, true, true, {80, 0, 100, 40});
+        DrawSkinText(painter, u"WWWWWWWWWW", 0x00FF0000, &font, true, true,
+                     Rect::fromEdges(80, 0, 100, 40));
     }
     int leftmost = canvas.width();
     for (int x = 0; x < canvas.width(); ++x) {

@@ -59,13 +59,13 @@ TEST(SliderValueAt, NoTravelGivesTheMinimum) {
 TEST(SliderThumbRect, CentredLoweredAndKeptInside) {
     const struct {
         int centre;
-        SkinSize thumb;
-        SkinRect expected;
+        Size thumb;
+        Rect expected;
     } cases[] = {
-        {50, {10, 8}, {45, 2, 55, 10}},
-        {50, {12, 12}, {44, 0, 56, 12}},
-        {2, {10, 8}, {0, 2, 10, 10}},
-        {98, {10, 8}, {90, 2, 100, 10}},
+        {50, {10, 8}, Rect::fromEdges(45, 2, 55, 10)},
+        {50, {12, 12}, Rect::fromEdges(44, 0, 56, 12)},
+        {2, {10, 8}, Rect::fromEdges(0, 2, 10, 10)},
+        {98, {10, 8}, Rect::fromEdges(90, 2, 100, 10)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SliderThumbRect(c.centre, c.thumb, 12, 100), c.expected) << c.centre;
@@ -73,21 +73,24 @@ TEST(SliderThumbRect, CentredLoweredAndKeptInside) {
 }
 
 TEST(SliderValueBox, LimitedToTheClientWidth) {
-    EXPECT_EQ(SliderValueBox(-5, 15, 12, 100), (SkinRect{0, 12, 15, 32}));
-    EXPECT_EQ(SliderValueBox(90, 110, 12, 100), (SkinRect{90, 12, 100, 32}));
+    EXPECT_EQ(SliderValueBox(-5, 15, 12, 100), Rect::fromEdges(0, 12, 15, 32));
+    EXPECT_EQ(SliderValueBox(90, 110, 12, 100), Rect::fromEdges(90, 12, 100, 32));
 }
 
 TEST(LevelFillRect, LeftPartOrBottomRows) {
     const struct {
-        SkinSize client;
+        Size client;
         int value;
         bool vertical;
-        SkinRect expected;
+        Rect expected;
     } cases[] = {
-        {{100, 20}, 50, false, {0, 0, 50, 20}},   {{100, 20}, 0, false, {0, 0, 0, 20}},
-        {{100, 20}, 100, false, {0, 0, 100, 20}}, {{30, 100}, 25, true, {0, 75, 30, 100}},
-        {{30, 99}, 50, true, {0, 50, 30, 99}},    {{30, 100}, 150, true, {0, 0, 30, 100}},
-        {{100, 20}, -10, false, {0, 0, 0, 20}},
+        {{100, 20}, 50, false, Rect::fromEdges(0, 0, 50, 20)},
+        {{100, 20}, 0, false, Rect::fromEdges(0, 0, 0, 20)},
+        {{100, 20}, 100, false, Rect::fromEdges(0, 0, 100, 20)},
+        {{30, 100}, 25, true, Rect::fromEdges(0, 75, 30, 100)},
+        {{30, 99}, 50, true, Rect::fromEdges(0, 50, 30, 99)},
+        {{30, 100}, 150, true, Rect::fromEdges(0, 0, 30, 100)},
+        {{100, 20}, -10, false, Rect::fromEdges(0, 0, 0, 20)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LevelFillRect(c.client, c.value, {0, 100}, c.vertical), c.expected)

@@ -139,9 +139,9 @@ TEST(CVexSliderCtrl3D, ThumbsStayInsideAndSetThumbLimitsAndReportsOnRequest) {
     EXPECT_EQ(reports.seen, (Reports{{12, (2 << 16) | 100}}));
     // Thumb 2 is wider than thumb 1, whose width places them: kept inside the right edge,
     // and lowered by half of what it is shorter than thumb 3.
-    EXPECT_EQ(slider.thumbRect(2), (SkinRect{116, 2, 130, 10}));
+    EXPECT_EQ(slider.thumbRect(2), Rect::fromEdges(116, 2, 130, 10));
     slider.SetThumb(2, 0, false);
-    EXPECT_EQ(slider.thumbRect(2), (SkinRect{0, 2, 14, 10}));
+    EXPECT_EQ(slider.thumbRect(2), Rect::fromEdges(0, 2, 14, 10));
     // A press beside every thumb drags nothing.
     Move(slider, {100, 4});
     Press(slider, {100, 4});
@@ -190,12 +190,12 @@ TEST_F(ScrollTest, ClickingTheTrackJumpsTheThumb) {
     // (100 - 10 - 16) * 10 / 148 = 5.0: the first value from the pointer is not reported.
     EXPECT_EQ(bar.value(), 5);
     EXPECT_TRUE(reports.seen.empty());
-    EXPECT_EQ(bar.thumbRect(), (SkinRect{0, 90, 16, 110}));
+    EXPECT_EQ(bar.thumbRect(), Rect::fromEdges(0, 90, 16, 110));
     Move(bar, {8, 160}, Qt::LeftButton);
     Release(bar, {8, 160});
     EXPECT_EQ(bar.value(), 9);
     EXPECT_EQ(reports.seen, (Reports{{100, 9}}));
-    EXPECT_EQ(stage.probe(bar, {8, bar.thumbRect().top + 2}), kRed);
+    EXPECT_EQ(stage.probe(bar, {8, bar.thumbRect().y + 2}), kRed);
 }
 
 TEST_F(ScrollTest, SetValueLimitsAndAlwaysReports) {

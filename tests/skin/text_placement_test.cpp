@@ -7,24 +7,24 @@ namespace {
 
 TEST(SkinTextOrigin, CentresWithIntegerDivision) {
     const struct {
-        SkinRect box;
-        SkinSize text;
+        Rect box;
+        Size text;
         bool centreH;
         bool centreV;
-        SkinPoint expected;
+        Point expected;
     } cases[] = {
-        {{0, 0, 100, 20}, {40, 10}, true, true, {30, 5}},
-        {{0, 0, 100, 20}, {40, 10}, false, true, {0, 5}},
-        {{5, 2, 100, 20}, {40, 10}, false, false, {5, 2}},
-        {{3, 0, 10, 7}, {4, 4}, true, true, {4, 1}},
+        {Rect::fromEdges(0, 0, 100, 20), {40, 10}, true, true, {30, 5}},
+        {Rect::fromEdges(0, 0, 100, 20), {40, 10}, false, true, {0, 5}},
+        {Rect::fromEdges(5, 2, 100, 20), {40, 10}, false, false, {5, 2}},
+        {Rect::fromEdges(3, 0, 10, 7), {4, 4}, true, true, {4, 1}},
         // Wider than its box: the text starts left of the box, rounded toward zero.
-        {{0, 0, 100, 20}, {120, 10}, true, false, {-10, 0}},
-        {{0, 0, 100, 20}, {121, 10}, true, false, {-10, 0}},
-        {{10, 0, 50, 20}, {61, 25}, true, true, {0, -2}},
+        {Rect::fromEdges(0, 0, 100, 20), {120, 10}, true, false, {-10, 0}},
+        {Rect::fromEdges(0, 0, 100, 20), {121, 10}, true, false, {-10, 0}},
+        {Rect::fromEdges(10, 0, 50, 20), {61, 25}, true, true, {0, -2}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SkinTextOrigin(c.box, c.text, c.centreH, c.centreV), c.expected)
-            << c.box.left << "," << c.box.right << " text " << c.text.width;
+            << c.box.x << "," << c.box.right() << " text " << c.text.width;
     }
 }
 

@@ -54,7 +54,7 @@ QImage hoverPicture(int screen) {
 }
 
 QRect controlRect(int screen, int id) {
-    const LayoutRect rect = UpdaterScreenLayout(screen)->find(id)->rect;
+    const Rect rect = UpdaterScreenLayout(screen)->find(id)->rect;
     return {rect.x, rect.y, rect.width, rect.height};
 }
 

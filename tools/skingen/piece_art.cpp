@@ -13,7 +13,7 @@ namespace varneqz::skingen {
 
 namespace {
 
-QImage Blank(const LayoutSize& size, const QColor& fill = palette::kPanel) {
+QImage Blank(const Size& size, const QColor& fill = palette::kPanel) {
     QImage image(size.width, size.height, QImage::Format_RGB32);
     image.fill(fill);
     return image;

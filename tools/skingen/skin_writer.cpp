@@ -129,7 +129,7 @@ SkinSet::SkinSet(ArtKit& kit) : kit_(kit) {
         if (!group.background.empty()) {
             pictures_[Name(group.background)] = PaintBackground(kit, art);
         }
-        for (int state = 0; state < kSkinStateCount; ++state) {
+        for (int state = 0; state < kPictureStateCount; ++state) {
             if (!group.files[state].empty()) {
                 pictures_[Name(group.files[state])] = PaintState(kit, art, state);
             }
@@ -178,7 +178,7 @@ bool SkinSet::writePreviews(const QDir& folder, QStringList& problems) const {
                 Labelled(kit_, Outlined(pictures_.at(Name(layout.pictures.background)), layout),
                          Name(layout.pictures.background) + "  (background, controls outlined)"));
         }
-        for (int state = 0; state < kSkinStateCount; ++state) {
+        for (int state = 0; state < kPictureStateCount; ++state) {
             const QString file = Name(layout.pictures.files[state]);
             if (file.isEmpty()) {
                 continue;

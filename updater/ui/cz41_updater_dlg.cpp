@@ -31,10 +31,6 @@ QFont versionFont() {
     return SkinFont(QString::fromLatin1(kUpdaterFace), 11);
 }
 
-SkinRect CutRect(const LayoutRect& rect) {
-    return {rect.x, rect.y, rect.right(), rect.bottom()};
-}
-
 }  // namespace
 
 CZ41UpdaterDlg::CZ41UpdaterDlg(const UpdaterWindowSetup& setup, QWidget* parent)
@@ -170,7 +166,7 @@ void CZ41UpdaterDlg::placeScreen(int screen) {
             widget->hide();
             continue;
         }
-        const SkinRect cut = CutRect(placed->rect);
+        const Rect& cut = placed->rect;
         widget->setGeometry(ToQRect(cut));
         switch (placed->kind) {
             case ControlKind::Button:
