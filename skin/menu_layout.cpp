@@ -2,7 +2,7 @@
 
 namespace varneqz {
 
-MenuLayout LayoutMenu(int itemCount, int textHeight, int rightLimit) {
+MenuLayout layoutMenu(int itemCount, int textHeight, int rightLimit) {
     MenuLayout layout;
     layout.height = itemCount * textHeight + 8;
     for (int i = 0; i < itemCount; ++i) {
@@ -12,7 +12,7 @@ MenuLayout LayoutMenu(int itemCount, int textHeight, int rightLimit) {
     return layout;
 }
 
-Point MenuOrigin(MenuPlacement placement, Point at, Size size) {
+Point menuOrigin(MenuPlacement placement, Point at, Size size) {
     switch (placement) {
         case MenuPlacement::BottomLeft:
             return {at.x, at.y - size.height};
@@ -24,11 +24,11 @@ Point MenuOrigin(MenuPlacement placement, Point at, Size size) {
     return at;
 }
 
-Point SubMenuOrigin(const Rect& menuWindow, const Rect& item) {
+Point subMenuOrigin(const Rect& menuWindow, const Rect& item) {
     return {menuWindow.right() - kSubMenuOverlap, menuWindow.y + item.y - kSubMenuOverlap};
 }
 
-MenuArrow MenuArrowFor(const Rect& item) {
+MenuArrow menuArrowFor(const Rect& item) {
     const Rect shifted = item.translated(kMenuTextIndent, 0);
     return {{shifted.right(), shifted.y + 5},
             {shifted.right(), shifted.bottom() - 5},

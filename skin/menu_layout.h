@@ -13,7 +13,7 @@ struct MenuLayout {
 
 // Item rows textHeight tall below a 4-pixel margin, from x 1 to rightLimit; the window is
 // 8 pixels taller than the rows.
-MenuLayout LayoutMenu(int itemCount, int textHeight, int rightLimit);
+MenuLayout layoutMenu(int itemCount, int textHeight, int rightLimit);
 
 // Where a menu is put relative to the point it is shown at.
 enum class MenuPlacement {
@@ -23,11 +23,11 @@ enum class MenuPlacement {
 };
 
 // The window's top-left corner for a menu of `size` shown at `at`.
-Point MenuOrigin(MenuPlacement placement, Point at, Size size);
+Point menuOrigin(MenuPlacement placement, Point at, Size size);
 
 // A sub-menu opens beside its menu, overlapping it by 5 pixels, level with its item.
 inline constexpr int kSubMenuOverlap = 5;
-Point SubMenuOrigin(const Rect& menuWindow, const Rect& item);
+Point subMenuOrigin(const Rect& menuWindow, const Rect& item);
 
 // Items are drawn 10 pixels right of their rectangle; the sub-menu arrow sits at its right.
 inline constexpr int kMenuTextIndent = 10;
@@ -36,6 +36,6 @@ struct MenuArrow {
     Point bottom;
     Point tip;
 };
-MenuArrow MenuArrowFor(const Rect& item);
+MenuArrow menuArrowFor(const Rect& item);
 
 }  // namespace varneqz

@@ -2,7 +2,7 @@
 
 namespace varneqz {
 
-ScrollLayout LayoutScrollBar(Size client, Size firstButton, Size secondButton, Size thumb) {
+ScrollLayout layoutScrollBar(Size client, Size firstButton, Size secondButton, Size thumb) {
     const int c = client.width;
     const int h = client.height;
     ScrollLayout layout;
@@ -21,22 +21,22 @@ ScrollLayout LayoutScrollBar(Size client, Size firstButton, Size secondButton, S
     return layout;
 }
 
-Rect ScrollThumbFor(const ScrollLayout& layout, int value, ValueRange range) {
+Rect scrollThumbFor(const ScrollLayout& layout, int value, ValueRange range) {
     Rect thumb = layout.thumb;
     if (layout.horizontal) {
-        thumb.x = TrackThumbLead(layout.track.x, layout.track.right(), thumb.width, value, range);
+        thumb.x = trackThumbLead(layout.track.x, layout.track.right(), thumb.width, value, range);
     } else {
-        thumb.y = TrackThumbLead(layout.track.y, layout.track.bottom(), thumb.height, value, range);
+        thumb.y = trackThumbLead(layout.track.y, layout.track.bottom(), thumb.height, value, range);
     }
     return thumb;
 }
 
-int ScrollValueAt(const ScrollLayout& layout, Point pointer, ValueRange range) {
+int scrollValueAt(const ScrollLayout& layout, Point pointer, ValueRange range) {
     if (layout.horizontal) {
-        return TrackValueAt(pointer.x, layout.track.x, layout.track.right(), layout.thumb.width,
+        return trackValueAt(pointer.x, layout.track.x, layout.track.right(), layout.thumb.width,
                             range);
     }
-    return TrackValueAt(pointer.y, layout.track.y, layout.track.bottom(), layout.thumb.height,
+    return trackValueAt(pointer.y, layout.track.y, layout.track.bottom(), layout.thumb.height,
                         range);
 }
 

@@ -15,12 +15,12 @@ struct ScrollLayout {
     Rect thumb;
 };
 
-ScrollLayout LayoutScrollBar(Size client, Size firstButton, Size secondButton, Size thumb);
+ScrollLayout layoutScrollBar(Size client, Size firstButton, Size secondButton, Size thumb);
 
 // The thumb moved along the track so that it shows `value`, keeping its length.
-Rect ScrollThumbFor(const ScrollLayout& layout, int value, ValueRange range);
+Rect scrollThumbFor(const ScrollLayout& layout, int value, ValueRange range);
 
 // The value under the pointer: its coordinate along the bar on the track.
-int ScrollValueAt(const ScrollLayout& layout, Point pointer, ValueRange range);
+int scrollValueAt(const ScrollLayout& layout, Point pointer, ValueRange range);
 
 }  // namespace varneqz

@@ -104,7 +104,7 @@ int SkinMenu::WidestText(int id) {
     const QFontMetrics metrics(menu->font_);
     int widest = 0;
     for (const MenuItem& item : menu->items_) {
-        widest = std::max(widest, metrics.horizontalAdvance(ToQString(item.text)));
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(item.text)));
     }
     return widest;
 }
@@ -117,7 +117,7 @@ void SkinMenu::setMenuFont(const QFont& font) {
 void SkinMenu::layoutItems() {
     const int textHeight = items_.empty() ? 0 : QFontMetrics(font_).height();
     const MenuLayout layout =
-        LayoutMenu(static_cast<int>(items_.size()), textHeight, itemRightLimit());
+        layoutMenu(static_cast<int>(items_.size()), textHeight, itemRightLimit());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         items_[i].rect = layout.items[i];
     }
@@ -130,7 +130,7 @@ void SkinMenu::ShowAt(MenuPlacement placement, QPoint at) {
         return;
     }
     layoutItems();
-    const Point origin = MenuOrigin(placement, {at.x(), at.y()}, {width(), height()});
+    const Point origin = menuOrigin(placement, {at.x(), at.y()}, {width(), height()});
     move(origin.x, origin.y);
     layoutItems();
     show();
@@ -202,18 +202,18 @@ bool SkinMenu::event(QEvent* event) {
 
 void SkinMenu::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), OpaqueQColor(backgroundColour_));
-    painter.setPen(OpaqueQColor(borderColour_));
+    painter.fillRect(rect(), opaqueQColor(backgroundColour_));
+    painter.setPen(opaqueQColor(borderColour_));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const MenuItem& item = items_[i];
         if (opensSubMenu(item)) {
-            const MenuArrow arrow = MenuArrowFor(item.rect);
+            const MenuArrow arrow = menuArrowFor(item.rect);
             const QPolygon triangle({QPoint(arrow.top.x, arrow.top.y),
                                      QPoint(arrow.bottom.x, arrow.bottom.y),
                                      QPoint(arrow.tip.x, arrow.tip.y)});
-            painter.setPen(QPen(OpaqueQColor(normalTextColour_), 1.0));
-            painter.setBrush(OpaqueQColor(normalTextColour_));
+            painter.setPen(QPen(opaqueQColor(normalTextColour_), 1.0));
+            painter.setBrush(opaqueQColor(normalTextColour_));
             painter.drawPolygon(triangle);
             painter.setBrush(Qt::NoBrush);
         }
@@ -250,7 +250,7 @@ void SkinMenu::mouseMoveEvent(QMouseEvent* event) {
             HideSubMenus();
             if (opensSubMenu(item)) {
                 const Rect window{x(), y(), width(), height()};
-                const Point origin = SubMenuOrigin(window, item.rect);
+                const Point origin = subMenuOrigin(window, item.rect);
                 SubMenuOf(item.id)->ShowAt(MenuPlacement::TopLeft, QPoint(origin.x, origin.y));
             }
         }

@@ -6,19 +6,19 @@
 
 namespace varneqz {
 
-QColor ToQColor(Argb colour) {
+QColor toQColor(Argb colour) {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour), AlphaOf(colour));
 }
 
-QColor OpaqueQColor(Argb colour) {
+QColor opaqueQColor(Argb colour) {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
-QRect ToQRect(const Rect& rect) {
+QRect toQRect(const Rect& rect) {
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
-QString ToQString(const std::u16string& text) {
+QString toQString(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
@@ -26,13 +26,13 @@ void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, co
                   bool centreHorizontally, bool centreVertically, const Rect& box) {
     painter.save();
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setPen(OpaqueQColor(colour));
+    painter.setPen(opaqueQColor(colour));
     if (font != nullptr) {
         painter.setFont(*font);
     }
-    const QString shown = ToQString(text);
+    const QString shown = toQString(text);
     const QFontMetrics metrics = painter.fontMetrics();
-    const Point origin = SkinTextOrigin(box, {metrics.horizontalAdvance(shown), metrics.height()},
+    const Point origin = skinTextOrigin(box, {metrics.horizontalAdvance(shown), metrics.height()},
                                         centreHorizontally, centreVertically);
     painter.drawText(origin.x, origin.y + metrics.ascent(), shown);
     painter.restore();

@@ -9,14 +9,14 @@
 
 namespace varneqz {
 
-QColor ToQColor(Argb colour);
+QColor toQColor(Argb colour);
 // The same colour without its alpha, as text is drawn.
-QColor OpaqueQColor(Argb colour);
-QRect ToQRect(const Rect& rect);
-QString ToQString(const std::u16string& text);
+QColor opaqueQColor(Argb colour);
+QRect toQRect(const Rect& rect);
+QString toQString(const std::u16string& text);
 
 // Writes `text` in `colour` (its alpha ignored) with a transparent background, in `font` or,
-// when none is given, the painter's current font. Centring follows SkinTextOrigin.
+// when none is given, the painter's current font. Centring follows skinTextOrigin.
 void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, const QFont* font,
                   bool centreHorizontally, bool centreVertically, const Rect& box);
 

@@ -7,21 +7,21 @@ namespace varneqz {
 
 namespace {
 
-float Ratio(int value, ValueRange range) {
+float ratio(int value, ValueRange range) {
     return static_cast<float>(value - range.minimum) /
            static_cast<float>(range.maximum - range.minimum);
 }
 
 }  // namespace
 
-int TrackThumbLead(int t0, int t1, int length, int value, ValueRange range) {
+int trackThumbLead(int t0, int t1, int length, int value, ValueRange range) {
     if (range.maximum == range.minimum) {
         return t0;
     }
-    return t0 + static_cast<int>(static_cast<float>(t1 - t0 - length) * Ratio(value, range));
+    return t0 + static_cast<int>(static_cast<float>(t1 - t0 - length) * ratio(value, range));
 }
 
-int TrackValueAt(int p, int t0, int t1, int length, ValueRange range) {
+int trackValueAt(int p, int t0, int t1, int length, ValueRange range) {
     const int travel = t1 - t0 - length;
     if (travel <= 0) {
         return range.minimum;
@@ -35,17 +35,17 @@ int TrackValueAt(int p, int t0, int t1, int length, ValueRange range) {
         std::clamp(rounded, static_cast<float>(range.minimum), static_cast<float>(range.maximum)));
 }
 
-int SliderThumbCentre(int clientWidth, int thumbWidth, int value, ValueRange range) {
-    return TrackThumbLead(0, clientWidth, thumbWidth, value, range) + thumbWidth / 2;
+int sliderThumbCentre(int clientWidth, int thumbWidth, int value, ValueRange range) {
+    return trackThumbLead(0, clientWidth, thumbWidth, value, range) + thumbWidth / 2;
 }
 
-int SliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int step) {
-    const int r = TrackValueAt(x, 0, clientWidth, thumbWidth, range);
+int sliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int step) {
+    const int r = trackValueAt(x, 0, clientWidth, thumbWidth, range);
     const int remainder = r % step;
     return step / 2 < remainder ? step * (r / step + 1) : step * (r / step);
 }
 
-Rect SliderThumbRect(int centre, Size thumb, int tallest, int clientWidth) {
+Rect sliderThumbRect(int centre, Size thumb, int tallest, int clientWidth) {
     int left = centre - thumb.width / 2;
     if (left < 0) {
         left = 0;
@@ -56,13 +56,13 @@ Rect SliderThumbRect(int centre, Size thumb, int tallest, int clientWidth) {
     return {left, top, thumb.width, thumb.height};
 }
 
-Rect SliderValueBox(int left, int right, int thumbBottom, int clientWidth) {
+Rect sliderValueBox(int left, int right, int thumbBottom, int clientWidth) {
     return Rect::fromEdges(std::max(left, 0), thumbBottom, std::min(right, clientWidth),
                            thumbBottom + 20);
 }
 
-Rect LevelFillRect(Size client, int value, ValueRange range, bool vertical) {
-    const float filled = std::clamp(Ratio(value, range), 0.0f, 1.0f);
+Rect levelFillRect(Size client, int value, ValueRange range, bool vertical) {
+    const float filled = std::clamp(ratio(value, range), 0.0f, 1.0f);
     if (vertical) {
         const int rows = static_cast<int>(filled * static_cast<float>(client.height));
         return {0, client.height - rows, client.width, rows};

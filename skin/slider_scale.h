@@ -13,31 +13,31 @@ struct ValueRange {
 
 // A thumb `length` long on a track from t0 to t1 (along the bar). The leading edge for a
 // value; the thumb sits at t0 when the range is empty.
-int TrackThumbLead(int t0, int t1, int length, int value, ValueRange range);
+int trackThumbLead(int t0, int t1, int length, int value, ValueRange range);
 
 // The value under pointer coordinate p: the thumb's centre put there, scaled in single
 // precision, rounded halves up and limited to the range.
-int TrackValueAt(int p, int t0, int t1, int length, ValueRange range);
+int trackValueAt(int p, int t0, int t1, int length, ValueRange range);
 
 // Horizontal centre of a thumb of width thumbWidth showing `value` on a track clientWidth
 // wide. A value outside the range puts the thumb outside the track.
-int SliderThumbCentre(int clientWidth, int thumbWidth, int value, ValueRange range);
+int sliderThumbCentre(int clientWidth, int thumbWidth, int value, ValueRange range);
 
 // The value under pointer x: scaled in single precision, rounded halves up, limited to the
 // range, then snapped to a multiple of step (relative to 0, ties down).
-int SliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int step);
+int sliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int step);
 
 // Thumb k of a three-thumb slider: its own size centred on `centre`, lowered by half of what
 // it is shorter than `tallest`, and kept inside the client's width.
-Rect SliderThumbRect(int centre, Size thumb, int tallest, int clientWidth);
+Rect sliderThumbRect(int centre, Size thumb, int tallest, int clientWidth);
 
 // Where a value is written under a thumb: from `left` to `right` limited to the client's
 // width, from the thumb's bottom to 20 pixels below it.
-Rect SliderValueBox(int left, int right, int thumbBottom, int clientWidth);
+Rect sliderValueBox(int left, int right, int thumbBottom, int clientWidth);
 
 // The filled part of a level bar whose fill picture has the client's size: the left part
 // when horizontal, the bottom rows when vertical. Empty below the minimum; never larger
 // than the client.
-Rect LevelFillRect(Size client, int value, ValueRange range, bool vertical);
+Rect levelFillRect(Size client, int value, ValueRange range, bool vertical);
 
 }  // namespace varneqz

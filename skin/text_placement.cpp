@@ -2,7 +2,7 @@
 
 namespace varneqz {
 
-Point SkinTextOrigin(const Rect& box, Size text, bool centreHorizontally, bool centreVertically) {
+Point skinTextOrigin(const Rect& box, Size text, bool centreHorizontally, bool centreVertically) {
     Point origin{box.x, box.y};
     if (centreHorizontally) {
         origin.x += (box.right() - text.width - origin.x) / 2;

@@ -39,7 +39,7 @@ void CVexEdit::setEditFont(const QFont& font) {
 void CVexEdit::setTextColour(Argb colour) {
     textColour_ = colour;
     QPalette coloured = palette();
-    coloured.setColor(QPalette::Text, OpaqueQColor(colour));
+    coloured.setColor(QPalette::Text, opaqueQColor(colour));
     setPalette(coloured);
 }
 

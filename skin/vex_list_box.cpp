@@ -74,7 +74,7 @@ void CVexListBox::BeginNewName() {
         nameField_ = new CVexEdit(this, 0);
         nameField_->SetFontHeight(kNameFieldFontHeight);
     }
-    nameField_->setGeometry(ToQRect(rect));
+    nameField_->setGeometry(toQRect(rect));
     nameField_->show();
     nameField_->setFocus();
 }

@@ -138,7 +138,7 @@ void CVexMacroCtrl::OpenDelayField() {
         delayField_->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]*")), delayField_));
     }
-    delayField_->setGeometry(ToQRect(DelayFieldRect(selected->rowRect)));
+    delayField_->setGeometry(toQRect(DelayFieldRect(selected->rowRect)));
     delayField_->show();
     delayField_->setFocus();
 }

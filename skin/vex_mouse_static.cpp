@@ -103,7 +103,7 @@ void CVexMouseStatic::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
     for (std::size_t i = 0; i < zoneColours_.size(); ++i) {
         if (zoneShown_[i]) {
-            painter.fillRect(ToQRect(zoneRects_[i]), ToQColor(zoneColours_[i]));
+            painter.fillRect(toQRect(zoneRects_[i]), toQColor(zoneColours_[i]));
         }
     }
     if (!picture_.isNull()) {

@@ -42,7 +42,7 @@ void CVexProgressCtrl::paintEvent(QPaintEvent*) {
         return;
     }
     // The fill picture has the control's size: the filled part shows the same part of it.
-    const QRect filled = ToQRect(LevelFillRect({width(), height()}, value_, range_, vertical_));
+    const QRect filled = toQRect(levelFillRect({width(), height()}, value_, range_, vertical_));
     if (!filled.isEmpty()) {
         painter.drawImage(filled, fill_, filled);
     }

@@ -9,7 +9,7 @@
 namespace varneqz {
 
 namespace {
-Size SizeOf(const QImage& image) {
+Size sizeOf(const QImage& image) {
     return {image.width(), image.height()};
 }
 }  // namespace
@@ -27,8 +27,8 @@ void CVexScrollCtrl::SetImages(const QImage& background, const QImage& thumb,
 }
 
 void CVexScrollCtrl::layOut() {
-    layout_ = LayoutScrollBar({width(), height()}, SizeOf(images_[kFirst]),
-                              SizeOf(images_[kSecond]), SizeOf(images_[kThumbImage]));
+    layout_ = layoutScrollBar({width(), height()}, sizeOf(images_[kFirst]),
+                              sizeOf(images_[kSecond]), sizeOf(images_[kThumbImage]));
     update();
 }
 
@@ -38,7 +38,7 @@ void CVexScrollCtrl::resizeEvent(QResizeEvent* event) {
 }
 
 Rect CVexScrollCtrl::thumbRect() const {
-    return ScrollThumbFor(layout_, value_, range_);
+    return scrollThumbFor(layout_, value_, range_);
 }
 
 void CVexScrollCtrl::SetValue(int value) {
@@ -52,7 +52,7 @@ bool CVexScrollCtrl::inTrack(QPoint pos) const {
 }
 
 void CVexScrollCtrl::valueFromPointer(QPoint pos) {
-    const int r = ScrollValueAt(layout_, {pos.x(), pos.y()}, range_);
+    const int r = scrollValueAt(layout_, {pos.x(), pos.y()}, range_);
     value_ = r;
     update();
     if (!hasDragReport_) {
@@ -73,7 +73,7 @@ void CVexScrollCtrl::paintEvent(QPaintEvent*) {
     const auto draw = [&](const Rect& where, Image normal, Image pressed, Part part) {
         const QImage& image = images_[pressedPart_ == part ? pressed : normal];
         if (!image.isNull()) {
-            painter.drawImage(ToQRect(where), image);
+            painter.drawImage(toQRect(where), image);
         }
     };
     draw(layout_.firstButton, kFirst, kFirstPressed, kFirstButton);

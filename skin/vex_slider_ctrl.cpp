@@ -46,11 +46,11 @@ void CVexSliderCtrl::setTextColour(Argb colour) {
 }
 
 int CVexSliderCtrl::thumbCentre() const {
-    return SliderThumbCentre(width(), normalThumb_.width(), value_, range_);
+    return sliderThumbCentre(width(), normalThumb_.width(), value_, range_);
 }
 
 void CVexSliderCtrl::valueFromPointer(int x) {
-    const int r = SliderValueAt(x, width(), normalThumb_.width(), range_, step_);
+    const int r = sliderValueAt(x, width(), normalThumb_.width(), range_, step_);
     value_ = r;
     if (r != lastReported_) {
         lastReported_ = r;
@@ -83,7 +83,7 @@ void CVexSliderCtrl::paintEvent(QPaintEvent*) {
     if (showValue_) {
         const int w = normalThumb_.width();
         DrawSkinText(painter, QString::number(value_).toStdU16String(), textColour_, &font_, true,
-                     false, SliderValueBox(centre - w, centre + w, thumb.height(), width()));
+                     false, sliderValueBox(centre - w, centre + w, thumb.height(), width()));
     }
 }
 

@@ -59,8 +59,8 @@ void CVexSliderCtrl3D::setTextColour(Argb colour) {
 
 Rect CVexSliderCtrl3D::thumbRect(int k) const {
     const QImage& thumb = thumbs_[index(k)];
-    const int centre = SliderThumbCentre(width(), thumbs_[0].width(), values_[index(k)], range_);
-    return SliderThumbRect(centre, {thumb.width(), thumb.height()}, thumbs_[2].height(), width());
+    const int centre = sliderThumbCentre(width(), thumbs_[0].width(), values_[index(k)], range_);
+    return sliderThumbRect(centre, {thumb.width(), thumb.height()}, thumbs_[2].height(), width());
 }
 
 void CVexSliderCtrl3D::valueFromPointer(int x) {
@@ -68,7 +68,7 @@ void CVexSliderCtrl3D::valueFromPointer(int x) {
         return;
     }
     const std::size_t i = index(activeThumb_);
-    const int r = SliderValueAt(x, width(), thumbs_[i].width(), range_, step_);
+    const int r = sliderValueAt(x, width(), thumbs_[i].width(), range_, step_);
     values_[i] = r;
     if (r != lastReported_[i]) {
         lastReported_[i] = r;
@@ -90,7 +90,7 @@ void CVexSliderCtrl3D::paintEvent(QPaintEvent*) {
         if (showValue_) {
             DrawSkinText(painter, QString::number(values_[index(k)]).toStdU16String(), textColour_,
                          &font_, true, false,
-                         SliderValueBox(where.x - kValueMargin, where.right() + kValueMargin,
+                         sliderValueBox(where.x - kValueMargin, where.right() + kValueMargin,
                                         where.bottom(), width()));
         }
     }

@@ -69,7 +69,7 @@ void CVexStatic::setCentreHorizontally(bool centre) {
 
 void CVexStatic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(backgroundColour_));
+    painter.fillRect(rect(), toQColor(backgroundColour_));
     if (!background_.isNull()) {
         painter.drawImage(rect(), background_);
     }

@@ -35,7 +35,7 @@ QImage Load(const WindowLayout& window, std::u16string_view file) {
                       .filePath(Name(file)));
 }
 
-QRect ToQRect(const Rect& rect) {
+QRect toQRect(const Rect& rect) {
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -101,7 +101,7 @@ TEST_F(Artwork, EveryPictureHoldsTheRectanglesCutFromIt) {
     const QImage scroll(
         Folder(kConfigurationSkinFolder).filePath(QStringLiteral("Scroll_Down.bmp")));
     for (const Rect& part : {kScrollFirstButton, kScrollThumb, kScrollSecondButton}) {
-        EXPECT_TRUE(scroll.rect().contains(ToQRect(part)));
+        EXPECT_TRUE(scroll.rect().contains(toQRect(part)));
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Artwork, TheStatesOfEveryControlLookDifferent) {
             }
         }
         for (const ControlLayout& control : window->controls) {
-            const QRect cut = ToQRect(control.cutRect());
+            const QRect cut = toQRect(control.cutRect());
             for (const auto& [a, b] : StatesThatMustDiffer(control)) {
                 EXPECT_NE(pictures.at(a).copy(cut), pictures.at(b).copy(cut))
                     << window->name << " control " << control.id << ": states " << a << " and " << b
@@ -148,7 +148,7 @@ TEST_F(Artwork, StatesDifferOnlyInsideControls) {
         QImage mask(normal.size(), QImage::Format_Mono);
         mask.fill(0);
         for (const ControlLayout& control : window->controls) {
-            const QRect cut = ToQRect(control.cutRect());
+            const QRect cut = toQRect(control.cutRect());
             for (int y = cut.top(); y <= cut.bottom(); ++y) {
                 for (int x = cut.left(); x <= cut.right(); ++x) {
                     mask.setPixel(x, y, 1);
@@ -189,12 +189,12 @@ TEST_F(Artwork, SwatchesAndPanelCellsShowTheirColours) {
     const WindowLayout& layout = ColourSettingsLayout();
     for (int row = 0; row < kSwatchRows; ++row) {
         for (int column = 0; column < kSwatchColumns; ++column) {
-            const QRect cell = ToQRect(ColourPanelCell(row, column));
+            const QRect cell = toQRect(ColourPanelCell(row, column));
             EXPECT_EQ(panel.pixelColor(cell.topLeft()), Swatch(row, column));
             EXPECT_EQ(panel.pixelColor(cell.bottomRight()), Swatch(row, column));
             const ControlLayout* swatch = layout.find(SwatchId(row, column));
             ASSERT_NE(swatch, nullptr);
-            EXPECT_EQ(page.pixelColor(ToQRect(swatch->rect).center()), Swatch(row, column))
+            EXPECT_EQ(page.pixelColor(toQRect(swatch->rect).center()), Swatch(row, column))
                 << swatch->id;
         }
     }
@@ -204,7 +204,7 @@ TEST_F(Artwork, SwatchesAndPanelCellsShowTheirColours) {
 TEST_F(Artwork, MousePictureIsTransparentOnlyInTheLightingZones) {
     const QImage mouse(Folder(kConfigurationSkinFolder).filePath(QStringLiteral("Mouse.png")));
     ASSERT_TRUE(mouse.hasAlphaChannel());
-    const QRect zones[] = {ToQRect(kWheelZone), ToQRect(kLogoZone)};
+    const QRect zones[] = {toQRect(kWheelZone), toQRect(kLogoZone)};
     int seeThrough[2] = {0, 0};
     for (int y = 0; y < mouse.height(); ++y) {
         for (int x = 0; x < mouse.width(); ++x) {

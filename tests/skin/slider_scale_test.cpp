@@ -11,13 +11,13 @@ constexpr int kThumb = 10;
 
 TEST(SliderThumbCentre, ScalesTheValueOverTheTravel) {
     const ValueRange range{0, 100};
-    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 0, range), 5);
-    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 50, range), 65);
-    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 100, range), 125);
-    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 33, range), 44);  // 39.6 truncated + 5
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 0, range), 5);
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 50, range), 65);
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 100, range), 125);
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 33, range), 44);  // 39.6 truncated + 5
     // Outside the range the thumb leaves the track; nothing limits it here.
-    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, -50, range), -55);
-    EXPECT_EQ(SliderThumbCentre(kTrack, kThumb, 150, range), 185);
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, -50, range), -55);
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 150, range), 185);
 }
 
 TEST(SliderValueAt, RoundsLimitsThenSnapsToTheStep) {
@@ -46,14 +46,14 @@ TEST(SliderValueAt, RoundsLimitsThenSnapsToTheStep) {
         {16, {5, 125}, 10, 20},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SliderValueAt(c.x, kTrack, kThumb, c.range, c.step), c.expected)
+        EXPECT_EQ(sliderValueAt(c.x, kTrack, kThumb, c.range, c.step), c.expected)
             << "x " << c.x << " range " << c.range.minimum << "-" << c.range.maximum;
     }
 }
 
 TEST(SliderValueAt, NoTravelGivesTheMinimum) {
-    EXPECT_EQ(SliderValueAt(50, 10, 10, {3, 9}, 1), 3);
-    EXPECT_EQ(SliderValueAt(50, 8, 10, {3, 9}, 1), 3);
+    EXPECT_EQ(sliderValueAt(50, 10, 10, {3, 9}, 1), 3);
+    EXPECT_EQ(sliderValueAt(50, 8, 10, {3, 9}, 1), 3);
 }
 
 TEST(SliderThumbRect, CentredLoweredAndKeptInside) {
@@ -68,13 +68,13 @@ TEST(SliderThumbRect, CentredLoweredAndKeptInside) {
         {98, {10, 8}, Rect::fromEdges(90, 2, 100, 10)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SliderThumbRect(c.centre, c.thumb, 12, 100), c.expected) << c.centre;
+        EXPECT_EQ(sliderThumbRect(c.centre, c.thumb, 12, 100), c.expected) << c.centre;
     }
 }
 
 TEST(SliderValueBox, LimitedToTheClientWidth) {
-    EXPECT_EQ(SliderValueBox(-5, 15, 12, 100), Rect::fromEdges(0, 12, 15, 32));
-    EXPECT_EQ(SliderValueBox(90, 110, 12, 100), Rect::fromEdges(90, 12, 100, 32));
+    EXPECT_EQ(sliderValueBox(-5, 15, 12, 100), Rect::fromEdges(0, 12, 15, 32));
+    EXPECT_EQ(sliderValueBox(90, 110, 12, 100), Rect::fromEdges(90, 12, 100, 32));
 }
 
 TEST(LevelFillRect, LeftPartOrBottomRows) {
@@ -93,7 +93,7 @@ TEST(LevelFillRect, LeftPartOrBottomRows) {
         {{100, 20}, -10, false, Rect::fromEdges(0, 0, 0, 20)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LevelFillRect(c.client, c.value, {0, 100}, c.vertical), c.expected)
+        EXPECT_EQ(levelFillRect(c.client, c.value, {0, 100}, c.vertical), c.expected)
             << c.value << (c.vertical ? " vertical" : " horizontal");
     }
 }

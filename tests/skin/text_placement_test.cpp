@@ -23,7 +23,7 @@ TEST(SkinTextOrigin, CentresWithIntegerDivision) {
         {Rect::fromEdges(10, 0, 50, 20), {61, 25}, true, true, {0, -2}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SkinTextOrigin(c.box, c.text, c.centreH, c.centreV), c.expected)
+        EXPECT_EQ(skinTextOrigin(c.box, c.text, c.centreH, c.centreV), c.expected)
             << c.box.x << "," << c.box.right() << " text " << c.text.width;
     }
 }

@@ -76,9 +76,9 @@ QImage ScrollPicture(int state) {
         return image;
     }
     const bool pressed = state == 1;
-    ScrollButton(painter, ToQRect(kScrollFirstButton), pressed, true);
-    ScrollButton(painter, ToQRect(kScrollSecondButton), pressed, false);
-    const QRect thumb = ToQRect(kScrollThumb).adjusted(4, 1, -4, -1);
+    ScrollButton(painter, toQRect(kScrollFirstButton), pressed, true);
+    ScrollButton(painter, toQRect(kScrollSecondButton), pressed, false);
+    const QRect thumb = toQRect(kScrollThumb).adjusted(4, 1, -4, -1);
     Thumb(painter, thumb, pressed ? palette::kAccent : palette::kControlBorder.lighter(120),
           pressed ? palette::kAccentBorder : palette::kControlBorder,
           pressed ? palette::kAccentBorder : palette::kControlBorder.lighter(140));
@@ -91,7 +91,7 @@ QImage ColourPanel() {
     for (int row = 0; row < kSwatchRows; ++row) {
         for (int column = 0; column < kSwatchColumns; ++column) {
             const SwatchColour& colour = kSwatchColours[row][column];
-            painter.fillRect(ToQRect(ColourPanelCell(row, column)),
+            painter.fillRect(toQRect(ColourPanelCell(row, column)),
                              QColor(colour.red, colour.green, colour.blue));
         }
     }
@@ -124,10 +124,10 @@ QImage MousePicture() {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::transparent);
-    const QRectF wheel = QRectF(ToQRect(kWheelZone)).adjusted(9, 4, -9, -4);
+    const QRectF wheel = QRectF(toQRect(kWheelZone)).adjusted(9, 4, -9, -4);
     painter.drawRoundedRect(wheel, 7, 7);
     QPainterPath logo;
-    const QRectF zone = ToQRect(kLogoZone);
+    const QRectF zone = toQRect(kLogoZone);
     const QPointF centre = zone.center();
     // A stylised "V" inside a ring.
     logo.addEllipse(centre, 16, 16);
@@ -148,8 +148,8 @@ QImage MousePicture() {
     // zones so no colour leaks outside.
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool inZone = QRect(ToQRect(kWheelZone)).contains(x, y) ||
-                                QRect(ToQRect(kLogoZone)).contains(x, y);
+            const bool inZone = QRect(toQRect(kWheelZone)).contains(x, y) ||
+                                QRect(toQRect(kLogoZone)).contains(x, y);
             if (!inZone) {
                 QRgb pixel = image.pixel(x, y);
                 image.setPixel(x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 255));

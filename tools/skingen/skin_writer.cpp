@@ -99,10 +99,10 @@ QImage Outlined(const QImage& picture, const WindowLayout& layout) {
     QPainter painter(&outlined);
     for (const ControlLayout& control : layout.controls) {
         painter.setPen(QPen(QColor(255, 0, 200), 1));
-        painter.drawRect(ToQRect(control.rect).adjusted(0, 0, -1, -1));
+        painter.drawRect(toQRect(control.rect).adjusted(0, 0, -1, -1));
         if (!control.cutFrom.empty()) {
             painter.setPen(QPen(QColor(255, 0, 200), 1, Qt::DashLine));
-            painter.drawRect(ToQRect(control.cutFrom).adjusted(0, 0, -1, -1));
+            painter.drawRect(toQRect(control.cutFrom).adjusted(0, 0, -1, -1));
         }
     }
     return outlined;
@@ -113,8 +113,8 @@ QImage LitMouse(const QImage& mouse) {
     QImage lit(mouse.size(), QImage::Format_RGB32);
     lit.fill(Qt::black);
     QPainter painter(&lit);
-    painter.fillRect(ToQRect(kWheelZone), QColor(0, 255, 255));
-    painter.fillRect(ToQRect(kLogoZone), QColor(255, 60, 0));
+    painter.fillRect(toQRect(kWheelZone), QColor(0, 255, 255));
+    painter.fillRect(toQRect(kLogoZone), QColor(255, 60, 0));
     painter.drawImage(0, 0, mouse);
     return lit;
 }

@@ -42,7 +42,7 @@ Decoration Rule(QRect box) {
     });
 }
 
-QRect ToQRect(const Rect& rect) {
+QRect toQRect(const Rect& rect) {
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 

@@ -100,6 +100,6 @@ WindowArt SupportArt();
 std::vector<WindowArt> DialogArt();
 std::vector<WindowArt> UpdaterArt();
 
-QRect ToQRect(const Rect& rect);
+QRect toQRect(const Rect& rect);
 
 }  // namespace varneqz::skingen

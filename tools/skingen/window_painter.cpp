@@ -92,8 +92,8 @@ QImage PaintState(ArtKit& kit, const WindowArt& art, int state) {
                     .arg(QString::fromLatin1(art.layout->name.data(), art.layout->name.size()))
                     .arg(control.id));
             painter.save();
-            painter.setClipRect(ToQRect(control.cutRect()));
-            DrawControl(kit, painter, *look, ToQRect(control.cutRect()), state);
+            painter.setClipRect(toQRect(control.cutRect()));
+            DrawControl(kit, painter, *look, toQRect(control.cutRect()), state);
             painter.restore();
         }
     }
@@ -117,8 +117,8 @@ QStringList CheckWindowArt(const WindowArt& art) {
     const QRect all(0, 0, art.layout->size.width, art.layout->size.height);
     std::vector<QRect> taken;
     for (const ControlLayout& control : art.layout->controls) {
-        taken.push_back(ToQRect(control.rect));
-        taken.push_back(ToQRect(control.cutRect()));
+        taken.push_back(toQRect(control.rect));
+        taken.push_back(toQRect(control.cutRect()));
     }
     if (art.frame == Frame::Dialog) {
         taken.push_back(QRect(0, 0, all.width(), kTitleStripHeight));

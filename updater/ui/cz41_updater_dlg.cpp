@@ -167,7 +167,7 @@ void CZ41UpdaterDlg::placeScreen(int screen) {
             continue;
         }
         const Rect& cut = placed->rect;
-        widget->setGeometry(ToQRect(cut));
+        widget->setGeometry(toQRect(cut));
         switch (placed->kind) {
             case ControlKind::Button:
                 static_cast<CVexButton*>(widget)->SetPictures(
