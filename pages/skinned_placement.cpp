@@ -13,20 +13,21 @@ void placeSkinnedControl(QWidget& widget, const ControlLayout& layout,
     const Rect cut = layout.cutRect();
     widget.setGeometry(r.x, r.y, r.width, r.height);
     auto state = [&](int pictureState) {
-        return Cuts(layout.cuts, pictureState) ? pictures.picture(layout.element, pictureState, cut)
-                                               : QImage();
+        return cutsState(layout.cuts, pictureState)
+                   ? pictures.picture(layout.element, pictureState, cut)
+                   : QImage();
     };
     switch (layout.kind) {
         case ControlKind::Button: {
             const QImage normal = state(kStateNormal);
-            const QImage down = Cuts(layout.cuts, kStateDown) ? state(kStateDown) : normal;
+            const QImage down = cutsState(layout.cuts, kStateDown) ? state(kStateDown) : normal;
             static_cast<CVexButton&>(widget).SetPictures(normal, state(kStateOver), down,
                                                          state(kStateDisable));
             break;
         }
         case ControlKind::ComboButton:
-            static_cast<CVexComboButton&>(widget).SetPictures(
-                state(kStateNormal), state(kStateOver), state(kStateDown));
+            static_cast<CVexComboButton&>(widget).SetPictures(state(kStateNormal),
+                                                              state(kStateOver), state(kStateDown));
             break;
         case ControlKind::Static:
             static_cast<CVexStatic&>(widget).SetBackgroundPicture(state(kStateNormal));

@@ -1,17 +1,17 @@
 #include "skin/skin_pictures.h"
 
-#include <QDir>
-
 #include "skin/skin_picture.h"
 
 namespace varneqz {
 
-SkinPictureList::SkinPictureList(const QString& folder) {
-    const QDir dir(folder);
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i] = LoadPicture(
-            dir.filePath(QString::fromStdU16String(std::u16string(SkinPictureFileNames()[i]))));
-    }
+SkinPictureList::SkinPictureList(const QString& folder) : files_(folder) {}
+
+const QImage& SkinPictureList::picture(std::u16string_view file) const {
+    return files_.picture(file);
+}
+
+const QImage& SkinPictureList::slot(int index) const {
+    return files_.picture(SkinPictureFileNames()[static_cast<std::size_t>(index)]);
 }
 
 QImage SkinPictureList::picture(int number, int state, const Rect& rect) const {

@@ -9,7 +9,7 @@ namespace varneqz {
 CVexImageDialog::CVexImageDialog(QWidget* parent) : QDialog(parent) {}
 
 void CVexImageDialog::SetBackgroundPicture(const QImage& picture) {
-    background_ = picture.copy();
+    background_ = picture;
     resize(background_.size());
     update();
 }

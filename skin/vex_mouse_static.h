@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "skin/argb.h"
+#include "skin/layouts/skin_pictures.h"
 #include "skin/lighting_animation.h"
 
 namespace varneqz {
@@ -64,7 +65,7 @@ private:
     QImage picture_;
     std::array<Argb, kZoneCount> zoneColours_{kInitialZoneColour, kInitialZoneColour};
     std::array<Argb, kZoneCount> savedColours_{kInitialZoneColour, kInitialZoneColour};
-    std::array<Rect, kZoneCount> zoneRects_{Rect{85, 12, 35, 43}, Rect{80, 153, 41, 37}};
+    std::array<Rect, kZoneCount> zoneRects_{kWheelZone, kLogoZone};
     std::array<bool, kZoneCount> zoneShown_{true, true};
     int effect_ = kEffectSolid;
     bool colourShift_ = false;

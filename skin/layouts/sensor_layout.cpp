@@ -1,3 +1,4 @@
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 
 namespace varneqz {
@@ -5,6 +6,7 @@ namespace varneqz {
 namespace {
 
 using enum ControlKind;
+using enum sensor_page::ControlId;
 
 constexpr StateMask kCutsNormalDown = kCutsNormal | kCutsDown;
 
@@ -12,29 +14,29 @@ constexpr StateMask kCutsNormalDown = kCutsNormal | kCutsDown;
 // picture and the shared look cut from the normal one; the quality meter takes its
 // empty look from the normal picture and its fill from the down picture.
 constexpr ControlLayout kControls[] = {
-    {1018, u"Enable X or Y Separate Setting", CheckBox, {35, 73, 16, 17}, kCutsButton, 50},
-    {1087, u"Eanble Defined mode", CheckBox, {584, 14, 140, 26}, kCutsButton, 51},
-    {1022, u"Xaxis", Slider3D, {78, 102, 595, 16}, kCutsNormal, 52},
-    {1023, u"Yaxis", Slider3D, {78, 121, 595, 15}, kCutsNormal, 53},
-    {1024, u"Point Speed", Slider, {444, 211, 288, 17}, kCutsNormal, 54},
-    {1025, u"Lift Distance", Slider, {424, 278, 329, 17}, kCutsNormal, 55},
-    {1095, u"AngleSnap", RlmComboButton, {698, 37, 54, 21}, kCutsButton, 56},
-    {1088, u"", NumEdit, {706, 69, 44, 18}, kCutsNormal, 57},
-    {1089, u"Step1x", Static, {280, 36, 52, 21}, kCutsNormalDown, 58},
-    {1091, u"Step2x", Static, {366, 36, 52, 21}, kCutsNormalDown, 59},
-    {1092, u"Step3x", Static, {454, 36, 52, 21}, kCutsNormalDown, 61},
-    {1090, u"Step1xy", Static, {281, 67, 51, 20}, kCutsNormalDown, 62},
-    {1093, u"Step2xy", Static, {367, 67, 51, 20}, kCutsNormalDown, 63},
-    {1094, u"Step3xy", Static, {455, 67, 51, 20}, kCutsNormalDown, 64},
-    {1096, u"XYaxisBK1", Static, {241, 29, 35, 64}, kCutsNormalDown, 65},
-    {1097, u"XYaxisBK2", Static, {337, 29, 26, 64}, kCutsNormalDown, 66},
-    {1098, u"XYaxisBK3", Static, {426, 29, 25, 64}, kCutsNormalDown, 67},
-    {1026, u"Quality Analyzer", Progress, {36, 207, 101, 107}, kCutsNormalDown, 68},
-    {1021, u"Analyze Surface", Button, {230, 296, 104, 25}, kCutsButton, 69},
-    {1020, u"Test", Button, {636, 314, 54, 25}, kCutsButton, 70},
-    {1019, u"Save", Button, {697, 314, 56, 25}, kCutsButton, 71},
+    {kSeparateXY, u"Enable X or Y Separate Setting", CheckBox, {35, 73, 16, 17}, kCutsButton, 50},
+    {kDefinedMode, u"Eanble Defined mode", CheckBox, {584, 14, 140, 26}, kCutsButton, 51},
+    {kXResolution, u"Xaxis", Slider3D, {78, 102, 595, 16}, kCutsNormal, 52},
+    {kYResolution, u"Yaxis", Slider3D, {78, 121, 595, 15}, kCutsNormal, 53},
+    {kPointerSpeed, u"Point Speed", Slider, {444, 211, 288, 17}, kCutsNormal, 54},
+    {kLiftOffDistance, u"Lift Distance", Slider, {424, 278, 329, 17}, kCutsNormal, 55},
+    {kAngleSnap, u"AngleSnap", RlmComboButton, {698, 37, 54, 21}, kCutsButton, 56},
+    {kAngleValue, u"", NumEdit, {706, 69, 44, 18}, kCutsNormal, 57},
+    {kStep1XLabel, u"Step1x", Static, {280, 36, 52, 21}, kCutsNormalDown, 58},
+    {kStep2XLabel, u"Step2x", Static, {366, 36, 52, 21}, kCutsNormalDown, 59},
+    {kStep3XLabel, u"Step3x", Static, {454, 36, 52, 21}, kCutsNormalDown, 61},
+    {kStep1YLabel, u"Step1xy", Static, {281, 67, 51, 20}, kCutsNormalDown, 62},
+    {kStep2YLabel, u"Step2xy", Static, {367, 67, 51, 20}, kCutsNormalDown, 63},
+    {kStep3YLabel, u"Step3xy", Static, {455, 67, 51, 20}, kCutsNormalDown, 64},
+    {kColumnPanel1, u"XYaxisBK1", Static, {241, 29, 35, 64}, kCutsNormalDown, 65},
+    {kColumnPanel2, u"XYaxisBK2", Static, {337, 29, 26, 64}, kCutsNormalDown, 66},
+    {kColumnPanel3, u"XYaxisBK3", Static, {426, 29, 25, 64}, kCutsNormalDown, 67},
+    {kQualityMeter, u"Quality Analyzer", Progress, {36, 207, 101, 107}, kCutsNormalDown, 68},
+    {kAnalyzeSurface, u"Analyze Surface", Button, {230, 296, 104, 25}, kCutsButton, 69},
+    {kTest, u"Test", Button, {636, 314, 54, 25}, kCutsButton, 70},
+    {kSave, u"Save", Button, {697, 314, 56, 25}, kCutsButton, 71},
     // Shows the quality pictures 0.bmp ... 100.bmp, nothing cut from this group.
-    {1027, u"Surface", Static, {233, 210, 96, 47}, 0, 0},
+    {kQualityPicture, u"Surface", Static, {233, 210, 96, 47}, 0, 0},
 };
 
 }  // namespace

@@ -28,17 +28,17 @@ std::vector<SkinPictureFile> BuildConfigurationPictures() {
     AddGroup(files, ColourSettingsLayout());
     AddGroup(files, MacroSettingsLayout());
     AddGroup(files, SupportLayout());
-    files.push_back({u"Slider_Normal.bmp", kSliderThumbSize});
-    files.push_back({u"Slider_Disable.bmp", kSliderThumbSize});
-    files.push_back({u"Slider1.bmp", kStepThumbSize});
-    files.push_back({u"Slider2.bmp", kStepThumbSize});
-    files.push_back({u"Slider3.bmp", kStepThumbSize});
-    files.push_back({u"ColorPanel.bmp", kColourPanelSize});
-    files.push_back({u"Mouse.png", kMousePictureSize});
+    files.push_back({kSliderNormalFile, kSliderThumbSize});
+    files.push_back({kSliderDisableFile, kSliderThumbSize});
+    for (std::u16string_view step : kStepThumbFiles) {
+        files.push_back({step, kStepThumbSize});
+    }
+    files.push_back({kColourPanelFile, kColourPanelSize});
+    files.push_back({kMousePictureFile, kMousePictureSize});
     AddGroup(files, RenameLayout());
-    files.push_back({u"Scroll_Normal.bmp", kScrollPictureSize});
-    files.push_back({u"Scroll_Over.bmp", kScrollPictureSize});
-    files.push_back({u"Scroll_Down.bmp", kScrollPictureSize});
+    files.push_back({kScrollNormalFile, kScrollPictureSize});
+    files.push_back({kScrollOverFile, kScrollPictureSize});
+    files.push_back({kScrollDownFile, kScrollPictureSize});
     for (int mode = 0; mode < kPopupModeCount; ++mode) {
         AddGroup(files, PopupLayout(static_cast<PopupMode>(mode)));
     }

@@ -27,20 +27,27 @@ inline constexpr std::u16string_view kUpdaterSkinFolder = u"VARNEQZUpdater_Skins
 // The free font that lies in both skin folders, for users without the original fonts.
 inline constexpr std::u16string_view kSkinFontFile = u"DejaVuSans.ttf";
 
-// Slider thumbs: "Slider_Normal.bmp" and "Slider_Disable.bmp" for the one-thumb
-// sliders, "Slider1.bmp" ... "Slider3.bmp" for the three steps of a three-thumb slider.
-// Every slider is at least 15 pixels high, so whole thumbs show.
+// Slider thumbs, used whole: normal and disabled for the one-thumb sliders, one per step for
+// a three-thumb slider. Every slider is at least 15 pixels high, so whole thumbs show.
+inline constexpr std::u16string_view kSliderNormalFile = u"Slider_Normal.bmp";
+inline constexpr std::u16string_view kSliderDisableFile = u"Slider_Disable.bmp";
+inline constexpr std::u16string_view kStepThumbFiles[] = {u"Slider1.bmp", u"Slider2.bmp",
+                                                          u"Slider3.bmp"};
 inline constexpr Size kSliderThumbSize{11, 15};
 inline constexpr Size kStepThumbSize{13, 15};
 
-// Scroll bar: "Scroll_Normal.bmp" is the background, stretched along the bar; the parts
-// are cut from "Scroll_Down.bmp" (normal look) and "Scroll_Over.bmp" (pressed look).
+// Scroll bar: the normal picture is the background, stretched along the bar; the parts are
+// cut from the down picture (normal look) and the over picture (pressed look).
+inline constexpr std::u16string_view kScrollNormalFile = u"Scroll_Normal.bmp";
+inline constexpr std::u16string_view kScrollOverFile = u"Scroll_Over.bmp";
+inline constexpr std::u16string_view kScrollDownFile = u"Scroll_Down.bmp";
 inline constexpr Size kScrollPictureSize{23, 222};
 inline constexpr Rect kScrollFirstButton{0, 0, 23, 16};
 inline constexpr Rect kScrollThumb{0, 41, 23, 56};
 inline constexpr Rect kScrollSecondButton{0, 206, 23, 16};
 
-// "ColorPanel.bmp": four rows of five colour cells (colours in swatch_colours.h).
+// Four rows of five colour cells (colours in swatch_colours.h).
+inline constexpr std::u16string_view kColourPanelFile = u"ColorPanel.bmp";
 inline constexpr Size kColourPanelSize{102, 82};
 // Cell (row, column), counting from 0; one-pixel gaps lie between the cells.
 constexpr Rect ColourPanelCell(int row, int column) {
@@ -50,7 +57,8 @@ constexpr Rect ColourPanelCell(int row, int column) {
             kEnds[row] - kStarts[row]};
 }
 
-// "Mouse.png": transparent only where the two lighting zones shine through.
+// The mouse preview: transparent only where the two lighting zones shine through.
+inline constexpr std::u16string_view kMousePictureFile = u"Mouse.png";
 inline constexpr Size kMousePictureSize{205, 212};
 inline constexpr Rect kWheelZone{85, 12, 35, 43};
 inline constexpr Rect kLogoZone{80, 153, 41, 37};

@@ -1,3 +1,4 @@
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 
 namespace varneqz {
@@ -5,14 +6,15 @@ namespace varneqz {
 namespace {
 
 using enum ControlKind;
+using enum support_page::ControlId;
 
 constexpr ControlLayout kControls[] = {
-    {1086, u"FQA", Button, {139, 122, 125, 25}, kCutsButton, 124},
-    {1071, u"Online Support", Button, {139, 274, 125, 24}, kCutsButton, 125},
-    {1072, u"Check Updates", Button, {504, 122, 141, 25}, kCutsButton, 126},
-    {1073, u"Check Firmware", Button, {508, 274, 137, 24}, kCutsButton, 127},
-    {1081, u"Soft Version", Static, {630, 314, 30, 13}, kCutsNormal, 128},
-    {1082, u"Firm Version", Static, {630, 301, 30, 14}, kCutsNormal, 129},
+    {kFaq, u"FQA", Button, {139, 122, 125, 25}, kCutsButton, 124},
+    {kOnlineSupport, u"Online Support", Button, {139, 274, 125, 24}, kCutsButton, 125},
+    {kCheckUpdates, u"Check Updates", Button, {504, 122, 141, 25}, kCutsButton, 126},
+    {kCheckFirmware, u"Check Firmware", Button, {508, 274, 137, 24}, kCutsButton, 127},
+    {kSoftwareVersion, u"Soft Version", Static, {630, 314, 30, 13}, kCutsNormal, 128},
+    {kFirmwareVersion, u"Firm Version", Static, {630, 301, 30, 14}, kCutsNormal, 129},
 };
 
 }  // namespace

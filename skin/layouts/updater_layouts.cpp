@@ -1,5 +1,6 @@
 #include <array>
 
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 
 namespace varneqz {
@@ -7,100 +8,104 @@ namespace varneqz {
 namespace {
 
 using enum ControlKind;
+using enum updater_window::ControlId;
 
 // Each screen's buttons take their normal and pressed pictures from the screen's normal
 // file and their hover picture from its hover file; text fields take a background cut
 // from the normal file. The progress bar's fill comes from the hover file.
-constexpr ControlLayout kVersion{1007, u"softVersion", Static, {257, 5, 38, 15}, kCutsNormal};
-constexpr ControlLayout kClose{1003, u"Close", Button, {348, 0, 27, 23}, kCutsHover};
-constexpr ControlLayout kOk{1001, u"OK", Button, {317, 150, 56, 24}, kCutsHover};
-constexpr ControlLayout kWideOk{1001, u"OK", Button, {316, 149, 58, 26}, kCutsHover};
-constexpr ControlLayout kQuestionOk{1001, u"OK", Button, {256, 151, 55, 23}, kCutsHover};
-constexpr ControlLayout kQuestionCancel{1002, u"Cancel", Button, {318, 151, 55, 23}, kCutsHover};
+constexpr ControlLayout kVersion{
+    kSoftwareVersion, u"softVersion", Static, {257, 5, 38, 15}, kCutsNormal};
+constexpr ControlLayout kCloseButton{kClose, u"Close", Button, {348, 0, 27, 23}, kCutsHover};
+constexpr ControlLayout kOkButton{kOk, u"OK", Button, {317, 150, 56, 24}, kCutsHover};
+constexpr ControlLayout kWideOk{kOk, u"OK", Button, {316, 149, 58, 26}, kCutsHover};
+constexpr ControlLayout kQuestionOk{kOk, u"OK", Button, {256, 151, 55, 23}, kCutsHover};
+constexpr ControlLayout kQuestionCancel{kCancel, u"Cancel", Button, {318, 151, 55, 23}, kCutsHover};
 
-constexpr ControlLayout MouseVersion(Rect rect) {
-    return {1008, u"Mouse FWVersion", Static, rect, kCutsNormal};
+constexpr ControlLayout mouseVersionField(Rect rect) {
+    return {kMouseVersion, u"Mouse FWVersion", Static, rect, kCutsNormal};
 }
-constexpr ControlLayout FileVersion(Rect rect) {
-    return {1009, u"File FWVersion", Static, rect, kCutsNormal};
+constexpr ControlLayout fileVersionField(Rect rect) {
+    return {kFileVersion, u"File FWVersion", Static, rect, kCutsNormal};
 }
 
-constexpr ControlLayout kScreen01[] = {kVersion, kOk, kClose};
-constexpr ControlLayout kScreen02[] = {kVersion, kOk, kClose};
-constexpr ControlLayout kScreen03[] = {kVersion, kOk, kClose, MouseVersion({248, 61, 27, 12})};
+constexpr ControlLayout kScreen01[] = {kVersion, kOkButton, kCloseButton};
+constexpr ControlLayout kScreen02[] = {kVersion, kOkButton, kCloseButton};
+constexpr ControlLayout kScreen03[] = {kVersion, kOkButton, kCloseButton,
+                                       mouseVersionField({248, 61, 27, 12})};
 constexpr ControlLayout kScreen04[] = {kVersion,
                                        kQuestionOk,
                                        kQuestionCancel,
-                                       kClose,
-                                       MouseVersion({283, 62, 26, 12}),
-                                       FileVersion({273, 77, 26, 11})};
+                                       kCloseButton,
+                                       mouseVersionField({283, 62, 26, 12}),
+                                       fileVersionField({273, 77, 26, 11})};
 constexpr ControlLayout kScreen05[] = {kVersion,
                                        kQuestionOk,
                                        kQuestionCancel,
-                                       kClose,
-                                       MouseVersion({113, 77, 26, 11}),
-                                       FileVersion({221, 77, 24, 11})};
-constexpr ControlLayout kScreen06[] = {kVersion, kWideOk, kClose};
-constexpr ControlLayout kScreen07[] = {kVersion, kClose};
+                                       kCloseButton,
+                                       mouseVersionField({113, 77, 26, 11}),
+                                       fileVersionField({221, 77, 24, 11})};
+constexpr ControlLayout kScreen06[] = {kVersion, kWideOk, kCloseButton};
+constexpr ControlLayout kScreen07[] = {kVersion, kCloseButton};
 // No screen shows set 08; its pictures carry the controls of screen 07.
-constexpr ControlLayout kScreen08[] = {kVersion, kClose};
-constexpr ControlLayout kScreen09[] = {kVersion, kWideOk, kClose, MouseVersion({171, 77, 30, 11})};
+constexpr ControlLayout kScreen08[] = {kVersion, kCloseButton};
+constexpr ControlLayout kScreen09[] = {kVersion, kWideOk, kCloseButton,
+                                       mouseVersionField({171, 77, 30, 11})};
 constexpr ControlLayout kScreen10[] = {
     kVersion,
-    {1000, u"", Progress, {22, 105, 334, 17}, kCutsHover},
+    {kProgress, u"", Progress, {22, 105, 334, 17}, kCutsHover},
 };
 constexpr ControlLayout kScreen11[] = {kVersion, kWideOk};
 
 constexpr Size kScreenSize{375, 185};
 
-constexpr PictureGroup Screen(std::u16string_view name, std::u16string_view normal,
+constexpr PictureGroup screen(std::u16string_view name, std::u16string_view normal,
                               std::u16string_view hover, std::u16string_view push) {
     return {name, {normal, hover, push, {}}, {}};
 }
 
 const std::array<WindowLayout, kUpdaterScreenCount> kScreens{{
     {"updater-01",
-     Screen(u"01 Firmware incorrect", u"01 Firmware incorrect Normal.bmp",
+     screen(u"01 Firmware incorrect", u"01 Firmware incorrect Normal.bmp",
             u"01 Firmware incorrect Hover.bmp", u"01 Firmware incorrect Push.bmp"),
      kScreenSize, kScreen01},
     {"updater-02",
-     Screen(u"02 Can not find", u"02 Can not find Normal.bmp", u"02 Can not find Hover.bmp",
+     screen(u"02 Can not find", u"02 Can not find Normal.bmp", u"02 Can not find Hover.bmp",
             u"02 Can not find Push.bmp"),
      kScreenSize, kScreen02},
     {"updater-03",
-     Screen(u"03 Firmware up to date", u"03 Firmware up to date Normal.bmp",
+     screen(u"03 Firmware up to date", u"03 Firmware up to date Normal.bmp",
             u"03 Firmware up to date Hover.bmp", u"03 Firmware up to date Push.bmp"),
      kScreenSize, kScreen03},
     {"updater-04",
-     Screen(u"04 Firmware Newer", u"04 Firmware Newer Normal.bmp", u"04 Firmware Newer Hover.bmp",
+     screen(u"04 Firmware Newer", u"04 Firmware Newer Normal.bmp", u"04 Firmware Newer Hover.bmp",
             u"04 Firmware Newer Push.bmp"),
      kScreenSize, kScreen04},
     {"updater-05",
-     Screen(u"05 Update firmware", u"05 Update firmware Normal.bmp",
+     screen(u"05 Update firmware", u"05 Update firmware Normal.bmp",
             u"05 Update firmware Hover.bmp", u"05 Update firmware Push.bmp"),
      kScreenSize, kScreen05},
     {"updater-06",
-     Screen(u"06 encountered problem", u"06 encountered problem Normal.bmp",
+     screen(u"06 encountered problem", u"06 encountered problem Normal.bmp",
             u"06 encountered problem Hover.bmp", u"06 encountered problem Push.bmp"),
      kScreenSize, kScreen06},
     {"updater-07",
-     Screen(u"07 Update Completed", u"07 Update Completed Normal.bmp",
+     screen(u"07 Update Completed", u"07 Update Completed Normal.bmp",
             u"07 Update Completed Hover.bmp", u"07 Update Completed Push.bmp"),
      kScreenSize, kScreen07},
     {"updater-08",
-     Screen(u"08 Complete", u"08 Complete Normal.bmp", u"08 Complete Hover.bmp",
+     screen(u"08 Complete", u"08 Complete Normal.bmp", u"08 Complete Hover.bmp",
             u"08 Complete Push.bmp"),
      kScreenSize, kScreen08},
     {"updater-09",
-     Screen(u"09 Successfully update", u"09 Successfully update Normal.bmp",
+     screen(u"09 Successfully update", u"09 Successfully update Normal.bmp",
             u"09 Successfully update Hover.bmp", u"09 Successfully update Push.bmp"),
      kScreenSize, kScreen09},
     {"updater-10",
-     Screen(u"10 Firmware update", u"10 Firmware update Normal.bmp",
+     screen(u"10 Firmware update", u"10 Firmware update Normal.bmp",
             u"10 Firmware update Hover.bmp", {}),
      kScreenSize, kScreen10},
     {"updater-11",
-     Screen(u"11 Please exit", u"11 Please exit Normal.bmp", u"11 Please exit Hover.bmp",
+     screen(u"11 Please exit", u"11 Please exit Normal.bmp", u"11 Please exit Hover.bmp",
             u"11 Please exit Push.bmp"),
      kScreenSize, kScreen11},
 }};

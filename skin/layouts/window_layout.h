@@ -18,7 +18,7 @@ inline constexpr StateMask kCutsButton = kCutsNormal | kCutsOver | kCutsDown;
 inline constexpr StateMask kCutsAll = kCutsButton | kCutsDisable;
 inline constexpr StateMask kCutsHover = kCutsNormal | kCutsOver;
 
-constexpr bool Cuts(StateMask mask, int state) {
+constexpr bool cutsState(StateMask mask, int state) {
     return (mask & (1u << state)) != 0;
 }
 

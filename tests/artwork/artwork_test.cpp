@@ -84,7 +84,7 @@ TEST_F(Artwork, EveryPictureHoldsTheRectanglesCutFromIt) {
             const std::u16string_view file = window->pictures.files[state];
             QSize needed;
             for (const ControlLayout& control : window->controls) {
-                if (Cuts(control.cuts, state)) {
+                if (cutsState(control.cuts, state)) {
                     const Rect cut = control.cutRect();
                     needed = needed.expandedTo(QSize(cut.right(), cut.bottom()));
                 }
@@ -110,7 +110,7 @@ std::vector<std::pair<int, int>> StatesThatMustDiffer(const ControlLayout& contr
     std::vector<std::pair<int, int>> pairs;
     for (int a = 0; a < kPictureStateCount; ++a) {
         for (int b = a + 1; b < kPictureStateCount; ++b) {
-            if (Cuts(control.cuts, a) && Cuts(control.cuts, b)) {
+            if (cutsState(control.cuts, a) && cutsState(control.cuts, b)) {
                 pairs.emplace_back(a, b);
             }
         }

@@ -1,21 +1,20 @@
 #include "updater/ui/cz41_updater_dlg.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QScreen>
 #include <QThread>
 
-#include "skin/layouts/skin_pictures.h"
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_font.h"
-#include "skin/skin_picture.h"
-#include "skin/skin_text.h"
 
 namespace varneqz {
 
 namespace {
+
+using enum updater_window::ControlId;
 
 constexpr char16_t kUpdaterVersion[] = u"V1.09";
 constexpr char kNoticeTitle[] = "VARNE QZ Firmware Updater Software";
@@ -36,18 +35,25 @@ QFont versionFont() {
 CZ41UpdaterDlg::CZ41UpdaterDlg(const UpdaterWindowSetup& setup, QWidget* parent)
     : CVexImageDialog(parent),
       programFolder_(setup.programFolder),
-      skinFolder_(setup.skinFolder),
       configurationProgramRunning_(setup.configurationProgramRunning),
       clock_(setup.clock),
       device_(setup.backend, clock_),
       flow_(device_, clock_, *this, setup.log),
       progress_(this),
-      ok_(this, kOkId),
-      cancel_(this, kCancelId),
-      close_(this, kCloseId),
-      softVersion_(this, kSoftVersionId),
-      mouseVersion_(this, kMouseVersionId),
-      fileVersion_(this, kFileVersionId) {
+      ok_(this, kOk),
+      cancel_(this, kCancel),
+      close_(this, kClose),
+      softVersion_(this, kSoftwareVersion),
+      mouseVersion_(this, kMouseVersion),
+      fileVersion_(this, kFileVersion),
+      controls_{{{kProgress, &progress_},
+                 {kOk, &ok_},
+                 {kCancel, &cancel_},
+                 {kClose, &close_},
+                 {kSoftwareVersion, &softVersion_},
+                 {kMouseVersion, &mouseVersion_},
+                 {kFileVersion, &fileVersion_}}},
+      pictures_(setup.skinFolder) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("VARNE40 Updater"));
     progress_.setRange(0, kProgressMaximum);
@@ -65,7 +71,7 @@ CZ41UpdaterDlg::~CZ41UpdaterDlg() {
 }
 
 void CZ41UpdaterDlg::initialise() {
-    for (int id : {kMouseVersionId, kFileVersionId, kProgressId, kCloseId, kCancelId, kOkId}) {
+    for (int id : {kMouseVersion, kFileVersion, kProgress, kClose, kCancel, kOk}) {
         control(id)->hide();
     }
     if (configurationProgramRunning_ && configurationProgramRunning_()) {
@@ -110,25 +116,13 @@ void CZ41UpdaterDlg::noticeBootloaderSearch() {
     notice.exec();
 }
 
-QWidget* CZ41UpdaterDlg::control(int id) {
-    switch (id) {
-        case kProgressId:
-            return &progress_;
-        case kOkId:
-            return &ok_;
-        case kCancelId:
-            return &cancel_;
-        case kCloseId:
-            return &close_;
-        case kSoftVersionId:
-            return &softVersion_;
-        case kMouseVersionId:
-            return &mouseVersion_;
-        case kFileVersionId:
-            return &fileVersion_;
-        default:
-            return nullptr;
+QWidget* CZ41UpdaterDlg::control(int id) const {
+    for (const PlacedWidget& placed : controls_) {
+        if (placed.id == id) {
+            return asWidget(placed.widget);
+        }
     }
+    return nullptr;
 }
 
 void CZ41UpdaterDlg::reject() {
@@ -153,68 +147,23 @@ void CZ41UpdaterDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CZ41UpdaterDlg::placeScreen(int screen) {
-    loadPictures();
     const WindowLayout& layout = *UpdaterScreenLayout(screen);
-    const QImage& normal = picture(layout.pictures.files[kStateNormal]);
-    const QImage& hover = picture(layout.pictures.files[kStateOver]);
-    SetBackgroundPicture(normal);
-    for (int id : {kProgressId, kOkId, kCancelId, kCloseId, kSoftVersionId, kMouseVersionId,
-                   kFileVersionId}) {
-        const ControlLayout* placed = layout.find(id);
-        QWidget* widget = control(id);
-        if (placed == nullptr) {
-            widget->hide();
-            continue;
+    placeWindow(*this, layout, pictures_, controls_);
+    for (CVexStatic* field : {&softVersion_, &mouseVersion_, &fileVersion_}) {
+        if (layout.find(field->controlId()) != nullptr) {
+            field->SetTextFont(versionFont());
+            field->SetText(fieldText(field->controlId()));
         }
-        const Rect& cut = placed->rect;
-        widget->setGeometry(toQRect(cut));
-        switch (placed->kind) {
-            case ControlKind::Button:
-                static_cast<CVexButton*>(widget)->SetPictures(
-                    CutPicture(normal, cut), CutPicture(hover, cut), CutPicture(normal, cut), {});
-                break;
-            case ControlKind::Progress:
-                progress_.setBackgroundImage(CutPicture(normal, cut));
-                progress_.setFillImage(CutPicture(hover, cut));
-                break;
-            default: {
-                auto* field = static_cast<CVexStatic*>(widget);
-                field->SetBackgroundPicture(CutPicture(normal, cut));
-                field->SetTextFont(versionFont());
-                field->SetText(fieldText(id));
-                break;
-            }
-        }
-        widget->show();
     }
     currentScreen_ = screen;
     emit screenShown(screen);
 }
 
-const QImage& CZ41UpdaterDlg::picture(std::u16string_view file) {
-    static const QImage kMissing;
-    const auto found = pictures_.find(file);
-    return found == pictures_.end() ? kMissing : found->second;
-}
-
-void CZ41UpdaterDlg::loadPictures() {
-    if (picturesLoaded_) {
-        return;
-    }
-    const QDir folder(skinFolder_);
-    for (const SkinPictureFile& file : UpdaterSkinPictures()) {
-        pictures_.emplace(
-            std::u16string(file.name),
-            LoadPicture(folder.filePath(QString::fromStdU16String(std::u16string(file.name)))));
-    }
-    picturesLoaded_ = true;
-}
-
 std::u16string CZ41UpdaterDlg::fieldText(int id) const {
     switch (id) {
-        case kSoftVersionId:
+        case kSoftwareVersion:
             return kUpdaterVersion;
-        case kMouseVersionId:
+        case kMouseVersion:
             return mouseVersionText_;
         default:
             return fileVersionText_;

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
+#include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <thread>
 
 #include "base/clock.h"
 #include "device/hid_backend.h"
+#include "skin/control_placer.h"
+#include "skin/picture_source.h"
 #include "skin/vex_button.h"
 #include "skin/vex_image_dialog.h"
 #include "skin/vex_progress_ctrl.h"
@@ -44,14 +45,6 @@ class CZ41UpdaterDlg final : public CVexImageDialog, public UpdaterView {
     Q_OBJECT
 
 public:
-    static constexpr int kProgressId = 1000;
-    static constexpr int kOkId = 1001;
-    static constexpr int kCancelId = 1002;
-    static constexpr int kCloseId = 1003;
-    static constexpr int kSoftVersionId = 1007;
-    static constexpr int kMouseVersionId = 1008;
-    static constexpr int kFileVersionId = 1009;
-
     explicit CZ41UpdaterDlg(const UpdaterWindowSetup& setup, QWidget* parent = nullptr);
     ~CZ41UpdaterDlg() override;
 
@@ -72,8 +65,8 @@ public:
     UpdateState updateState() const { return updateState_; }
     // The screen showing, 0 before the first.
     int currentScreen() const { return currentScreen_; }
-    // The control with that id (1000-1003, 1007-1009).
-    QWidget* control(int id);
+    // The control with that id (updater_window::ControlId), or null.
+    QWidget* control(int id) const;
     // True while the worker runs the transfer (screen 10): the window cannot be left then.
     bool transferRunning() const { return currentScreen_ == 10; }
 
@@ -89,8 +82,6 @@ protected:
 
 private:
     void placeScreen(int screen);
-    const QImage& picture(std::u16string_view file);
-    void loadPictures();
     std::u16string fieldText(int id) const;
     void okClicked();
     void startWorker(bool fullUpdate);
@@ -100,7 +91,6 @@ private:
     void onWindowThread(std::function<void()> apply);
 
     const std::filesystem::path programFolder_;
-    const QString skinFolder_;
     const std::function<bool()> configurationProgramRunning_;
     CancellableClock clock_;
     UpdaterDevice device_;
@@ -114,9 +104,10 @@ private:
     CVexStatic softVersion_;
     CVexStatic mouseVersion_;
     CVexStatic fileVersion_;
+    const std::array<PlacedWidget, 7> controls_;
 
-    std::map<std::u16string, QImage, std::less<>> pictures_;
-    bool picturesLoaded_ = false;
+    // The screen pictures, decoded as the screens are first shown.
+    SkinFolderPictures pictures_;
     UpdateState updateState_ = UpdateState::kNone;
     int currentScreen_ = 0;
     std::u16string mouseVersionText_;
