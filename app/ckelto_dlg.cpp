@@ -9,8 +9,8 @@
 #include "macro/macro_file.h"
 #include "pages/cpop_dlg.h"
 #include "pages/crename_dlg.h"
-#include "pages/skinned_placement.h"
 #include "profile/folders.h"
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
@@ -70,6 +70,21 @@ CKELTODlg::CKELTODlg(const MainWindowSetup& setup, QWidget* parent)
     macros_.setFolder(MacroFolder());
     setWindowTitle(QStringLiteral("VARNE QZ Software"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    using namespace main_window;
+    for (int i = 0; i < static_cast<int>(pageButtons_.size()); ++i) {
+        controls_.push_back({kMouseSettingsTab + i, &pageButtons_[static_cast<std::size_t>(i)]});
+    }
+    for (int i = 0; i < static_cast<int>(kProfileCount); ++i) {
+        controls_.push_back({kProfile1 + i, &profileButtons_[static_cast<std::size_t>(i)]});
+        // The menus' ids run backwards: profile 1's is the highest.
+        controls_.push_back({kProfileMenu1 - i, &profileMenus_[static_cast<std::size_t>(i)]});
+    }
+    controls_.insert(controls_.end(), {{kResetToDefault, &reset_},
+                                       {kLanguage, &language_},
+                                       {kOk, &ok_},
+                                       {kApply, &apply_},
+                                       {kCancel, &cancel_},
+                                       {kVersionLabel, &version_}});
 }
 
 CKELTODlg::~CKELTODlg() {
@@ -78,33 +93,13 @@ CKELTODlg::~CKELTODlg() {
     }
 }
 
-QWidget* CKELTODlg::control(int id) {
-    if (id >= 1000 && id <= 1004) {
-        return &pageButtons_[static_cast<std::size_t>(id - 1000)];
+QWidget* CKELTODlg::control(int id) const {
+    for (const PlacedWidget& placed : controls_) {
+        if (placed.id == id) {
+            return asWidget(placed.widget);
+        }
     }
-    if (id >= 1007 && id <= 1011) {
-        return &profileButtons_[static_cast<std::size_t>(id - 1007)];
-    }
-    // The menus' ids run backwards: 1020 is profile 1's.
-    if (id >= 1016 && id <= 1020) {
-        return &profileMenus_[static_cast<std::size_t>(1020 - id)];
-    }
-    switch (id) {
-        case 1031:
-            return &reset_;
-        case 1032:
-            return &language_;
-        case 1041:
-            return &ok_;
-        case 1042:
-            return &apply_;
-        case 1044:
-            return &cancel_;
-        case 1080:
-            return &version_;
-        default:
-            return nullptr;
-    }
+    return nullptr;
 }
 
 void CKELTODlg::initialise() {
@@ -128,12 +123,9 @@ void CKELTODlg::showToFront() {
 }
 
 void CKELTODlg::placeControls() {
-    const WindowLayout& layout = MainWindowLayout();
-    SetBackgroundPicture(wholeSkinPicture(pictures_, layout.pictures.backgroundFile()));
-    for (const ControlLayout& placed : layout.controls) {
-        QWidget* widget = control(placed.id);
+    for (const PlacedWidget& placed : controls_) {
+        QWidget* widget = asWidget(placed.widget);
         widget->setParent(this);
-        placeSkinnedControl(*widget, placed, pictures_);
         if (auto* control = qobject_cast<SkinControl*>(widget)) {
             control->setControlId(placed.id);
         }
@@ -145,16 +137,15 @@ void CKELTODlg::placeControls() {
             connect(button, &SkinButton::clicked, this,
                     [this, id = placed.id] { controlNotified(id, 0); });
         }
-        widget->show();
     }
+    placeWindow(*this, MainWindowLayout(), pictures_, controls_);
 }
 
 void CKELTODlg::createPages() {
     for (PageId id : kPageCreationOrder) {
         auto page = std::make_unique<CVexImageDialog>(this);
         page->setWindowFlags(Qt::Widget);
-        page->SetBackgroundPicture(
-            wholeSkinPicture(pictures_, pageLayout(id).pictures.backgroundFile()));
+        placeWindow(*page, pageLayout(id), pictures_, {});
         page->move(kPageRect.x, kPageRect.y);
         page->hide();
         pages_[static_cast<std::size_t>(id)] = std::move(page);
@@ -197,25 +188,25 @@ void CKELTODlg::controlNotified(int id, qintptr value) {
         relayMenuVisibility(value);
         return;
     }
-    if (id >= 1000 && id <= 1004) {
-        showPage(static_cast<PageId>(id - 1000));
-    } else if (id >= 1007 && id <= 1011) {
-        selectProfile(static_cast<std::size_t>(id - 1007));
-    } else if (id >= 1016 && id <= 1020) {
+    using namespace main_window;
+    if (id >= kMouseSettingsTab && id <= kSupportTab) {
+        showPage(static_cast<PageId>(id - kMouseSettingsTab));
+    } else if (id >= kProfile1 && id <= kProfile5) {
+        selectProfile(static_cast<std::size_t>(id - kProfile1));
+    } else if (id >= kProfileMenu5 && id <= kProfileMenu1) {
         // After the menu has hidden: a dialog that an item opens must not find it still up.
         QMetaObject::invokeMethod(
             this,
-            [this, index = static_cast<std::size_t>(1020 - id), item = static_cast<int>(value)] {
-                chooseProfileMenuItem(index, item);
-            },
+            [this, index = static_cast<std::size_t>(kProfileMenu1 - id),
+             item = static_cast<int>(value)] { chooseProfileMenuItem(index, item); },
             Qt::QueuedConnection);
-    } else if (id == 1031) {
+    } else if (id == kResetToDefault) {
         reset();
-    } else if (id == 1041) {
+    } else if (id == kOk) {
         okClicked();
-    } else if (id == 1042) {
+    } else if (id == kApply) {
         applyAll();
-    } else if (id == 1044) {
+    } else if (id == kCancel) {
         hide();
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "base/clock.h"
 #include "device/device_link.h"
@@ -12,6 +13,7 @@
 #include "macro/macro_library.h"
 #include "pages/page_host.h"
 #include "session/configuration_session.h"
+#include "skin/control_placer.h"
 #include "skin/skin_pictures.h"
 #include "skin/vex_button.h"
 #include "skin/vex_combo_button.h"
@@ -56,8 +58,9 @@ public:
     CVexButton& profileButton(std::size_t index) { return profileButtons_[index]; }
     CVexComboButton& profileMenu(std::size_t index) { return profileMenus_[index]; }
     QWidget* page(PageId page) const { return pages_[static_cast<std::size_t>(page)].get(); }
-    // The control with that id; null for an id the window does not have.
-    QWidget* control(int id);
+    // The control with that id (main_window::ControlId); null for an id the window does not
+    // have.
+    QWidget* control(int id) const;
 
     // Apply, with its device part on a worker thread; `then` runs once it has ended and its
     // messages have been shown. Nothing happens while an Apply runs.
@@ -141,6 +144,8 @@ private:
     CVexButton apply_;
     CVexButton cancel_;
     CVexStatic version_;
+    // Every control above with its id.
+    std::vector<PlacedWidget> controls_;
     std::array<std::unique_ptr<CVexImageDialog>, 5> pages_;
 
     // The Apply under way: its report, the worker that talks to the mouse, what follows it.

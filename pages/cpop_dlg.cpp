@@ -2,57 +2,41 @@
 
 #include <QKeyEvent>
 
-#include "pages/skinned_placement.h"
+#include "skin/layouts/control_ids.h"
 
 namespace varneqz {
 
 CPopDlg::CPopDlg(PopupMode mode, const SkinPictureList& pictures, QWidget* parent)
     : CVexImageDialog(parent),
-      ok_(this, kOkId),
-      cancel_(this, kCancelId),
-      close_(this, kCloseId),
-      time_(this, kTimeId),
-      image_(this, kImageId),
-      mode_(mode) {
+      ok_(this, popup::kOk),
+      cancel_(this, popup::kCancel),
+      close_(this, popup::kClose),
+      time_(this, popup::kTime),
+      image_(this, popup::kImage),
+      mode_(mode),
+      controls_{{{popup::kOk, &ok_},
+                 {popup::kCancel, &cancel_},
+                 {popup::kClose, &close_},
+                 {popup::kTime, &time_},
+                 {popup::kImage, &image_}}} {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    placeControls(pictures);
+    placeWindow(*this, PopupLayout(mode_), pictures, controls_);
+    // The statics show only in the modes whose pages fill them.
+    time_.hide();
+    image_.hide();
     connect(&ok_, &SkinButton::clicked, this, [this] { okClicked(); });
     connect(&cancel_, &SkinButton::clicked, this, [this] { cancelClicked(); });
     connect(&close_, &SkinButton::clicked, this, [this] { cancelClicked(); });
 }
 
-QWidget* CPopDlg::control(int id) {
-    switch (id) {
-        case kOkId:
-            return &ok_;
-        case kCancelId:
-            return &cancel_;
-        case kCloseId:
-            return &close_;
-        case kTimeId:
-            return &time_;
-        case kImageId:
-            return &image_;
-        default:
-            return nullptr;
-    }
-}
-
-void CPopDlg::placeControls(const SkinPictureList& pictures) {
-    const WindowLayout& layout = PopupLayout(mode_);
-    SetBackgroundPicture(wholeSkinPicture(pictures, layout.pictures.backgroundFile()));
-    for (int id : {kOkId, kCancelId, kCloseId, kTimeId, kImageId}) {
-        QWidget* widget = control(id);
-        const ControlLayout* placed = layout.find(id);
-        if (placed == nullptr) {
-            widget->hide();
-            continue;
+QWidget* CPopDlg::control(int id) const {
+    for (const PlacedWidget& placed : controls_) {
+        if (placed.id == id) {
+            return asWidget(placed.widget);
         }
-        placeSkinnedControl(*widget, *placed, pictures);
-        // The statics show only in the modes whose pages fill them.
-        widget->setVisible(id != kTimeId && id != kImageId);
     }
+    return nullptr;
 }
 
 void CPopDlg::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "skin/control_placer.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_pictures.h"
 #include "skin/vex_button.h"
@@ -19,17 +22,11 @@ public:
     static constexpr int kConfirmed = 1;
     static constexpr int kCancelled = 2;
 
-    static constexpr int kOkId = 1076;
-    static constexpr int kCancelId = 1077;
-    static constexpr int kCloseId = 1078;
-    static constexpr int kTimeId = 1079;
-    static constexpr int kImageId = 1080;
-
     CPopDlg(PopupMode mode, const SkinPictureList& pictures, QWidget* parent = nullptr);
 
     PopupMode mode() const { return mode_; }
-    // The control with that id (1076-1080); null for any other.
-    QWidget* control(int id);
+    // The control with that id (popup::ControlId); null for any other.
+    QWidget* control(int id) const;
 
 protected:
     // OK was clicked or Enter pressed.
@@ -47,9 +44,8 @@ protected:
     CVexStatic image_;
 
 private:
-    void placeControls(const SkinPictureList& pictures);
-
     const PopupMode mode_;
+    const std::array<PlacedWidget, 5> controls_;
 };
 
 }  // namespace varneqz

@@ -2,8 +2,9 @@
 
 #include <QKeyEvent>
 
-#include "pages/skinned_placement.h"
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/skin_pictures.h"
 
 namespace varneqz {
 
@@ -11,37 +12,30 @@ CRenameDlg::CRenameDlg(std::size_t index, PageHost& host, QWidget* parent)
     : CVexImageDialog(parent),
       index_(index),
       host_(host),
-      ok_(this, kOkId),
-      cancel_(this, kCancelId),
-      close_(this, kCloseId),
-      name_(this, kNameId) {
+      ok_(this, rename_dialog::kOk),
+      cancel_(this, rename_dialog::kCancel),
+      close_(this, rename_dialog::kClose),
+      name_(this, rename_dialog::kName),
+      controls_{{{rename_dialog::kOk, &ok_},
+                 {rename_dialog::kCancel, &cancel_},
+                 {rename_dialog::kClose, &close_},
+                 {rename_dialog::kName, &name_}}} {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    const WindowLayout& layout = RenameLayout();
-    const SkinPictureList& pictures = host.skinPictures();
-    SetBackgroundPicture(wholeSkinPicture(pictures, layout.pictures.backgroundFile()));
-    for (const ControlLayout& placed : layout.controls) {
-        placeSkinnedControl(*control(placed.id), placed, pictures);
-    }
+    placeWindow(*this, RenameLayout(), host.skinPictures(), controls_);
     connect(&ok_, &SkinButton::clicked, this, &CRenameDlg::rename);
     connect(&cancel_, &SkinButton::clicked, this, &CRenameDlg::reject);
     connect(&close_, &SkinButton::clicked, this, &CRenameDlg::reject);
     name_.setFocus();
 }
 
-QWidget* CRenameDlg::control(int id) {
-    switch (id) {
-        case kOkId:
-            return &ok_;
-        case kCancelId:
-            return &cancel_;
-        case kCloseId:
-            return &close_;
-        case kNameId:
-            return &name_;
-        default:
-            return nullptr;
+QWidget* CRenameDlg::control(int id) const {
+    for (const PlacedWidget& placed : controls_) {
+        if (placed.id == id) {
+            return asWidget(placed.widget);
+        }
     }
+    return nullptr;
 }
 
 void CRenameDlg::rename() {

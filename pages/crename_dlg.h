@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "pages/page_host.h"
+#include "skin/control_placer.h"
 #include "skin/vex_button.h"
 #include "skin/vex_edit.h"
 #include "skin/vex_image_dialog.h"
@@ -17,15 +20,11 @@ public:
     static constexpr int kRenamed = 1;
     static constexpr int kCancelled = 2;
 
-    static constexpr int kOkId = 1072;
-    static constexpr int kCancelId = 1073;
-    static constexpr int kCloseId = 1074;
-    static constexpr int kNameId = 1075;
-
     // `index` is the profile's, 0-4.
     CRenameDlg(std::size_t index, PageHost& host, QWidget* parent = nullptr);
 
-    QWidget* control(int id);
+    // The control with that id (rename_dialog::ControlId); null for any other.
+    QWidget* control(int id) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +39,7 @@ private:
     CVexButton cancel_;
     CVexButton close_;
     CVexEdit name_;
+    const std::array<PlacedWidget, 4> controls_;
 };
 
 }  // namespace varneqz

@@ -7,6 +7,7 @@
 #include "device/profile_image.h"
 #include "pages/cpop_dlg.h"
 #include "profile/folders.h"
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_menu.h"
 #include "tests/app/main_window_fixture.h"
@@ -122,8 +123,7 @@ TEST_F(MainWindowTest, RenameThroughTheLastMenuRenamesProfileFiveOnceTheMenuHasH
         QTest::keyClick(field, Qt::Key_Return);
     });
     const Rect& item = menu->items()[CKELTODlg::kRename - 1].rect;
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      QPoint(item.x + 20, (item.y + item.bottom()) / 2));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(item.x + 20, (item.y + item.bottom()) / 2));
     QTRY_COMPARE(w.profileButton(4).text(), std::u16string(u"Sniper"));
 
     EXPECT_TRUE(menuHidden);
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, ResetCancelledInAnyWayChangesNothing) {
                 QTest::keyClick(&popup, Qt::Key_Escape);
             } else {
                 auto* pop = static_cast<CPopDlg*>(&popup);
-                QTest::mouseClick(pop->control(how == 1 ? CPopDlg::kCancelId : CPopDlg::kCloseId),
+                QTest::mouseClick(pop->control(how == 1 ? popup::kCancel : popup::kClose),
                                   Qt::LeftButton);
             }
         });
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, ResetConfirmedRestoresEveryProfileAndApplies) {
     w.renameProfile(2, u"Sniper");
     QSignalSpy finished(&w, &CKELTODlg::applyFinished);
     onNextModal([](QWidget& popup) {
-        QTest::mouseClick(static_cast<CPopDlg&>(popup).control(CPopDlg::kOkId), Qt::LeftButton);
+        QTest::mouseClick(static_cast<CPopDlg&>(popup).control(popup::kOk), Qt::LeftButton);
     });
     click(kResetButton);
     ASSERT_TRUE(finished.wait(5000));

@@ -7,6 +7,7 @@
 
 #include "pages/cpop_dlg.h"
 #include "pages/crename_dlg.h"
+#include "skin/layouts/control_ids.h"
 #include "tests/pages/fake_page_host.h"
 
 namespace varneqz::test {
@@ -44,7 +45,7 @@ TEST(PopupDialog, EachModeShowsItsPictureAndOnlyTheButtonsItHas) {
         EXPECT_EQ(popup.size(), normal.size()) << layout.name;
         EXPECT_EQ(shown(popup).pixel(2, normal.height() - 3), normal.pixel(2, normal.height() - 3))
             << layout.name;
-        for (int id : {CPopDlg::kOkId, CPopDlg::kCancelId, CPopDlg::kCloseId}) {
+        for (int id : {popup::kOk, popup::kCancel, popup::kClose}) {
             const ControlLayout* placed = layout.find(id);
             QWidget* button = popup.control(id);
             EXPECT_EQ(button->isVisible(), placed != nullptr) << layout.name << " " << id;
@@ -54,8 +55,8 @@ TEST(PopupDialog, EachModeShowsItsPictureAndOnlyTheButtonsItHas) {
             }
         }
         // The statics show only when the mode's page fills them.
-        EXPECT_FALSE(popup.control(CPopDlg::kTimeId)->isVisible()) << layout.name;
-        EXPECT_FALSE(popup.control(CPopDlg::kImageId)->isVisible()) << layout.name;
+        EXPECT_FALSE(popup.control(popup::kTime)->isVisible()) << layout.name;
+        EXPECT_FALSE(popup.control(popup::kImage)->isVisible()) << layout.name;
     }
 }
 
@@ -63,8 +64,8 @@ TEST(PopupDialog, ButtonsHoverWithTheOverPictureAndPressWithTheNormalOne) {
     const WindowLayout& layout = PopupLayout(PopupMode::ResetWarn);
     CPopDlg popup(PopupMode::ResetWarn, FakePageHost::pictures());
     popup.show();
-    auto* ok = static_cast<CVexButton*>(popup.control(CPopDlg::kOkId));
-    const QRect rect = rectOf(*layout.find(CPopDlg::kOkId));
+    auto* ok = static_cast<CVexButton*>(popup.control(popup::kOk));
+    const QRect rect = rectOf(*layout.find(popup::kOk));
     const QPoint inside(rect.width() / 2, rect.height() / 2);
 
     QTest::mouseMove(ok, inside);
@@ -80,14 +81,12 @@ TEST(PopupDialog, EndsConfirmedByOkOrEnterAndCancelledOtherwise) {
         int result;
     };
     const Case cases[] = {
-        {"OK", [](CPopDlg& p) { QTest::mouseClick(p.control(CPopDlg::kOkId), Qt::LeftButton); },
+        {"OK", [](CPopDlg& p) { QTest::mouseClick(p.control(popup::kOk), Qt::LeftButton); },
          CPopDlg::kConfirmed},
         {"Enter", [](CPopDlg& p) { QTest::keyClick(&p, Qt::Key_Return); }, CPopDlg::kConfirmed},
-        {"Cancel",
-         [](CPopDlg& p) { QTest::mouseClick(p.control(CPopDlg::kCancelId), Qt::LeftButton); },
+        {"Cancel", [](CPopDlg& p) { QTest::mouseClick(p.control(popup::kCancel), Qt::LeftButton); },
          CPopDlg::kCancelled},
-        {"Close",
-         [](CPopDlg& p) { QTest::mouseClick(p.control(CPopDlg::kCloseId), Qt::LeftButton); },
+        {"Close", [](CPopDlg& p) { QTest::mouseClick(p.control(popup::kClose), Qt::LeftButton); },
          CPopDlg::kCancelled},
         {"Escape", [](CPopDlg& p) { QTest::keyClick(&p, Qt::Key_Escape); }, CPopDlg::kCancelled},
     };
@@ -103,14 +102,14 @@ TEST(RenameDialog, OpensEmptyWithTheFocusAndRenamesOnOkOrEnter) {
         FakePageHost host;
         CRenameDlg dialog(3, host);
         QTimer::singleShot(0, [&] {
-            auto* field = static_cast<QLineEdit*>(dialog.control(CRenameDlg::kNameId));
+            auto* field = static_cast<QLineEdit*>(dialog.control(rename_dialog::kName));
             EXPECT_TRUE(field->text().isEmpty());
             EXPECT_EQ(dialog.focusWidget(), field);
             field->insert(QStringLiteral("Mäuse"));
             if (byEnter) {
                 QTest::keyClick(field, Qt::Key_Enter);
             } else {
-                QTest::mouseClick(dialog.control(CRenameDlg::kOkId), Qt::LeftButton);
+                QTest::mouseClick(dialog.control(rename_dialog::kOk), Qt::LeftButton);
             }
         });
         EXPECT_EQ(dialog.exec(), CRenameDlg::kRenamed);
@@ -122,9 +121,8 @@ TEST(RenameDialog, OpensEmptyWithTheFocusAndRenamesOnOkOrEnter) {
 TEST(RenameDialog, EmptyNameIsAName) {
     FakePageHost host;
     CRenameDlg dialog(0, host);
-    QTimer::singleShot(0, [&] {
-        QTest::mouseClick(dialog.control(CRenameDlg::kOkId), Qt::LeftButton);
-    });
+    QTimer::singleShot(
+        0, [&] { QTest::mouseClick(dialog.control(rename_dialog::kOk), Qt::LeftButton); });
     EXPECT_EQ(dialog.exec(), CRenameDlg::kRenamed);
     ASSERT_EQ(host.renamed.size(), 1u);
     EXPECT_EQ(host.renamed[0].second, u"");
@@ -135,13 +133,13 @@ TEST(RenameDialog, CancelCloseAndEscapeRenameNothing) {
         FakePageHost host;
         CRenameDlg dialog(1, host);
         QTimer::singleShot(0, [&] {
-            QTest::keyClicks(dialog.control(CRenameDlg::kNameId), QStringLiteral("Gone"));
+            QTest::keyClicks(dialog.control(rename_dialog::kName), QStringLiteral("Gone"));
             if (how == 2) {
-                QTest::keyClick(dialog.control(CRenameDlg::kNameId), Qt::Key_Escape);
+                QTest::keyClick(dialog.control(rename_dialog::kName), Qt::Key_Escape);
             } else {
-                QTest::mouseClick(dialog.control(how == 0 ? CRenameDlg::kCancelId
-                                                          : CRenameDlg::kCloseId),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    dialog.control(how == 0 ? rename_dialog::kCancel : rename_dialog::kClose),
+                    Qt::LeftButton);
             }
         });
         EXPECT_EQ(dialog.exec(), CRenameDlg::kCancelled) << how;
