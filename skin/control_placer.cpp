@@ -1,6 +1,7 @@
 #include "skin/control_placer.h"
 
 #include "skin/layouts/skin_pictures.h"
+#include "skin/list_scroll_bar.h"
 #include "skin/skin_button.h"
 #include "skin/skin_picture.h"
 #include "skin/skin_text.h"
@@ -49,11 +50,11 @@ public:
     }
     void operator()(CVexListBox* list) const {
         list->setBackgroundPicture(cut(kStateNormal));
-        setUpScrollBar(*list);
+        list->SetupScrollBar(listScrollBarPictures(pictures_));
     }
     void operator()(CVexMacroCtrl* list) const {
         list->setBackgroundPicture(cut(kStateNormal));
-        setUpScrollBar(*list);
+        list->SetupScrollBar(listScrollBarPictures(pictures_));
     }
     void operator()(CVexMouseStatic* preview) const {
         preview->setPicture(pictures_.picture(kMousePictureFile));
@@ -67,16 +68,6 @@ private:
     }
     QImage pressed() const {
         return cutsState(control_.cuts, kStateDown) ? cut(kStateDown) : cut(kStateNormal);
-    }
-    template <class List>
-    void setUpScrollBar(List& list) const {
-        const QImage& normal = pictures_.picture(kScrollDownFile);
-        const QImage& pressed = pictures_.picture(kScrollOverFile);
-        list.SetupScrollBar(
-            pictures_.picture(kScrollNormalFile), CutPicture(normal, kScrollThumb),
-            CutPicture(pressed, kScrollThumb), CutPicture(normal, kScrollFirstButton),
-            CutPicture(pressed, kScrollFirstButton), CutPicture(normal, kScrollSecondButton),
-            CutPicture(pressed, kScrollSecondButton));
     }
 
     const WindowLayout& layout_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "macro/list_rules.h"
+#include "skin/list_scroll_bar.h"
 #include "skin/notify_codes.h"
 #include "skin/skin_text.h"
 #include "skin/vex_edit.h"
@@ -22,21 +23,9 @@ void CVexListBox::setBackgroundPicture(const QImage& picture) {
     update();
 }
 
-void CVexListBox::SetupScrollBar(const QImage& background, const QImage& thumb,
-                                 const QImage& thumbPressed, const QImage& firstButton,
-                                 const QImage& firstButtonPressed, const QImage& secondButton,
-                                 const QImage& secondButtonPressed) {
-    delete scrollBar_;
-    scrollBar_ = new CVexScrollCtrl(this, kScrollBarId);
+void CVexListBox::SetupScrollBar(const ScrollBarPictures& pictures) {
+    scrollBar_ = replaceListScrollBar(*this, scrollBar_, pictures);
     scrollBar_->hide();
-    const int barWidth = background.width();
-    scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
-    scrollBar_->SetImages(background, thumb, thumbPressed, firstButton, firstButtonPressed,
-                          secondButton, secondButtonPressed);
-    const int perPage = RowsPerPage(height());
-    scrollBar_->setMinimum(perPage);
-    scrollBar_->setMaximum(perPage + 1);
-    scrollBar_->SetValue(perPage);
     connect(scrollBar_, &CVexScrollCtrl::notify, this,
             [this](int, qintptr value) { scrollTo(value); });
 }

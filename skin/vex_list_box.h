@@ -12,6 +12,7 @@ namespace varneqz {
 
 class CVexEdit;
 class CVexScrollCtrl;
+struct ScrollBarPictures;
 
 // The macro list: named rows with one selected, a vertical scroll bar when they do not fit,
 // and a field for typing a new row's name. It tells its parent (NOTIFY_SELECT, identifier)
@@ -20,17 +21,11 @@ class CVexListBox : public SkinControl {
     Q_OBJECT
 
 public:
-    static constexpr int kScrollBarId = 100;
-
     explicit CVexListBox(QWidget* parent = nullptr, int controlId = 0);
 
     void setBackgroundPicture(const QImage& picture);
-    // Creates the hidden scroll bar along the right edge, as wide as its background picture,
-    // from the seven pictures of CVexScrollCtrl::SetImages.
-    void SetupScrollBar(const QImage& background, const QImage& thumb, const QImage& thumbPressed,
-                        const QImage& firstButton, const QImage& firstButtonPressed,
-                        const QImage& secondButton, const QImage& secondButtonPressed);
-
+    // Creates the hidden scroll bar along the right edge (replaceListScrollBar).
+    void SetupScrollBar(const ScrollBarPictures& pictures);
     // A row with this name and identifier as they are (loading the library).
     void AddRow(const std::u16string& name, std::int32_t id);
     // Opens the new-name field below the last row, or finishes it when it is open.

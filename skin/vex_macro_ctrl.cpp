@@ -9,6 +9,7 @@
 #include "macro/list_rules.h"
 #include "skin/box_item.h"
 #include "skin/event_menu.h"
+#include "skin/list_scroll_bar.h"
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
 #include "skin/skin_text.h"
@@ -48,20 +49,8 @@ void CVexMacroCtrl::setBackgroundPicture(const QImage& picture) {
     update();
 }
 
-void CVexMacroCtrl::SetupScrollBar(const QImage& background, const QImage& thumb,
-                                   const QImage& thumbPressed, const QImage& firstButton,
-                                   const QImage& firstButtonPressed, const QImage& secondButton,
-                                   const QImage& secondButtonPressed) {
-    delete scrollBar_;
-    scrollBar_ = new CVexScrollCtrl(this, kScrollBarId);
-    const int barWidth = background.width();
-    scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
-    scrollBar_->SetImages(background, thumb, thumbPressed, firstButton, firstButtonPressed,
-                          secondButton, secondButtonPressed);
-    const int perPage = RowsPerPage(height());
-    scrollBar_->setMinimum(perPage);
-    scrollBar_->setMaximum(perPage + 1);
-    scrollBar_->SetValue(perPage);
+void CVexMacroCtrl::SetupScrollBar(const ScrollBarPictures& pictures) {
+    scrollBar_ = replaceListScrollBar(*this, scrollBar_, pictures);
     scrollBar_->show();
     connect(scrollBar_, &CVexScrollCtrl::notify, this, [this](int, qintptr value) {
         library_.ScrollEvents(static_cast<std::int32_t>(value));

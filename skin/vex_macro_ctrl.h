@@ -10,6 +10,7 @@ namespace varneqz {
 class CVexEdit;
 class CVexMenu;
 class CVexScrollCtrl;
+struct ScrollBarPictures;
 struct CEventItem;
 
 // The macro page's event list. It owns the macro library and draws the current macro's
@@ -20,16 +21,13 @@ class CVexMacroCtrl : public SkinControl, private MacroListOwner {
     Q_OBJECT
 
 public:
-    static constexpr int kScrollBarId = 100;
     static constexpr int kEventMenuId = 1000;
 
     explicit CVexMacroCtrl(QWidget* parent = nullptr, int controlId = 0);
 
     void setBackgroundPicture(const QImage& picture);
-    // Creates the visible scroll bar along the right edge, as wide as its background picture.
-    void SetupScrollBar(const QImage& background, const QImage& thumb, const QImage& thumbPressed,
-                        const QImage& firstButton, const QImage& firstButtonPressed,
-                        const QImage& secondButton, const QImage& secondButtonPressed);
+    // Creates the visible scroll bar along the right edge (replaceListScrollBar).
+    void SetupScrollBar(const ScrollBarPictures& pictures);
     // Builds the event menu with its items and sub-menus.
     void BuildEventMenu();
 

@@ -17,18 +17,14 @@ Size sizeOf(const QImage& image) {
 CVexScrollCtrl::CVexScrollCtrl(QWidget* parent, int controlId)
     : SkinTrackControl(parent, controlId) {}
 
-void CVexScrollCtrl::SetImages(const QImage& background, const QImage& thumb,
-                               const QImage& thumbPressed, const QImage& firstButton,
-                               const QImage& firstButtonPressed, const QImage& secondButton,
-                               const QImage& secondButtonPressed) {
-    images_ = {background,         thumb,        thumbPressed,       firstButton,
-               firstButtonPressed, secondButton, secondButtonPressed};
+void CVexScrollCtrl::SetImages(const ScrollBarPictures& pictures) {
+    pictures_ = pictures;
     layOut();
 }
 
 void CVexScrollCtrl::layOut() {
-    layout_ = layoutScrollBar({width(), height()}, sizeOf(images_[kFirst]),
-                              sizeOf(images_[kSecond]), sizeOf(images_[kThumbImage]));
+    layout_ = layoutScrollBar({width(), height()}, sizeOf(pictures_.firstButton),
+                              sizeOf(pictures_.secondButton), sizeOf(pictures_.thumb));
     update();
 }
 
@@ -67,18 +63,20 @@ void CVexScrollCtrl::valueFromPointer(QPoint pos) {
 
 void CVexScrollCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!images_[kBackground].isNull()) {
-        painter.drawImage(rect(), images_[kBackground]);
+    if (!pictures_.background.isNull()) {
+        painter.drawImage(rect(), pictures_.background);
     }
-    const auto draw = [&](const Rect& where, Image normal, Image pressed, Part part) {
-        const QImage& image = images_[pressedPart_ == part ? pressed : normal];
+    const auto draw = [&](const Rect& where, const QImage& normal, const QImage& pressed,
+                          Part part) {
+        const QImage& image = pressedPart_ == part ? pressed : normal;
         if (!image.isNull()) {
             painter.drawImage(toQRect(where), image);
         }
     };
-    draw(layout_.firstButton, kFirst, kFirstPressed, kFirstButton);
-    draw(layout_.secondButton, kSecond, kSecondPressed, kSecondButton);
-    draw(thumbRect(), kThumbImage, kThumbPressed, kThumb);
+    draw(layout_.firstButton, pictures_.firstButton, pictures_.firstButtonPressed, kFirstButton);
+    draw(layout_.secondButton, pictures_.secondButton, pictures_.secondButtonPressed,
+         kSecondButton);
+    draw(thumbRect(), pictures_.thumb, pictures_.thumbPressed, kThumb);
 }
 
 void CVexScrollCtrl::pointerMoved(QPoint pos) {

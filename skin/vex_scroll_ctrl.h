@@ -1,12 +1,23 @@
 #pragma once
 
 #include <QImage>
-#include <array>
 
 #include "skin/scroll_geometry.h"
 #include "skin/skin_track_control.h"
 
 namespace varneqz {
+
+// A scroll bar's pictures: the background, stretched along the bar, and the normal and pressed
+// look of each part.
+struct ScrollBarPictures {
+    QImage background;
+    QImage thumb;
+    QImage thumbPressed;
+    QImage firstButton;
+    QImage firstButtonPressed;
+    QImage secondButton;
+    QImage secondButtonPressed;
+};
 
 // A scroll bar with an end button at each end and a thumb, horizontal or vertical by its
 // shape. Clicking the track jumps the thumb there; a click on an end button jumps to that end.
@@ -18,11 +29,8 @@ public:
 
     explicit CVexScrollCtrl(QWidget* parent = nullptr, int controlId = 0);
 
-    // Background, thumb, thumb pressed, first end button, first end button pressed, second end
-    // button, second end button pressed. Lays the bar out for its current size.
-    void SetImages(const QImage& background, const QImage& thumb, const QImage& thumbPressed,
-                   const QImage& firstButton, const QImage& firstButtonPressed,
-                   const QImage& secondButton, const QImage& secondButtonPressed);
+    // Lays the bar out for its current size and the parts' pictures.
+    void SetImages(const ScrollBarPictures& pictures);
     // Limits the value to the range, moves the thumb and reports the value, even unchanged.
     void SetValue(int value);
     int value() const { return value_; }
@@ -39,22 +47,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    enum Image {
-        kBackground,
-        kThumbImage,
-        kThumbPressed,
-        kFirst,
-        kFirstPressed,
-        kSecond,
-        kSecondPressed,
-        kImageCount
-    };
     void layOut();
     bool inTrack(QPoint pos) const;
     void valueFromPointer(QPoint pos);
     void reportEnd(int end);
 
-    std::array<QImage, kImageCount> images_;
+    ScrollBarPictures pictures_;
     ScrollLayout layout_;
     int value_ = 0;
     int pressedPart_ = kNoPart;

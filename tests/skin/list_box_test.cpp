@@ -19,9 +19,9 @@ class ListBoxTest : public testing::Test {
 protected:
     ListBoxTest() : list(&stage, 1078), reports(list) {
         list.setGeometry(10, 10, 200, 199);
-        list.SetupScrollBar(Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
-                            Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
-                            Flat(16, 16, Qt::white));
+        list.SetupScrollBar({Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
+                             Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
+                             Flat(16, 16, Qt::white)});
         stage.show();
     }
     void addRows(int count) {

@@ -23,9 +23,9 @@ protected:
     MacroCtrlTest() : list(&stage, 1080), reports(list) {
         list.setGeometry(0, 0, 200, 199);
         list.setBackgroundPicture(Flat(4, 4, Qt::black));
-        list.SetupScrollBar(Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
-                            Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
-                            Flat(16, 16, Qt::white));
+        list.SetupScrollBar({Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
+                             Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
+                             Flat(16, 16, Qt::white)});
         list.BuildEventMenu();
         list.library().SelectMacro(16, u"Macro");
         stage.show();

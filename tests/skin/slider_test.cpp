@@ -155,9 +155,9 @@ class ScrollTest : public testing::Test {
 protected:
     ScrollTest() : bar(&stage, 100), reports(bar) {
         bar.setGeometry(0, 0, 16, 200);
-        bar.SetImages(Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
-                      Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
-                      Flat(16, 16, Qt::white));
+        bar.SetImages({Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
+                       Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
+                       Flat(16, 16, Qt::white)});
         bar.setMaximum(10);
     }
     Stage stage;
