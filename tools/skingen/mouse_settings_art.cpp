@@ -1,63 +1,65 @@
-#include <QPainterPath>
+#include <cmath>
 
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
+#include "tools/skingen/mouse_drawing.h"
 #include "tools/skingen/window_art.h"
 
 namespace varneqz::skingen {
 
 namespace {
 
-// The mouse seen from above, with lead lines from the seven markers to its buttons.
-void PaintMouse(QPainter& painter, const QRect&) {
+// The mouse filling `body`, with its buttons, and a lead line from each of the seven markers
+// to its button. A lead runs level from beside its marker, then at 45 degrees onto the button.
+void paintMouse(QPainter& painter, const QRect& body) {
+    const MouseDrawing mouse(body);
+    mouse.draw(painter);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath body;
-    body.moveTo(378, 30);
-    body.cubicTo(430, 30, 446, 70, 446, 130);
-    body.cubicTo(446, 210, 440, 290, 378, 314);
-    body.cubicTo(316, 290, 310, 210, 310, 130);
-    body.cubicTo(310, 70, 326, 30, 378, 30);
-    QLinearGradient shade(310, 0, 446, 0);
-    shade.setColorAt(0, QColor(0x26, 0x2a, 0x32));
-    shade.setColorAt(0.5, QColor(0x32, 0x37, 0x41));
-    shade.setColorAt(1, QColor(0x22, 0x26, 0x2d));
-    painter.setPen(QPen(QColor(0x4a, 0x51, 0x5e), 1.5));
-    painter.setBrush(shade);
-    painter.drawPath(body);
-
-    painter.setPen(QPen(QColor(0x14, 0x16, 0x1a), 2));
-    painter.drawLine(QPointF(378, 31), QPointF(378, 140));
-    painter.drawLine(QPointF(316, 140), QPointF(440, 140));
-
+    const QRectF wheel = mouse.area(0.45, 0.105, 0.10, 0.12);
+    const QRectF dpiUp = mouse.area(0.455, 0.26, 0.09, 0.035);
+    const QRectF dpiDown = mouse.area(0.455, 0.31, 0.09, 0.035);
+    const QRectF forward = mouse.area(-0.015, 0.24, 0.06, 0.078);
+    const QRectF back = mouse.area(-0.015, 0.335, 0.06, 0.078);
     painter.setPen(QPen(QColor(0x14, 0x16, 0x1a), 1));
     painter.setBrush(QColor(0x3e, 0x6a, 0xa3));
-    painter.drawRoundedRect(QRectF(371, 60, 14, 34), 6, 6);
+    painter.drawRoundedRect(wheel, 6, 6);
     painter.setBrush(QColor(0x1a, 0x1d, 0x22));
-    painter.drawRoundedRect(QRectF(372, 104, 12, 10), 3, 3);
-    painter.drawRoundedRect(QRectF(372, 118, 12, 10), 3, 3);
-    painter.drawRoundedRect(QRectF(308, 98, 8, 22), 3, 3);
-    painter.drawRoundedRect(QRectF(308, 125, 8, 22), 3, 3);
-    painter.setPen(QPen(QColor(0x4d, 0x82, 0xc3), 2));
+    for (const QRectF& button : {dpiUp, dpiDown, forward, back}) {
+        painter.drawRoundedRect(button, 3, 3);
+    }
+    painter.setPen(QPen(palette::kAccent, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(364, 222, 28, 28));
+    painter.drawEllipse(mouse.area(0.4, 0.675, 0.2, 0.1));
 
     struct Lead {
-        QPointF from;
-        QPointF bend;
+        int marker;
         QPointF to;
     };
     const Lead leads[] = {
-        {{294, 50}, {330, 50}, {345, 72}},    {{462, 50}, {426, 50}, {411, 72}},
-        {{464, 76}, {400, 76}, {386, 76}},    {{294, 108}, {300, 108}, {310, 108}},
-        {{294, 135}, {300, 135}, {310, 135}}, {{294, 163}, {352, 163}, {372, 109}},
-        {{462, 162}, {404, 162}, {384, 123}},
+        {mouse_page::kMarker1, mouse.at(0.26, 0.15)},
+        {mouse_page::kMarker2, mouse.at(0.74, 0.15)},
+        {mouse_page::kMarker3, {wheel.right(), wheel.center().y()}},
+        {mouse_page::kMarker4, {forward.left() + 2, forward.center().y()}},
+        {mouse_page::kMarker5, {back.left() + 2, back.center().y()}},
+        {mouse_page::kMarker6, {dpiUp.left(), dpiUp.center().y()}},
+        {mouse_page::kMarker7, {dpiDown.right(), dpiDown.center().y()}},
     };
-    painter.setPen(QPen(QColor(0x86, 0x8d, 0x98), 1));
+    const QColor leadColour = palette::kTextDim;
+    painter.setPen(QPen(leadColour, 1));
+    painter.setBrush(leadColour);
     for (const Lead& lead : leads) {
-        const QPointF points[] = {lead.from, lead.bend, lead.to};
+        const Rect marker = MouseSettingsLayout().find(lead.marker)->rect;
+        const bool onTheLeft = marker.x < lead.to.x();
+        const double y = marker.y + marker.height / 2.0;
+        const QPointF from(onTheLeft ? marker.right() + 1 : marker.x - 1, y);
+        const double rise = std::abs(lead.to.y() - y);
+        const QPointF bend(onTheLeft ? lead.to.x() - rise : lead.to.x() + rise, y);
+        const QPointF points[] = {from, bend, lead.to};
         painter.drawPolyline(points, 3);
-        painter.setBrush(QColor(0x86, 0x8d, 0x98));
         painter.drawEllipse(lead.to, 2, 2);
     }
+    painter.restore();
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ WindowArt MouseSettingsArt() {
     const TextStyle scale{11, false, palette::kTextDim};
     art.decorations = {
         Caption(QRect(22, 12, 220, 24), "Button Assignment"),
-        Paint(QRect(293, 26, 170, 296), PaintMouse),
+        Paint(QRect(310, 30, 136, 284), paintMouse),
         Text(QRect(150, 330, 116, 17), "Report Rate", {12, true, palette::kText},
              Qt::AlignRight | Qt::AlignVCenter),
         Text(QRect(507, 330, 20, 17), "Hz", scale),

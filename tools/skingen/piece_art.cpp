@@ -7,6 +7,7 @@
 
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/swatch_colours.h"
+#include "tools/skingen/mouse_drawing.h"
 #include "tools/skingen/window_art.h"
 
 namespace varneqz::skingen {
@@ -102,23 +103,9 @@ QImage MousePicture() {
     QImage image(kMousePictureSize.width, kMousePictureSize.height, QImage::Format_ARGB32);
     image.fill(palette::kPanel);
     QPainter painter(&image);
+    // The body fills the picture's height and the middle of its width.
+    MouseDrawing(QRectF(image.rect()).adjusted(37, 4, -37, -4)).draw(painter);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath body;
-    body.moveTo(102.5, 4);
-    body.cubicTo(150, 4, 168, 40, 168, 100);
-    body.cubicTo(168, 170, 160, 200, 102.5, 208);
-    body.cubicTo(45, 200, 37, 170, 37, 100);
-    body.cubicTo(37, 40, 55, 4, 102.5, 4);
-    QLinearGradient shade(37, 0, 168, 0);
-    shade.setColorAt(0, QColor(0x24, 0x28, 0x30));
-    shade.setColorAt(0.5, QColor(0x34, 0x39, 0x44));
-    shade.setColorAt(1, QColor(0x20, 0x24, 0x2b));
-    painter.setPen(QPen(QColor(0x4a, 0x51, 0x5e), 1.5));
-    painter.setBrush(shade);
-    painter.drawPath(body);
-    painter.setPen(QPen(QColor(0x12, 0x14, 0x18), 2));
-    painter.drawLine(QPointF(102.5, 5), QPointF(102.5, 66));
-    painter.drawLine(QPointF(44, 70), QPointF(161, 70));
 
     // The lights: the zone colours shine through where the picture is transparent.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
