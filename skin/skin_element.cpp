@@ -1,5 +1,6 @@
 #include "skin/skin_element.h"
 
+#include <array>
 #include <cstdint>
 
 namespace varneqz {
@@ -74,74 +75,6 @@ constexpr ElementRange kElements[] = {
 };
 
 }  // namespace
-
-const std::array<std::u16string_view, kSkinPictureCount>& SkinPictureFileNames() {
-    static constexpr std::array<std::u16string_view, kSkinPictureCount> kNames = {
-        u"Main_Normal.bmp",
-        u"Main_Over.bmp",
-        u"Main_Down.bmp",
-        u"Main_Disable.bmp",
-        u"MouseSetting_Normal.bmp",
-        u"MouseSetting_Over.bmp",
-        u"MouseSetting_Down.bmp",
-        u"MouseSetting_Disable.bmp",
-        u"Sensor_Normal.bmp",
-        u"Sensor_Over.bmp",
-        u"Sensor_Down.bmp",
-        u"Sensor_Disable.bmp",
-        u"ColorSetting_BK.bmp",
-        u"ColorSetting_Normal.bmp",
-        u"ColorSetting_Over.bmp",
-        u"ColorSetting_Down.bmp",
-        u"ColorSetting_Disable.bmp",
-        u"MacroSetting_BK.bmp",
-        u"MacroSetting_Normal.bmp",
-        u"MacroSetting_Over.bmp",
-        u"MacroSetting_Down.bmp",
-        u"MacroSetting_Disable.bmp",
-        u"Support_Normal.bmp",
-        u"Support_Over.bmp",
-        u"Support_Down.bmp",
-        u"Support_Disable.bmp",
-        u"Slider_Normal.bmp",
-        u"Slider_Disable.bmp",
-        u"Slider1.bmp",
-        u"Slider2.bmp",
-        u"Slider3.bmp",
-        u"ColorPanel.bmp",
-        u"Mouse.png",
-        u"ReName_Normal.bmp",
-        u"ReName_Over.bmp",
-        u"ReName_Down.bmp",
-        u"ReName_Disable.bmp",
-        u"Scroll_Normal.bmp",
-        u"Scroll_Over.bmp",
-        u"Scroll_Down.bmp",
-        u"LeftClickWarn_Normal.bmp",
-        u"LeftClickWarn_Over.bmp",
-        u"LeftClickWarn_Down.bmp",
-        u"DeleteMacro_Normal.bmp",
-        u"DeleteMacro_Over.bmp",
-        u"DeleteMacro_Down.bmp",
-        u"SensorSQAT1_Normal.bmp",
-        u"SensorSQAT1_Over.bmp",
-        u"SensorSQAT1_Down.bmp",
-        u"SensorSQAT2_Normal.bmp",
-        u"SensorSQAT2_Over.bmp",
-        u"SensorSQAT2_Down.bmp",
-        u"SensorSQAT3_Normal.bmp",
-        u"SensorSQAT3_Over.bmp",
-        u"SensorSQAT3_Down.bmp",
-        u"ResetWarn_Normal.bmp",
-        u"ResetWarn_Over.bmp",
-        u"ResetWarn_Down.bmp",
-        u"AssignKey_Normal.bmp",
-        u"AssignKey_Over.bmp",
-        u"AssignKey_Down.bmp",
-        u"AssignKey_Disable.bmp",
-    };
-    return kNames;
-}
 
 SkinElement LookupSkinElement(int number, int state) {
     for (const ElementRange& range : kElements) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace varneqz {
 
-// The configuration program's skin pictures, loaded once into these slots in this order.
+// The configuration program's skin pictures fill this many slots, in the order of
+// ConfigurationSkinPictures (skin/layouts/skin_pictures.h).
 inline constexpr int kSkinPictureCount = 62;
-const std::array<std::u16string_view, kSkinPictureCount>& SkinPictureFileNames();
 
 enum class SkinElementUse {
     Invalid,    // not a skin element, or a state the group does not have

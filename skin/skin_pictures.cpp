@@ -1,5 +1,6 @@
 #include "skin/skin_pictures.h"
 
+#include "skin/layouts/skin_pictures.h"
 #include "skin/skin_picture.h"
 
 namespace varneqz {
@@ -11,7 +12,7 @@ const QImage& SkinPictureList::picture(std::u16string_view file) const {
 }
 
 const QImage& SkinPictureList::slot(int index) const {
-    return files_.picture(SkinPictureFileNames()[static_cast<std::size_t>(index)]);
+    return files_.picture(ConfigurationSkinPictures()[static_cast<std::size_t>(index)].name);
 }
 
 QImage SkinPictureList::picture(int number, int state, const Rect& rect) const {

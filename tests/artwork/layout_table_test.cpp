@@ -103,12 +103,7 @@ TEST(LayoutTables, ElementNumbersLieInTheirGroupsRange) {
     }
 }
 
-TEST(LayoutTables, TheProgramsLoadTheListedNumberOfPictures) {
-    EXPECT_EQ(ConfigurationSkinPictures().size(), 62u);
-    EXPECT_EQ(ConfigurationSkinPictures()[0].name, u"Main_Normal.bmp");
-    EXPECT_EQ(ConfigurationSkinPictures()[12].name, u"ColorSetting_BK.bmp");
-    EXPECT_EQ(ConfigurationSkinPictures()[32].name, u"Mouse.png");
-    EXPECT_EQ(ConfigurationSkinPictures()[61].name, u"AssignKey_Disable.bmp");
+TEST(LayoutTables, TheUpdaterLoadsItsListedPictures) {
     // Screens 1-9 and 11 have normal, hover and push pictures, screen 10 only two.
     EXPECT_EQ(UpdaterSkinPictures().size(), 32u);
     EXPECT_EQ(UpdaterSkinPictures()[0].name, u"01 Firmware incorrect Normal.bmp");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+
+#include "skin/layouts/skin_pictures.h"
 
 namespace varneqz {
 namespace {
@@ -57,14 +60,81 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementCase{174, 0, kInvalid, -1}, ElementCase{-1, 0, kInvalid, -1},
                     ElementCase{1, -1, kInvalid, -1}, ElementCase{1, 4, kInvalid, -1}));
 
+std::u16string_view SlotFile(int slot) {
+    return ConfigurationSkinPictures()[static_cast<std::size_t>(slot)].name;
+}
+
+// The list the layout tables give, as a whole: the element table's slot numbers rely on it.
 TEST(SkinPictureFiles, SixtyTwoSlotsInLoadOrder) {
-    const auto& names = SkinPictureFileNames();
-    ASSERT_EQ(names.size(), 62u);
-    EXPECT_EQ(names[0], u"Main_Normal.bmp");
-    EXPECT_EQ(names[12], u"ColorSetting_BK.bmp");
-    EXPECT_EQ(names[32], u"Mouse.png");
-    EXPECT_EQ(names[39], u"Scroll_Down.bmp");
-    EXPECT_EQ(names[61], u"AssignKey_Disable.bmp");
+    const std::u16string_view kFiles[] = {
+        u"Main_Normal.bmp",
+        u"Main_Over.bmp",
+        u"Main_Down.bmp",
+        u"Main_Disable.bmp",
+        u"MouseSetting_Normal.bmp",
+        u"MouseSetting_Over.bmp",
+        u"MouseSetting_Down.bmp",
+        u"MouseSetting_Disable.bmp",
+        u"Sensor_Normal.bmp",
+        u"Sensor_Over.bmp",
+        u"Sensor_Down.bmp",
+        u"Sensor_Disable.bmp",
+        u"ColorSetting_BK.bmp",
+        u"ColorSetting_Normal.bmp",
+        u"ColorSetting_Over.bmp",
+        u"ColorSetting_Down.bmp",
+        u"ColorSetting_Disable.bmp",
+        u"MacroSetting_BK.bmp",
+        u"MacroSetting_Normal.bmp",
+        u"MacroSetting_Over.bmp",
+        u"MacroSetting_Down.bmp",
+        u"MacroSetting_Disable.bmp",
+        u"Support_Normal.bmp",
+        u"Support_Over.bmp",
+        u"Support_Down.bmp",
+        u"Support_Disable.bmp",
+        u"Slider_Normal.bmp",
+        u"Slider_Disable.bmp",
+        u"Slider1.bmp",
+        u"Slider2.bmp",
+        u"Slider3.bmp",
+        u"ColorPanel.bmp",
+        u"Mouse.png",
+        u"ReName_Normal.bmp",
+        u"ReName_Over.bmp",
+        u"ReName_Down.bmp",
+        u"ReName_Disable.bmp",
+        u"Scroll_Normal.bmp",
+        u"Scroll_Over.bmp",
+        u"Scroll_Down.bmp",
+        u"LeftClickWarn_Normal.bmp",
+        u"LeftClickWarn_Over.bmp",
+        u"LeftClickWarn_Down.bmp",
+        u"DeleteMacro_Normal.bmp",
+        u"DeleteMacro_Over.bmp",
+        u"DeleteMacro_Down.bmp",
+        u"SensorSQAT1_Normal.bmp",
+        u"SensorSQAT1_Over.bmp",
+        u"SensorSQAT1_Down.bmp",
+        u"SensorSQAT2_Normal.bmp",
+        u"SensorSQAT2_Over.bmp",
+        u"SensorSQAT2_Down.bmp",
+        u"SensorSQAT3_Normal.bmp",
+        u"SensorSQAT3_Over.bmp",
+        u"SensorSQAT3_Down.bmp",
+        u"ResetWarn_Normal.bmp",
+        u"ResetWarn_Over.bmp",
+        u"ResetWarn_Down.bmp",
+        u"AssignKey_Normal.bmp",
+        u"AssignKey_Over.bmp",
+        u"AssignKey_Down.bmp",
+        u"AssignKey_Disable.bmp",
+    };
+    static_assert(std::size(kFiles) == kSkinPictureCount);
+    ASSERT_EQ(ConfigurationSkinPictures().size(), std::size(kFiles));
+    for (int slot = 0; slot < kSkinPictureCount; ++slot) {
+        EXPECT_EQ(SlotFile(slot), kFiles[slot]) << "slot " << slot;
+    }
 }
 
 // Every whole picture an element names is the Normal (or _BK) file of the group the table
@@ -91,8 +161,7 @@ TEST(SkinPictureFiles, WholeElementsNameTheirGroupsFile) {
     for (const auto& c : cases) {
         const SkinElement element = LookupSkinElement(c.number, 0);
         ASSERT_GE(element.slot, 0) << c.number;
-        EXPECT_EQ(SkinPictureFileNames()[static_cast<std::size_t>(element.slot)], c.file)
-            << c.number;
+        EXPECT_EQ(SlotFile(element.slot), c.file) << c.number;
     }
 }
 

@@ -135,21 +135,21 @@ SkinSet::SkinSet(ArtKit& kit) : kit_(kit) {
             }
         }
     }
-    pictures_[QStringLiteral("Slider_Normal.bmp")] = SliderThumb(false);
-    pictures_[QStringLiteral("Slider_Disable.bmp")] = SliderThumb(true);
-    for (int step = 1; step <= 3; ++step) {
-        pictures_[QStringLiteral("Slider%1.bmp").arg(step)] = StepThumb(kit, step);
+    pictures_[Name(kSliderNormalFile)] = SliderThumb(false);
+    pictures_[Name(kSliderDisableFile)] = SliderThumb(true);
+    for (int step = 1; std::u16string_view file : kStepThumbFiles) {
+        pictures_[Name(file)] = StepThumb(kit, step++);
     }
-    pictures_[QStringLiteral("Scroll_Normal.bmp")] = ScrollPicture(0);
-    pictures_[QStringLiteral("Scroll_Over.bmp")] = ScrollPicture(1);
-    pictures_[QStringLiteral("Scroll_Down.bmp")] = ScrollPicture(2);
-    pictures_[QStringLiteral("ColorPanel.bmp")] = ColourPanel();
-    pictures_[QStringLiteral("Mouse.png")] = MousePicture();
-    for (int level = 0; level <= 10; ++level) {
-        pictures_[QStringLiteral("%1.bmp").arg(level * 10)] = QualityPicture(kit, level);
+    pictures_[Name(kScrollNormalFile)] = ScrollPicture(0);
+    pictures_[Name(kScrollOverFile)] = ScrollPicture(1);
+    pictures_[Name(kScrollDownFile)] = ScrollPicture(2);
+    pictures_[Name(kColourPanelFile)] = ColourPanel();
+    pictures_[Name(kMousePictureFile)] = MousePicture();
+    for (int level = 0; const SkinPictureFile& file : QualityPictures()) {
+        pictures_[Name(file.name)] = QualityPicture(kit, level++);
     }
-    for (int frame = 0; frame < 3; ++frame) {
-        pictures_[QStringLiteral("TQA2-%1.bmp").arg(frame + 1)] = AnalysisFrame(frame);
+    for (int frame = 0; const SkinPictureFile& file : AnalysisFrames()) {
+        pictures_[Name(file.name)] = AnalysisFrame(frame++);
     }
 }
 
@@ -197,20 +197,20 @@ bool SkinSet::writePreviews(const QDir& folder, QStringList& problems) const {
         }
     }
     std::vector<QImage> pieces;
-    for (const char* name :
-         {"Slider_Normal.bmp", "Slider_Disable.bmp", "Slider1.bmp", "Slider2.bmp", "Slider3.bmp",
-          "Scroll_Normal.bmp", "Scroll_Down.bmp", "Scroll_Over.bmp", "ColorPanel.bmp"}) {
-        pieces.push_back(pictures_.at(QString::fromLatin1(name))
-                             .scaled(pictures_.at(QString::fromLatin1(name)).size() * 2));
+    for (std::u16string_view name : {kSliderNormalFile, kSliderDisableFile, kStepThumbFiles[0],
+                                     kStepThumbFiles[1], kStepThumbFiles[2], kScrollNormalFile,
+                                     kScrollDownFile, kScrollOverFile, kColourPanelFile}) {
+        const QImage& piece = pictures_.at(Name(name));
+        pieces.push_back(piece.scaled(piece.size() * 2));
     }
-    pieces.push_back(LitMouse(pictures_.at(QStringLiteral("Mouse.png"))));
+    pieces.push_back(LitMouse(pictures_.at(Name(kMousePictureFile))));
     std::vector<QImage> quality;
-    for (int level = 0; level <= 10; ++level) {
-        quality.push_back(pictures_.at(QStringLiteral("%1.bmp").arg(level * 10)));
+    for (const SkinPictureFile& file : QualityPictures()) {
+        quality.push_back(pictures_.at(Name(file.name)));
     }
     std::vector<QImage> frames;
-    for (int frame = 1; frame <= 3; ++frame) {
-        frames.push_back(pictures_.at(QStringLiteral("TQA2-%1.bmp").arg(frame)));
+    for (const SkinPictureFile& file : AnalysisFrames()) {
+        frames.push_back(pictures_.at(Name(file.name)));
     }
     const QImage sheet = Stack({Stack(pieces, Qt::Horizontal), Stack(quality, Qt::Horizontal),
                                 Stack(frames, Qt::Horizontal)},
