@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "tools/skingen/art_kit.h"
+#include "tools/skingen/mouse_drawing.h"
 
 namespace varneqz::skingen {
 
@@ -15,44 +15,13 @@ namespace {
 
 constexpr int kLargestIcon = 1024;
 
-// The mouse's outline from above (the shape of the mouse picture), filling `box`.
-QPainterPath MouseBody(const QRectF& box) {
-    const auto at = [&box](double x, double y) {
-        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
-    };
-    QPainterPath body;
-    body.moveTo(at(0.5, 0));
-    body.cubicTo(at(0.863, 0), at(1, 0.176), at(1, 0.471));
-    body.cubicTo(at(1, 0.814), at(0.939, 0.961), at(0.5, 1));
-    body.cubicTo(at(0.061, 0.961), at(0, 0.814), at(0, 0.471));
-    body.cubicTo(at(0, 0.176), at(0.137, 0), at(0.5, 0));
-    return body;
-}
-
-// The mouse in `box`: a shaded dark body with a rim of `rim` colour and width, the split
-// between the two buttons, the wheel in the accent blue and, when there is room, the ring of
-// the logo.
+// The mouse in `box`: the mouse drawing with a rim of `rim` colour and width, the wheel in the
+// accent blue and, when there is room, the ring of the logo.
 void PaintMouse(QPainter& painter, const QRectF& box, const QColor& rim, double rimWidth) {
-    QLinearGradient shade(box.topLeft(), box.topRight());
-    shade.setColorAt(0, QColor(0x24, 0x28, 0x30));
-    shade.setColorAt(0.5, QColor(0x34, 0x39, 0x44));
-    shade.setColorAt(1, QColor(0x20, 0x24, 0x2b));
-    const QRectF inner = box.adjusted(rimWidth / 2, rimWidth / 2, -rimWidth / 2, -rimWidth / 2);
-    const QPainterPath body = MouseBody(inner);
-    painter.setPen(QPen(rim, rimWidth));
-    painter.setBrush(shade);
-    painter.drawPath(body);
-
-    // The split between the buttons stays inside the rim.
     const double unit = box.height();
-    const double split = box.top() + 0.36 * unit;
-    painter.save();
-    painter.setClipPath(
-        MouseBody(inner.adjusted(rimWidth / 2, rimWidth / 2, -rimWidth / 2, -rimWidth / 2)));
-    painter.setPen(QPen(QColor(0x12, 0x14, 0x18), std::max(1.0, unit / 48)));
-    painter.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), split));
-    painter.drawLine(QPointF(box.left(), split), QPointF(box.right(), split));
-    painter.restore();
+    const double inset = rimWidth / 2;
+    MouseDrawing(box.adjusted(inset, inset, -inset, -inset))
+        .draw(painter, {rim, rimWidth, std::max(1.0, unit / 48)});
 
     const QRectF wheel(box.center().x() - 0.07 * unit, box.top() + 0.1 * unit, 0.14 * unit,
                        0.2 * unit);
