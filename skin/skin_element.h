@@ -3,7 +3,7 @@
 namespace varneqz {
 
 // The configuration program's skin pictures fill this many slots, in the order of
-// ConfigurationSkinPictures (skin/layouts/skin_pictures.h).
+// configurationSkinPictures (skin/layouts/skin_pictures.h).
 inline constexpr int kSkinPictureCount = 62;
 
 enum class SkinElementUse {
@@ -21,6 +21,6 @@ struct SkinElement {
 };
 
 // Which slot a skin element number and picture state name, and how it is used.
-SkinElement LookupSkinElement(int number, int state);
+SkinElement lookupSkinElement(int number, int state);
 
 }  // namespace varneqz

@@ -12,11 +12,11 @@ const QImage& SkinPictureList::picture(std::u16string_view file) const {
 }
 
 const QImage& SkinPictureList::slot(int index) const {
-    return files_.picture(ConfigurationSkinPictures()[static_cast<std::size_t>(index)].name);
+    return files_.picture(configurationSkinPictures()[static_cast<std::size_t>(index)].name);
 }
 
 QImage SkinPictureList::picture(int number, int state, const Rect& rect) const {
-    const SkinElement element = LookupSkinElement(number, state);
+    const SkinElement element = lookupSkinElement(number, state);
     if (element.use == SkinElementUse::Invalid || slot(element.slot).isNull()) {
         ReportUiLoadFailure();
         return {};
@@ -31,13 +31,13 @@ QImage SkinPictureList::picture(int number, int state, const Rect& rect) const {
     }
 }
 
-const SkinPictureList& ProgramSkinPictures() {
+const SkinPictureList& programSkinPictures() {
     static const SkinPictureList list(SkinFolder(QStringLiteral("VARNEQZ_Skins")));
     return list;
 }
 
 QImage GetSkinPicture(int number, int state, int left, int top, int right, int bottom) {
-    return ProgramSkinPictures().picture(number, state, Rect::fromEdges(left, top, right, bottom));
+    return programSkinPictures().picture(number, state, Rect::fromEdges(left, top, right, bottom));
 }
 
 }  // namespace varneqz

@@ -29,7 +29,7 @@ private:
 };
 
 // The program's list, from the "VARNEQZ_Skins" folder; made on first use.
-const SkinPictureList& ProgramSkinPictures();
+const SkinPictureList& programSkinPictures();
 
 QImage GetSkinPicture(int number, int state, int left, int top, int right, int bottom);
 

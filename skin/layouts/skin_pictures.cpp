@@ -9,7 +9,7 @@ namespace varneqz {
 
 namespace {
 
-void AddGroup(std::vector<SkinPictureFile>& files, const WindowLayout& window) {
+void addGroup(std::vector<SkinPictureFile>& files, const WindowLayout& window) {
     if (!window.pictures.background.empty()) {
         files.push_back({window.pictures.background, window.size});
     }
@@ -20,14 +20,14 @@ void AddGroup(std::vector<SkinPictureFile>& files, const WindowLayout& window) {
     }
 }
 
-std::vector<SkinPictureFile> BuildConfigurationPictures() {
+std::vector<SkinPictureFile> buildConfigurationPictures() {
     std::vector<SkinPictureFile> files;
-    AddGroup(files, MainWindowLayout());
-    AddGroup(files, MouseSettingsLayout());
-    AddGroup(files, SensorLayout());
-    AddGroup(files, ColourSettingsLayout());
-    AddGroup(files, MacroSettingsLayout());
-    AddGroup(files, SupportLayout());
+    addGroup(files, MainWindowLayout());
+    addGroup(files, MouseSettingsLayout());
+    addGroup(files, SensorLayout());
+    addGroup(files, ColourSettingsLayout());
+    addGroup(files, MacroSettingsLayout());
+    addGroup(files, SupportLayout());
     files.push_back({kSliderNormalFile, kSliderThumbSize});
     files.push_back({kSliderDisableFile, kSliderThumbSize});
     for (std::u16string_view step : kStepThumbFiles) {
@@ -35,32 +35,32 @@ std::vector<SkinPictureFile> BuildConfigurationPictures() {
     }
     files.push_back({kColourPanelFile, kColourPanelSize});
     files.push_back({kMousePictureFile, kMousePictureSize});
-    AddGroup(files, RenameLayout());
+    addGroup(files, RenameLayout());
     files.push_back({kScrollNormalFile, kScrollPictureSize});
     files.push_back({kScrollOverFile, kScrollPictureSize});
     files.push_back({kScrollDownFile, kScrollPictureSize});
     for (int mode = 0; mode < kPopupModeCount; ++mode) {
-        AddGroup(files, PopupLayout(static_cast<PopupMode>(mode)));
+        addGroup(files, PopupLayout(static_cast<PopupMode>(mode)));
     }
     return files;
 }
 
-std::vector<SkinPictureFile> BuildUpdaterPictures() {
+std::vector<SkinPictureFile> buildUpdaterPictures() {
     std::vector<SkinPictureFile> files;
     for (int screen = 1; screen <= kUpdaterScreenCount; ++screen) {
-        AddGroup(files, *UpdaterScreenLayout(screen));
+        addGroup(files, *UpdaterScreenLayout(screen));
     }
     return files;
 }
 
 }  // namespace
 
-std::span<const SkinPictureFile> ConfigurationSkinPictures() {
-    static const std::vector<SkinPictureFile> kFiles = BuildConfigurationPictures();
+std::span<const SkinPictureFile> configurationSkinPictures() {
+    static const std::vector<SkinPictureFile> kFiles = buildConfigurationPictures();
     return kFiles;
 }
 
-std::span<const SkinPictureFile> QualityPictures() {
+std::span<const SkinPictureFile> qualityPictures() {
     static constexpr std::array<SkinPictureFile, 11> kFiles{{
         {u"0.bmp", kQualityPictureSize},
         {u"10.bmp", kQualityPictureSize},
@@ -77,7 +77,7 @@ std::span<const SkinPictureFile> QualityPictures() {
     return kFiles;
 }
 
-std::span<const SkinPictureFile> AnalysisFrames() {
+std::span<const SkinPictureFile> analysisFrames() {
     static constexpr std::array<SkinPictureFile, 3> kFiles{{
         {u"TQA2-1.bmp", kAnalysisFrameSize},
         {u"TQA2-2.bmp", kAnalysisFrameSize},
@@ -86,8 +86,8 @@ std::span<const SkinPictureFile> AnalysisFrames() {
     return kFiles;
 }
 
-std::span<const SkinPictureFile> UpdaterSkinPictures() {
-    static const std::vector<SkinPictureFile> kFiles = BuildUpdaterPictures();
+std::span<const SkinPictureFile> updaterSkinPictures() {
+    static const std::vector<SkinPictureFile> kFiles = buildUpdaterPictures();
     return kFiles;
 }
 

@@ -14,13 +14,13 @@ struct SkinPictureFile {
 };
 
 // The configuration program's 62 skin pictures, in the order of their slots.
-std::span<const SkinPictureFile> ConfigurationSkinPictures();
+std::span<const SkinPictureFile> configurationSkinPictures();
 // The eleven quality pictures "0.bmp" ... "100.bmp", by quality level 0-10.
-std::span<const SkinPictureFile> QualityPictures();
+std::span<const SkinPictureFile> qualityPictures();
 // The three frames "TQA2-1.bmp" ... "TQA2-3.bmp" of the running surface analysis.
-std::span<const SkinPictureFile> AnalysisFrames();
+std::span<const SkinPictureFile> analysisFrames();
 // The updater's 33 screen pictures, screen by screen.
-std::span<const SkinPictureFile> UpdaterSkinPictures();
+std::span<const SkinPictureFile> updaterSkinPictures();
 
 inline constexpr std::u16string_view kConfigurationSkinFolder = u"VARNEQZ_Skins";
 inline constexpr std::u16string_view kUpdaterSkinFolder = u"VARNEQZUpdater_Skins";
@@ -50,7 +50,7 @@ inline constexpr Rect kScrollSecondButton{0, 206, 23, 16};
 inline constexpr std::u16string_view kColourPanelFile = u"ColorPanel.bmp";
 inline constexpr Size kColourPanelSize{102, 82};
 // Cell (row, column), counting from 0; one-pixel gaps lie between the cells.
-constexpr Rect ColourPanelCell(int row, int column) {
+constexpr Rect colourPanelCell(int row, int column) {
     constexpr int kStarts[] = {1, 22, 42, 62, 82};
     constexpr int kEnds[] = {21, 41, 61, 81, 101};
     return {kStarts[column], kStarts[row], kEnds[column] - kStarts[column],

@@ -62,10 +62,10 @@ void ExpectLoadsAtItsSize(const QDir& folder, std::span<const SkinPictureFile> f
 
 TEST_F(Artwork, EveryPictureBothProgramsLoadIsThereAtItsSize) {
     const QDir configuration = Folder(kConfigurationSkinFolder);
-    ExpectLoadsAtItsSize(configuration, ConfigurationSkinPictures());
-    ExpectLoadsAtItsSize(configuration, QualityPictures());
-    ExpectLoadsAtItsSize(configuration, AnalysisFrames());
-    ExpectLoadsAtItsSize(Folder(kUpdaterSkinFolder), UpdaterSkinPictures());
+    ExpectLoadsAtItsSize(configuration, configurationSkinPictures());
+    ExpectLoadsAtItsSize(configuration, qualityPictures());
+    ExpectLoadsAtItsSize(configuration, analysisFrames());
+    ExpectLoadsAtItsSize(Folder(kUpdaterSkinFolder), updaterSkinPictures());
 }
 
 TEST_F(Artwork, TheFreeFontLiesBesideBothSkinFolders) {
@@ -189,7 +189,7 @@ TEST_F(Artwork, SwatchesAndPanelCellsShowTheirColours) {
     const WindowLayout& layout = ColourSettingsLayout();
     for (int row = 0; row < kSwatchRows; ++row) {
         for (int column = 0; column < kSwatchColumns; ++column) {
-            const QRect cell = toQRect(ColourPanelCell(row, column));
+            const QRect cell = toQRect(colourPanelCell(row, column));
             EXPECT_EQ(panel.pixelColor(cell.topLeft()), Swatch(row, column));
             EXPECT_EQ(panel.pixelColor(cell.bottomRight()), Swatch(row, column));
             const ControlLayout* swatch = layout.find(SwatchId(row, column));

@@ -105,8 +105,8 @@ TEST(LayoutTables, ElementNumbersLieInTheirGroupsRange) {
 
 TEST(LayoutTables, TheUpdaterLoadsItsListedPictures) {
     // Screens 1-9 and 11 have normal, hover and push pictures, screen 10 only two.
-    EXPECT_EQ(UpdaterSkinPictures().size(), 32u);
-    EXPECT_EQ(UpdaterSkinPictures()[0].name, u"01 Firmware incorrect Normal.bmp");
+    EXPECT_EQ(updaterSkinPictures().size(), 32u);
+    EXPECT_EQ(updaterSkinPictures()[0].name, u"01 Firmware incorrect Normal.bmp");
 }
 
 TEST(LayoutTables, ThumbsFitEverySlider) {

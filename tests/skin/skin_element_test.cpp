@@ -23,7 +23,7 @@ TEST_P(SkinElementTable, NamesTheSlotAndUse) {
     const ElementCase& c = GetParam();
     const SkinElement expected =
         c.use == SkinElementUse::Invalid ? SkinElement{} : SkinElement{c.use, c.slot};
-    EXPECT_EQ(LookupSkinElement(c.number, c.state), expected)
+    EXPECT_EQ(lookupSkinElement(c.number, c.state), expected)
         << "number " << c.number << " state " << c.state;
 }
 
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementCase{1, -1, kInvalid, -1}, ElementCase{1, 4, kInvalid, -1}));
 
 std::u16string_view SlotFile(int slot) {
-    return ConfigurationSkinPictures()[static_cast<std::size_t>(slot)].name;
+    return configurationSkinPictures()[static_cast<std::size_t>(slot)].name;
 }
 
 // The list the layout tables give, as a whole: the element table's slot numbers rely on it.
@@ -131,7 +131,7 @@ TEST(SkinPictureFiles, SixtyTwoSlotsInLoadOrder) {
         u"AssignKey_Disable.bmp",
     };
     static_assert(std::size(kFiles) == kSkinPictureCount);
-    ASSERT_EQ(ConfigurationSkinPictures().size(), std::size(kFiles));
+    ASSERT_EQ(configurationSkinPictures().size(), std::size(kFiles));
     for (int slot = 0; slot < kSkinPictureCount; ++slot) {
         EXPECT_EQ(SlotFile(slot), kFiles[slot]) << "slot " << slot;
     }
@@ -159,7 +159,7 @@ TEST(SkinPictureFiles, WholeElementsNameTheirGroupsFile) {
                  {165, u"ResetWarn_Normal.bmp"},
                  {169, u"AssignKey_Normal.bmp"}};
     for (const auto& c : cases) {
-        const SkinElement element = LookupSkinElement(c.number, 0);
+        const SkinElement element = lookupSkinElement(c.number, 0);
         ASSERT_GE(element.slot, 0) << c.number;
         EXPECT_EQ(SlotFile(element.slot), c.file) << c.number;
     }

@@ -68,7 +68,7 @@ protected:
     void SetUp() override {
         for (int slot = 0; slot < kSkinPictureCount; ++slot) {
             const QString name = QString::fromStdU16String(
-                std::u16string(ConfigurationSkinPictures()[static_cast<std::size_t>(slot)].name));
+                std::u16string(configurationSkinPictures()[static_cast<std::size_t>(slot)].name));
             QImage picture = Flat(40 + (slot == 0 ? 5 : 0), 20, SlotColour(slot));
             ASSERT_TRUE(picture.save(folder(name), name.endsWith(u".png") ? "PNG" : "BMP"));
         }

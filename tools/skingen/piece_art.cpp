@@ -92,7 +92,7 @@ QImage ColourPanel() {
     for (int row = 0; row < kSwatchRows; ++row) {
         for (int column = 0; column < kSwatchColumns; ++column) {
             const SwatchColour& colour = kSwatchColours[row][column];
-            painter.fillRect(toQRect(ColourPanelCell(row, column)),
+            painter.fillRect(toQRect(colourPanelCell(row, column)),
                              QColor(colour.red, colour.green, colour.blue));
         }
     }

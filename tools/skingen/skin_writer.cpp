@@ -145,18 +145,18 @@ SkinSet::SkinSet(ArtKit& kit) : kit_(kit) {
     pictures_[Name(kScrollDownFile)] = ScrollPicture(2);
     pictures_[Name(kColourPanelFile)] = ColourPanel();
     pictures_[Name(kMousePictureFile)] = MousePicture();
-    for (int level = 0; const SkinPictureFile& file : QualityPictures()) {
+    for (int level = 0; const SkinPictureFile& file : qualityPictures()) {
         pictures_[Name(file.name)] = QualityPicture(kit, level++);
     }
-    for (int frame = 0; const SkinPictureFile& file : AnalysisFrames()) {
+    for (int frame = 0; const SkinPictureFile& file : analysisFrames()) {
         pictures_[Name(file.name)] = AnalysisFrame(frame++);
     }
 }
 
 bool SkinSet::write(const QDir& binFolder, const QString& fontFile, QStringList& problems) const {
-    const std::span<const SkinPictureFile> configuration[] = {ConfigurationSkinPictures(),
-                                                              QualityPictures(), AnalysisFrames()};
-    const std::span<const SkinPictureFile> updater[] = {UpdaterSkinPictures()};
+    const std::span<const SkinPictureFile> configuration[] = {configurationSkinPictures(),
+                                                              qualityPictures(), analysisFrames()};
+    const std::span<const SkinPictureFile> updater[] = {updaterSkinPictures()};
     const bool first =
         WriteFolder(pictures_, QDir(binFolder.filePath(Name(kConfigurationSkinFolder))),
                     configuration, fontFile, problems);
@@ -205,11 +205,11 @@ bool SkinSet::writePreviews(const QDir& folder, QStringList& problems) const {
     }
     pieces.push_back(LitMouse(pictures_.at(Name(kMousePictureFile))));
     std::vector<QImage> quality;
-    for (const SkinPictureFile& file : QualityPictures()) {
+    for (const SkinPictureFile& file : qualityPictures()) {
         quality.push_back(pictures_.at(Name(file.name)));
     }
     std::vector<QImage> frames;
-    for (const SkinPictureFile& file : AnalysisFrames()) {
+    for (const SkinPictureFile& file : analysisFrames()) {
         frames.push_back(pictures_.at(Name(file.name)));
     }
     const QImage sheet = Stack({Stack(pieces, Qt::Horizontal), Stack(quality, Qt::Horizontal),
