@@ -7,8 +7,13 @@
 #include "app/apply_input_block.h"
 #include "app/desktop_services.h"
 #include "macro/macro_file.h"
+#include "pages/ccolor_settings_dlg.h"
+#include "pages/cmacro_settings_dlg.h"
+#include "pages/cmouse_settings_dlg.h"
 #include "pages/cpop_dlg.h"
 #include "pages/crename_dlg.h"
+#include "pages/csensor_dlg.h"
+#include "pages/csupport_dlg.h"
 #include "profile/folders.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
@@ -23,26 +28,6 @@ namespace {
 constexpr char16_t kSoftwareVersion[] = u"1.22";
 constexpr int kVersionFontHeight = 13;
 constexpr char16_t kProfileFilter[] = u"Kelto Mouse Profile(*.profile)";
-
-// The pages in the order the window creates them: the macro page loads the library before
-// the mouse page builds its macro menus.
-constexpr PageId kPageCreationOrder[] = {PageId::kSensor, PageId::kColour, PageId::kMacros,
-                                         PageId::kSupport, PageId::kMouse};
-
-const WindowLayout& pageLayout(PageId page) {
-    switch (page) {
-        case PageId::kMouse:
-            return MouseSettingsLayout();
-        case PageId::kSensor:
-            return SensorLayout();
-        case PageId::kColour:
-            return ColourSettingsLayout();
-        case PageId::kMacros:
-            return MacroSettingsLayout();
-        default:
-            return SupportLayout();
-    }
-}
 
 }  // namespace
 
@@ -94,12 +79,7 @@ CKELTODlg::~CKELTODlg() {
 }
 
 QWidget* CKELTODlg::control(int id) const {
-    for (const PlacedWidget& placed : controls_) {
-        if (placed.id == id) {
-            return asWidget(placed.widget);
-        }
-    }
-    return nullptr;
+    return findPlaced(controls_, id);
 }
 
 void CKELTODlg::initialise() {
@@ -142,13 +122,24 @@ void CKELTODlg::placeControls() {
 }
 
 void CKELTODlg::createPages() {
-    for (PageId id : kPageCreationOrder) {
-        auto page = std::make_unique<CVexImageDialog>(this);
-        page->setWindowFlags(Qt::Widget);
-        placeWindow(*page, pageLayout(id), pictures_, {});
-        page->move(kPageRect.x, kPageRect.y);
+    auto mouse = std::make_unique<CMouseSettingsDlg>(*this, this);
+    auto sensor = std::make_unique<CSensorDlg>(*this, this);
+    auto colour = std::make_unique<CColorSettingsDlg>(*this, this);
+    auto macros = std::make_unique<CMacroSettingsDlg>(*this, this);
+    auto support = std::make_unique<CSupportDlg>(*this, this);
+    // The macro page loads the library before the mouse page builds its macro menus.
+    sensor->Initialise();
+    colour->Initialise();
+    macros->Initialise();
+    support->Initialise();
+    mouse->Initialise();
+    SettingsPage* const settingsPages[] = {mouse.get(), sensor.get(), colour.get()};
+    session_.setPages(settingsPages);
+    pages_ = {std::move(mouse), std::move(sensor), std::move(colour), std::move(macros),
+              std::move(support)};
+    for (const std::unique_ptr<SkinnedPage>& page : pages_) {
+        page->setGeometry(kPageRect.x, kPageRect.y, kPageRect.width, kPageRect.height);
         page->hide();
-        pages_[static_cast<std::size_t>(id)] = std::move(page);
     }
     page(PageId::kMouse)->show();
 }

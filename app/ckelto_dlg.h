@@ -12,6 +12,7 @@
 #include "device/hid_backend.h"
 #include "macro/macro_library.h"
 #include "pages/page_host.h"
+#include "pages/skinned_page.h"
 #include "session/configuration_session.h"
 #include "skin/control_placer.h"
 #include "skin/skin_pictures.h"
@@ -146,7 +147,7 @@ private:
     CVexStatic version_;
     // Every control above with its id.
     std::vector<PlacedWidget> controls_;
-    std::array<std::unique_ptr<CVexImageDialog>, 5> pages_;
+    std::array<std::unique_ptr<SkinnedPage>, 5> pages_;
 
     // The Apply under way: its report, the worker that talks to the mouse, what follows it.
     ApplyReport applying_;

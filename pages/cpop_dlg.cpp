@@ -31,12 +31,7 @@ CPopDlg::CPopDlg(PopupMode mode, const SkinPictureList& pictures, QWidget* paren
 }
 
 QWidget* CPopDlg::control(int id) const {
-    for (const PlacedWidget& placed : controls_) {
-        if (placed.id == id) {
-            return asWidget(placed.widget);
-        }
-    }
-    return nullptr;
+    return findPlaced(controls_, id);
 }
 
 void CPopDlg::keyPressEvent(QKeyEvent* event) {

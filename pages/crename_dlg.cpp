@@ -30,12 +30,7 @@ CRenameDlg::CRenameDlg(std::size_t index, PageHost& host, QWidget* parent)
 }
 
 QWidget* CRenameDlg::control(int id) const {
-    for (const PlacedWidget& placed : controls_) {
-        if (placed.id == id) {
-            return asWidget(placed.widget);
-        }
-    }
-    return nullptr;
+    return findPlaced(controls_, id);
 }
 
 void CRenameDlg::rename() {

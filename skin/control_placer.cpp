@@ -81,6 +81,15 @@ QWidget* asWidget(const SkinWidget& widget) {
     return std::visit([](auto* control) -> QWidget* { return control; }, widget);
 }
 
+QWidget* findPlaced(std::span<const PlacedWidget> widgets, int id) {
+    for (const PlacedWidget& placed : widgets) {
+        if (placed.id == id) {
+            return asWidget(placed.widget);
+        }
+    }
+    return nullptr;
+}
+
 void placeWindow(CVexImageDialog& window, const WindowLayout& layout, const PictureSource& pictures,
                  std::span<const PlacedWidget> widgets) {
     const QImage& background = pictures.picture(layout.pictures.backgroundFile());

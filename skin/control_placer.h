@@ -58,6 +58,8 @@ struct PlacedWidget {
 };
 
 QWidget* asWidget(const SkinWidget& widget);
+// The listed control with that id; null when none has it.
+QWidget* findPlaced(std::span<const PlacedWidget> widgets, int id);
 
 void placeWindow(CVexImageDialog& window, const WindowLayout& layout, const PictureSource& pictures,
                  std::span<const PlacedWidget> widgets);

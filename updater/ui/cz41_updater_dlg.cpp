@@ -117,12 +117,7 @@ void CZ41UpdaterDlg::noticeBootloaderSearch() {
 }
 
 QWidget* CZ41UpdaterDlg::control(int id) const {
-    for (const PlacedWidget& placed : controls_) {
-        if (placed.id == id) {
-            return asWidget(placed.widget);
-        }
-    }
-    return nullptr;
+    return findPlaced(controls_, id);
 }
 
 void CZ41UpdaterDlg::reject() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pages/skinned_page.h"
+
+namespace varneqz {
+
+// The support page: help links, the software and firmware versions.
+class CSupportDlg final : public SkinnedPage {
+    Q_OBJECT
+
+public:
+    CSupportDlg(PageHost& host, QWidget* parent);
+
+    void Initialise();
+};
+
+}  // namespace varneqz

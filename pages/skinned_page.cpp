@@ -1,0 +1,47 @@
+#include "pages/skinned_page.h"
+
+#include <QKeyEvent>
+
+#include "skin/skin_pictures.h"
+
+namespace varneqz {
+
+SkinnedPage::SkinnedPage(PageHost& host, const WindowLayout& layout, QWidget* parent)
+    : CVexImageDialog(parent), host_(host), layout_(layout) {
+    setWindowFlags(Qt::Widget);
+}
+
+void SkinnedPage::listControls(std::initializer_list<PlacedWidget> controls) {
+    controls_.insert(controls_.end(), controls);
+}
+
+QWidget* SkinnedPage::control(int id) const {
+    return findPlaced(controls_, id);
+}
+
+void SkinnedPage::ensurePlaced() {
+    if (placed_) {
+        return;
+    }
+    placed_ = true;
+    placeWindow(*this, layout_, host_.skinPictures(), controls_);
+}
+
+void SkinnedPage::showEvent(QShowEvent* event) {
+    ensurePlaced();
+    CVexImageDialog::showEvent(event);
+}
+
+void SkinnedPage::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            CVexImageDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace varneqz

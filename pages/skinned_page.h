@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "pages/page_host.h"
+#include "skin/control_placer.h"
+#include "skin/layouts/window_layout.h"
+#include "skin/vex_image_dialog.h"
+
+namespace varneqz {
+
+// A page of the main window: a skinned dialog embedded in the window's page area. Its
+// pictures are decoded and its controls placed when it is first shown, which keeps the
+// program's start cheap. Enter and Escape do nothing on it unless the page handles them (a
+// dialog would take Escape as a reject and hide itself).
+class SkinnedPage : public CVexImageDialog {
+    Q_OBJECT
+
+public:
+    SkinnedPage(PageHost& host, const WindowLayout& layout, QWidget* parent);
+
+    // The control with that id; null for an id the page does not have.
+    QWidget* control(int id) const;
+    // Places the background and the controls, once; showing the page does it too.
+    void ensurePlaced();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override {}
+    // The page lists each of its controls once, with its id, when it is made.
+    void listControls(std::initializer_list<PlacedWidget> controls);
+
+    PageHost& host_;
+
+private:
+    const WindowLayout& layout_;
+    std::vector<PlacedWidget> controls_;
+    bool placed_ = false;
+};
+
+}  // namespace varneqz
