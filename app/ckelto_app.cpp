@@ -10,6 +10,8 @@
 #include "platform/host_pointer_settings.h"
 #include "platform/program_icons.h"
 #include "platform/single_instance.h"
+#include "platform/system_hotplug_monitor.h"
+#include "platform/system_tray_icon.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/skin_font.h"
 #include "skin/skin_picture.h"
@@ -42,7 +44,9 @@ int CKELTOApp::run() {
     CKELTODlg window({pictures, *backend, clock, *hostSettings});
     window.setWindowIcon(applicationIcon());
     window.initialise();
-    ShellServices shell(window, instance);
+    SystemTrayIcon tray;
+    SystemHotplugMonitor hotplug;
+    ShellServices shell(window, instance, tray, hotplug);
     window.show();
     return QApplication::exec();
 }

@@ -82,6 +82,10 @@ QWidget* CKELTODlg::control(int id) const {
     return findPlaced(controls_, id);
 }
 
+FirmwareDisplay& CKELTODlg::firmwareDisplay() {
+    return static_cast<CSupportDlg&>(*pages_[static_cast<std::size_t>(PageId::kSupport)]);
+}
+
 void CKELTODlg::initialise() {
     placeControls();
     showProfileButtons();
@@ -97,6 +101,7 @@ void CKELTODlg::initialise() {
 }
 
 void CKELTODlg::showToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -198,7 +203,7 @@ void CKELTODlg::controlNotified(int id, qintptr value) {
     } else if (id == kApply) {
         applyAll();
     } else if (id == kCancel) {
-        hide();
+        putAway();
     }
 }
 
@@ -317,7 +322,15 @@ void CKELTODlg::reset() {
 }
 
 void CKELTODlg::okClicked() {
-    applyAll([this] { hide(); });
+    applyAll([this] { putAway(); });
+}
+
+void CKELTODlg::putAway() {
+    if (trayAvailable_) {
+        hide();
+    } else {
+        showMinimized();
+    }
 }
 
 void CKELTODlg::applyAll(std::function<void()> then) {

@@ -53,12 +53,17 @@ public:
     void initialise();
     // Shows the window above the others and gives it the focus.
     void showToFront();
+    // OK and Cancel hide the window when a tray icon brings it back, and minimise it when the
+    // desktop has no tray.
+    void setTrayAvailable(bool available) { trayAvailable_ = available; }
 
     ConfigurationSession& session() { return session_; }
     CVexButton& pageButton(PageId page) { return pageButtons_[static_cast<std::size_t>(page)]; }
     CVexButton& profileButton(std::size_t index) { return profileButtons_[index]; }
     CVexComboButton& profileMenu(std::size_t index) { return profileMenus_[index]; }
     QWidget* page(PageId page) const { return pages_[static_cast<std::size_t>(page)].get(); }
+    // The support page's firmware version label.
+    FirmwareDisplay& firmwareDisplay();
     // The control with that id (main_window::ControlId); null for an id the window does not
     // have.
     QWidget* control(int id) const;
@@ -121,6 +126,7 @@ private:
     void importProfile(std::size_t index);
     void reset();
     void okClicked();
+    void putAway();
     void finishApply();
     void showMessages(const std::vector<std::u16string>& messages);
 
@@ -154,6 +160,7 @@ private:
     std::thread applyWorker_;
     std::unique_ptr<ApplyInputBlock> inputBlock_;
     std::function<void()> afterApply_;
+    bool trayAvailable_ = true;
 };
 
 }  // namespace varneqz

@@ -7,8 +7,11 @@
 #include <csignal>
 
 #include "app/ckelto_dlg.h"
+#include "app/device_watch.h"
+#include "app/tray_menu.h"
 #include "device/device_commands.h"
 #include "platform/single_instance.h"
+#include "platform/tray_icon.h"
 
 namespace varneqz {
 
@@ -24,8 +27,21 @@ void onStopSignal(int) {
 
 }  // namespace
 
-ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance) : window_(window) {
-    connect(&instance, &SingleInstance::requestReceived, this, [this] { window_.showToFront(); });
+ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance, TrayIcon& tray,
+                             HotplugMonitor& hotplug)
+    : window_(window),
+      tray_(tray),
+      trayMenu_(std::make_unique<TrayMenu>(tray, window)),
+      deviceWatch_(std::make_unique<DeviceWatch>(hotplug, window, window.firmwareDisplay())) {
+    const auto showWindow = [this] { window_.showToFront(); };
+    connect(&instance, &SingleInstance::requestReceived, this, showWindow);
+    connect(&tray_, &TrayIcon::doubleClicked, this, showWindow);
+    connect(&tray_, &TrayIcon::triggered, this, showWindow);
+    connect(trayMenu_.get(), &TrayMenu::configMouseChosen, this, showWindow);
+    connect(trayMenu_.get(), &TrayMenu::exitChosen, this, &ShellServices::shutdown);
+    window_.setTrayAvailable(tray_.isAvailable());
+    tray_.show();
+    deviceWatch_->start();
     connect(&activeProfileTimer_, &QTimer::timeout, this, &ShellServices::followMouseProfile);
     activeProfileTimer_.start(kActiveProfileIntervalMs);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &ShellServices::shutdown);
@@ -73,6 +89,7 @@ void ShellServices::shutdown() {
     }
     shutDown_ = true;
     activeProfileTimer_.stop();
+    tray_.hide();
     window_.macroLibrary().SaveMacroLibrary();
     window_.hide();
     QApplication::exit(0);

@@ -8,33 +8,44 @@
 namespace varneqz {
 
 class CKELTODlg;
+class DeviceWatch;
+class HotplugMonitor;
 class SingleInstance;
+class TrayIcon;
+class TrayMenu;
 
-// What keeps the configuration program going around its window: a second start shows the
-// window, the window follows the profile the mouse reports as active, and every way out (a
-// stop signal, the end of the desktop session) ends the program the same way.
+// What keeps the configuration program going around its window: a second start and the tray
+// icon show the window, the support page follows the mouse being plugged in and out, the
+// window follows the profile the mouse reports as active, and every way out (the tray menu's
+// "Exit", a stop signal, the end of the desktop session) ends the program the same way.
 class ShellServices final : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kActiveProfileIntervalMs = 2000;
 
-    ShellServices(CKELTODlg& window, SingleInstance& instance);
+    ShellServices(CKELTODlg& window, SingleInstance& instance, TrayIcon& tray,
+                  HotplugMonitor& hotplug);
     ~ShellServices() override;
 
     // Timer 1: while the window is shown in front of the others, no pop-up of ours is up, the
     // mouse is open and no Apply runs, asks the mouse for its active profile and lets the
     // window follow it.
     void followMouseProfile();
-    // The one way out: the macro library is saved and the event loop ends with exit code 0
-    // (the window goes with the program).
+    // The one way out: the tray icon goes, the macro library is saved and the event loop ends
+    // with exit code 0 (the window goes with the program).
     void shutdown();
+
+    TrayMenu& trayMenu() { return *trayMenu_; }
 
 private:
     // SIGTERM, SIGINT and SIGHUP reach the event loop through a pipe.
     void watchStopSignals();
 
     CKELTODlg& window_;
+    TrayIcon& tray_;
+    std::unique_ptr<TrayMenu> trayMenu_;
+    std::unique_ptr<DeviceWatch> deviceWatch_;
     QTimer activeProfileTimer_;
     std::unique_ptr<QSocketNotifier> stopSignals_;
     bool shutDown_ = false;

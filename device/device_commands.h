@@ -30,7 +30,7 @@ DeviceStatus test_lift_off_distance(DeviceLink& link, std::uint8_t value);
 // Stores a lift-off value (6-31) in the mouse.
 DeviceStatus save_lift_off_distance(DeviceLink& link, std::uint8_t value);
 
-// The firmware version as the programs show it: 122 is "1.22".
+// The firmware version as the programs show it: 122 is "1.22", whatever the locale.
 std::string FormatFirmwareVersion(std::uint16_t version);
 // What is shown instead when there is no mouse, or it does not tell its version.
 inline constexpr std::u16string_view kNoFirmwareVersion = u"-.--";

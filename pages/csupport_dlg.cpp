@@ -9,4 +9,6 @@ CSupportDlg::CSupportDlg(PageHost& host, QWidget* parent)
 
 void CSupportDlg::Initialise() {}
 
+void CSupportDlg::setFirmwareText(const std::u16string&) {}
+
 }  // namespace varneqz

@@ -21,6 +21,10 @@ void SystemTrayIcon::hide() {
     icon_.hide();
 }
 
+void SystemTrayIcon::setContextMenu(QMenu* menu) {
+    icon_.setContextMenu(menu);
+}
+
 void SystemTrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::DoubleClick:

@@ -17,6 +17,7 @@ public:
     bool isAvailable() const override;
     void show() override;
     void hide() override;
+    void setContextMenu(QMenu* menu) override;
 
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);

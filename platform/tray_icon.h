@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QMenu;
+
 namespace varneqz {
 
 // The configuration program's icon in the notification area, with the tip "VARNE QZ Optical
@@ -18,6 +20,9 @@ public:
     virtual bool isAvailable() const = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
+    // A menu the tray host shows itself (where the program cannot place its own); the
+    // caller keeps it.
+    virtual void setContextMenu(QMenu* menu) = 0;
 
 signals:
     void doubleClicked();

@@ -1,12 +1,13 @@
 #include "updater/firmware_image.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <span>
 
 #include "base/little_endian.h"
+#include "device/device_commands.h"
+#include "profile/text.h"
 
 namespace varneqz {
 
@@ -121,10 +122,7 @@ std::u16string_view ImageLoadLogText(ImageLoadResult result) {
 }
 
 std::u16string VersionText(std::uint16_t version) {
-    char text[16];
-    const float value = static_cast<float>(version) / 100.0f;
-    const int length = std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return std::u16string(text, text + length);
+    return Utf16FromUtf8(FormatFirmwareVersion(version));
 }
 
 }  // namespace varneqz

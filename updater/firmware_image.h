@@ -65,7 +65,8 @@ ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, Firmwar
 // is refused without a line.
 std::u16string_view ImageLoadLogText(ImageLoadResult result);
 
-// "%.2f" of version / 100, the quotient taken in single precision: 109 gives "1.09".
+// The version as its screens show it, "1.09" for 109: the same digits as "%.2f" of the
+// quotient, in every locale.
 std::u16string VersionText(std::uint16_t version);
 
 }  // namespace varneqz

@@ -3,9 +3,15 @@
 
 #include <unistd.h>
 
+#include "app/tray_menu.h"
 #include "device/device_commands.h"
 #include "platform/single_instance.h"
+#include "skin/layouts/control_ids.h"
+#include "skin/skin_text.h"
+#include "skin/vex_menu.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/fake_hotplug_monitor.h"
+#include "tests/support/fake_tray_icon.h"
 
 namespace varneqz::test {
 namespace {
@@ -16,7 +22,7 @@ protected:
         start();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        shell = std::make_unique<ShellServices>(*window, instance);
+        shell = std::make_unique<ShellServices>(*window, instance, tray, hotplug);
         return *shell;
     }
     // The mouse's own profile button: the mouse makes `slot` its active profile.
@@ -25,6 +31,8 @@ protected:
         ASSERT_EQ(select_profile(window->deviceLink(), slot), DeviceStatus::kSuccess);
     }
 
+    FakeTrayIcon tray;
+    FakeHotplugMonitor hotplug;
     SingleInstance instance{QStringLiteral("varneqz-shell-test-%1").arg(::getpid())};
     std::unique_ptr<ShellServices> shell;
 };
@@ -107,6 +115,61 @@ TEST_F(ShellServicesTest, ShutdownSavesTheMacroLibraryAndEndsTheLoop) {
     EXPECT_TRUE(std::filesystem::exists(config.path() / "Haldor" / "VARNE QZ" / "Macros" /
                                         "macroList.dat"));
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShellServicesTest, TheTrayIconShowsTheWindow) {
+    startShell();
+    EXPECT_TRUE(tray.shown);
+    for (auto signal : {&TrayIcon::doubleClicked, &TrayIcon::triggered}) {
+        window->hide();
+        emit(tray.*signal)();
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST_F(ShellServicesTest, TheTrayMenuIsMadeOnceAndOpensWithItsBottomRightAtTheCursor) {
+    ShellServices& services = startShell();
+    services.trayMenu().popUp(QPoint(500, 400));
+    CVexMenu* menu = services.trayMenu().menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->geometry().bottomRight() + QPoint(1, 1), QPoint(500, 400));
+    EXPECT_EQ(menu->width(), 105);
+    ASSERT_EQ(menu->items().size(), 2u);
+    EXPECT_EQ(menu->items()[0].text, u"Config Mouse");
+    EXPECT_EQ(menu->items()[1].text, u"Exit");
+    menu->HideChain();
+    services.trayMenu().popUp(QPoint(300, 200));
+    EXPECT_EQ(services.trayMenu().menu(), menu);
+    EXPECT_EQ(menu->geometry().bottomRight() + QPoint(1, 1), QPoint(300, 200));
+}
+
+TEST_F(ShellServicesTest, TrayMenuItemsShowTheWindowAndEndTheProgram) {
+    ShellServices& services = startShell();
+    window->hide();
+    const auto chooseItem = [&](std::size_t index) {
+        services.trayMenu().popUp(QPoint(500, 400));
+        CVexMenu& menu = *services.trayMenu().menu();
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, toQRect(menu.items()[index].rect).center());
+    };
+    chooseItem(0);
+    EXPECT_TRUE(window->isVisible());
+
+    QTimer::singleShot(0, [&] { chooseItem(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(tray.shown);
+    EXPECT_TRUE(std::filesystem::exists(config.path() / "Haldor" / "VARNE QZ" / "Macros" /
+                                        "macroList.dat"));
+}
+
+TEST_F(ShellServicesTest, WithoutATrayOkAndCancelMinimiseTheWindow) {
+    tray.available = false;
+    startShell();
+    click(main_window::kCancel);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+    window->showToFront();
+    EXPECT_FALSE(window->isMinimized());
 }
 
 }  // namespace

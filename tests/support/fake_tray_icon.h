@@ -11,9 +11,11 @@ public:
     bool isAvailable() const override { return available; }
     void show() override { shown = true; }
     void hide() override { shown = false; }
+    void setContextMenu(QMenu* menu) override { contextMenu = menu; }
 
     bool available = true;
     bool shown = false;
+    QMenu* contextMenu = nullptr;
 };
 
 }  // namespace varneqz
