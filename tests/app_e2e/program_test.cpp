@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +20,33 @@ namespace {
 
 using namespace std::chrono_literals;
 using SteadyTime = std::chrono::steady_clock;
+
+// The window a search finds first; empty when none shows within `limit`.
+std::string firstWindow(const std::function<std::string()>& search,
+                        std::chrono::seconds limit = 20s) {
+    const auto end = SteadyTime::now() + limit;
+    while (SteadyTime::now() < end) {
+        const std::string found = search();
+        if (!found.empty()) {
+            return found.substr(0, found.find('\n'));
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return {};
+}
+
+// x, y, width and height of a window, from xdotool's shell output.
+std::map<std::string, int> geometryOf(const std::string& shellOutput) {
+    std::map<std::string, int> values;
+    std::istringstream lines(shellOutput);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        }
+    }
+    return values;
+}
 
 class ProgramEndToEnd : public testing::Test {
 protected:
@@ -38,6 +67,18 @@ protected:
     std::unique_ptr<SpawnedProcess> startProgram(const std::string& name) {
         return std::make_unique<SpawnedProcess>(std::vector<std::string>{VARNEQZ_PROGRAM},
                                                 environment(), files_.path() / (name + ".log"));
+    }
+
+    // An XEmbed tray on the display, so that OK and Cancel hide the window (without a tray
+    // they minimise it); false when it does not show.
+    bool startTray() {
+        tray_ = std::make_unique<SpawnedProcess>(
+            std::vector<std::string>{"/usr/bin/trayer", "--edge", "bottom", "--align", "right",
+                                     "--widthtype", "request", "--height", "32"},
+            environment(), files_.path() / "trayer.log");
+        trayWindow_ = firstWindow(
+            [this] { return onDisplay("xdotool search --onlyvisible --class trayer").out; });
+        return !trayWindow_.empty();
     }
 
     ProgramResult onDisplay(const std::string& command) {
@@ -69,10 +110,13 @@ protected:
     TempFolder files_;
     TempFolder runtime_;
     VirtualDisplay display_;
+    std::unique_ptr<SpawnedProcess> tray_;
+    std::string trayWindow_;
 };
 
 TEST_F(ProgramEndToEnd, ASecondStartShowsTheFirstWindowAndEndsAtOnce) {
     ASSERT_TRUE(display_.started());
+    ASSERT_TRUE(startTray()) << readWholeFile(files_.path() / "trayer.log");
     EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), {});
     ASSERT_TRUE(emu.waitUntilServing());
     auto first = startProgram("first");
@@ -112,6 +156,39 @@ TEST_F(ProgramEndToEnd, StopSignalSavesTheMacroLibraryAndExitsNormally) {
     EXPECT_EQ(program->stop(), 0);
     EXPECT_TRUE(
         std::filesystem::exists(config() / "Haldor" / "VARNE QZ" / "Macros" / "macroList.dat"));
+}
+
+TEST_F(ProgramEndToEnd, TheTrayMenuOpensAtThePointerAndExitEndsTheProgram) {
+    ASSERT_TRUE(display_.started());
+    ASSERT_TRUE(startTray()) << readWholeFile(files_.path() / "trayer.log");
+    auto program = startProgram("program");
+    ASSERT_TRUE(waitForWindows(1));
+    // The program's icon is the only one in the tray; give the tray time to take it in.
+    std::this_thread::sleep_for(1s);
+    std::map<std::string, int> trayPlace =
+        geometryOf(onDisplay("xdotool getwindowgeometry --shell " + trayWindow_).out);
+    const int pointerX = trayPlace["X"] + trayPlace["WIDTH"] / 2;
+    const int pointerY = trayPlace["Y"] + trayPlace["HEIGHT"] / 2;
+    onDisplay("xdotool mousemove " + std::to_string(pointerX) + " " + std::to_string(pointerY) +
+              " click 3");
+    const std::string menu = firstWindow(
+        [this] { return onDisplay("xdotool search --onlyvisible --name '^menu$'").out; }, 5s);
+    ASSERT_FALSE(menu.empty()) << readWholeFile(files_.path() / "program.log");
+    std::map<std::string, int> placed =
+        geometryOf(onDisplay("xdotool getwindowgeometry --shell " + menu).out);
+    EXPECT_EQ(placed["X"] + placed["WIDTH"], pointerX);
+    EXPECT_EQ(placed["Y"] + placed["HEIGHT"], pointerY);
+    EXPECT_EQ(placed["WIDTH"], 105);
+
+    // Two items under a 4-pixel margin: "Exit" is the lower one.
+    const std::filesystem::path library =
+        config() / "Haldor" / "VARNE QZ" / "Macros" / "macroList.dat";
+    std::filesystem::remove(library);
+    const int itemHeight = (placed["HEIGHT"] - 8) / 2;
+    onDisplay("xdotool mousemove --window " + menu + " 50 " +
+              std::to_string(4 + itemHeight + itemHeight / 2) + " click 1");
+    EXPECT_EQ(program->waitForExit(5s), 0);
+    EXPECT_TRUE(std::filesystem::exists(library));
 }
 
 }  // namespace

@@ -204,6 +204,30 @@ protected:
     std::vector<std::uint8_t> imageData_;
 };
 
+TEST_F(UpdaterProgram, AsksToExitTheConfigurationProgramWhileItRunsHidden) {
+    ASSERT_TRUE(startDisplay()) << readWholeFile(files_.path() / "xvfb.log");
+    prepareProgramFolder();
+    SpawnedProcess configuration({VARNEQZ_PROGRAM}, environment(), files_.path() / "varneqz.log");
+    std::string shown;
+    for (const auto end = std::chrono::steady_clock::now() + 30s;
+         shown.empty() && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms)) {
+        shown = onDisplay("xdotool search --onlyvisible --name '^VARNE QZ Software$'").out;
+    }
+    ASSERT_FALSE(shown.empty()) << readWholeFile(files_.path() / "varneqz.log");
+    // Cancel hides the window; the program goes on in the tray.
+    onDisplay("xdotool mousemove --window " + shown.substr(0, shown.find('\n')) +
+              " 705 575 click 1");
+
+    const std::unique_ptr<SpawnedProcess> updater = startUpdater("updater");
+    window_ = waitForWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(files_.path() / "updater.log");
+    const QImage shot = grab();
+    EXPECT_EQ(screenOf(shot), 11);
+    keep(shot, 11);
+    EXPECT_EQ(configuration.stop(), 0);
+}
+
 TEST_F(UpdaterProgram, UpdatesTheVirtualMouseFromScreen05ToSuccessfullyUpdate) {
     ASSERT_TRUE(startDisplay()) << readWholeFile(files_.path() / "xvfb.log");
     prepareProgramFolder();
