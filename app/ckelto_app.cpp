@@ -1,7 +1,10 @@
 #include "app/ckelto_app.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "app/ckelto_dlg.h"
 #include "app/shell_services.h"
@@ -42,12 +45,16 @@ int CKELTOApp::run() {
     SteadyClock clock;
     const std::unique_ptr<HostPointerSettings> hostSettings = createHostPointerSettings();
     CKELTODlg window({pictures, *backend, clock, *hostSettings});
-    window.setWindowIcon(applicationIcon());
     window.initialise();
     SystemTrayIcon tray;
     SystemHotplugMonitor hotplug;
     ShellServices shell(window, instance, tray, hotplug);
     window.show();
+    // Looking the icon up in the icon theme takes a while: the window shows first.
+    QTimer::singleShot(0, &window, [&window] {
+        window.setWindowIcon(applicationIcon());
+        malloc_trim(0);
+    });
     return QApplication::exec();
 }
 

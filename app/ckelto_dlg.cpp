@@ -124,6 +124,7 @@ void CKELTODlg::placeControls() {
         }
     }
     placeWindow(*this, MainWindowLayout(), pictures_, controls_);
+    releaseWindowPictures(MainWindowLayout(), pictures_);
 }
 
 void CKELTODlg::createPages() {

@@ -25,6 +25,8 @@ void SkinnedPage::ensurePlaced() {
     }
     placed_ = true;
     placeWindow(*this, layout_, host_.skinPictures(), controls_);
+    placed();
+    releaseWindowPictures(layout_, host_.skinPictures());
 }
 
 void SkinnedPage::showEvent(QShowEvent* event) {

@@ -31,6 +31,9 @@ protected:
     void reject() override {}
     // The page lists each of its controls once, with its id, when it is made.
     void listControls(std::initializer_list<PlacedWidget> controls);
+    // The controls have their places and cuts: the page makes the further cuts of the looks it
+    // switches itself (cutControl), before the whole pictures are released.
+    virtual void placed() {}
 
     PageHost& host_;
 

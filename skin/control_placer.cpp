@@ -81,6 +81,15 @@ QWidget* asWidget(const SkinWidget& widget) {
     return std::visit([](auto* control) -> QWidget* { return control; }, widget);
 }
 
+void releaseWindowPictures(const WindowLayout& layout, const PictureSource& pictures) {
+    for (std::u16string_view file : layout.pictures.files) {
+        if (!file.empty()) {
+            pictures.forget(file);
+        }
+    }
+    pictures.forget(layout.pictures.backgroundFile());
+}
+
 QWidget* findPlaced(std::span<const PlacedWidget> widgets, int id) {
     for (const PlacedWidget& placed : widgets) {
         if (placed.id == id) {

@@ -64,6 +64,11 @@ QWidget* findPlaced(std::span<const PlacedWidget> widgets, int id);
 void placeWindow(CVexImageDialog& window, const WindowLayout& layout, const PictureSource& pictures,
                  std::span<const PlacedWidget> widgets);
 
+// Once a window has placed its controls and made its further cuts, the whole pictures of its
+// group are dropped from `pictures`: each control keeps only the cuts it draws and the window
+// its background.
+void releaseWindowPictures(const WindowLayout& layout, const PictureSource& pictures);
+
 // The control's cut for a state: its cut rectangle out of the group's picture of that state.
 // A broken skin (the group has no such picture) is reported as a missing picture and gives
 // a null image.

@@ -18,4 +18,10 @@ const QImage& SkinFolderPictures::picture(std::u16string_view file) const {
     return found->second;
 }
 
+void SkinFolderPictures::forget(std::u16string_view file) const {
+    if (const auto found = decoded_.find(file); found != decoded_.end()) {
+        decoded_.erase(found);
+    }
+}
+
 }  // namespace varneqz

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <cstdlib>
 
+#include "skin/bmp_decoder.h"
+
 namespace varneqz {
 
 namespace {
@@ -36,6 +38,9 @@ QImage LoadPicture(const QString& path) {
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    if (std::optional<QImage> plain = decodePlainBmp(bytes)) {
+        return *std::move(plain);
+    }
     return QImage::fromData(bytes);
 }
 

@@ -11,6 +11,10 @@ const QImage& SkinPictureList::picture(std::u16string_view file) const {
     return files_.picture(file);
 }
 
+void SkinPictureList::forget(std::u16string_view file) const {
+    files_.forget(file);
+}
+
 const QImage& SkinPictureList::slot(int index) const {
     return files_.picture(configurationSkinPictures()[static_cast<std::size_t>(index)].name);
 }

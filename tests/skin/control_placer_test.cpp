@@ -78,7 +78,10 @@ public:
         return found == pictures_.end() ? kMissing : found->second;
     }
 
+    void forget(std::u16string_view file) const override { forgotten.insert(std::u16string(file)); }
+
     mutable std::set<std::u16string> asked;
+    mutable std::set<std::u16string> forgotten;
 
 private:
     void add(std::u16string_view file, QImage picture) {
@@ -360,6 +363,18 @@ TEST(ControlPlacer, AsksOnlyForThePicturesItCuts) {
     EXPECT_EQ(skin.asked, (std::set<std::u16string>{u"T_Normal.bmp", u"T_Over.bmp"}));
 }
 
+TEST(ControlPlacer, APlacedWindowReleasesTheWholePicturesOfItsGroup) {
+    const WindowLayout layout{
+        "released",
+        {u"T", {u"T_Normal.bmp", u"T_Over.bmp", {}, u"T_Disable.bmp"}, u"T_BK.bmp"},
+        kWindowSize,
+        {}};
+    TestSkin skin;
+    releaseWindowPictures(layout, skin);
+    EXPECT_EQ(skin.forgotten, (std::set<std::u16string>{u"T_Normal.bmp", u"T_Over.bmp",
+                                                        u"T_Disable.bmp", u"T_BK.bmp"}));
+}
+
 TEST(ControlPlacer, AStateTheGroupLacksIsABrokenSkin) {
     constexpr ControlLayout kWantsDown[] = {{1, u"OK", Button, {5, 5, 20, 10}, kCutsButton}};
     const WindowLayout layout{
@@ -382,7 +397,7 @@ TEST(ControlPlacer, AMissingBackgroundIsABrokenSkin) {
     EXPECT_EQ(failures.texts, std::vector<std::string>{"ui load failed!"});
 }
 
-TEST(SkinFolderPictures, DecodesAFileWhenFirstAskedAndKeepsIt) {
+TEST(SkinFolderPictures, DecodesAFileWhenFirstAskedAndKeepsItUntilForgotten) {
     TempFolder folder;
     const QDir dir(QString::fromStdString(folder.path().string()));
     ASSERT_TRUE(Flat(4, 4, kRed).save(dir.filePath(QStringLiteral("A.bmp")), "BMP"));
@@ -393,6 +408,11 @@ TEST(SkinFolderPictures, DecodesAFileWhenFirstAskedAndKeepsIt) {
     // Changed on disk after it was decoded: the kept picture stays.
     ASSERT_TRUE(Flat(4, 4, kBlue).save(dir.filePath(QStringLiteral("A.bmp")), "BMP"));
     EXPECT_EQ(pictures.picture(u"A.bmp").pixelColor(0, 0), kRed);
+    // Forgotten: the next request decodes the file again, and what was handed out stays.
+    const QImage handedOut = pictures.picture(u"A.bmp");
+    pictures.forget(u"A.bmp");
+    EXPECT_EQ(pictures.picture(u"A.bmp").pixelColor(0, 0), kBlue);
+    EXPECT_EQ(handedOut.pixelColor(0, 0), kRed);
     // Never asked for before it went: nothing of it was kept.
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("B.bmp"))));
     EXPECT_TRUE(pictures.picture(u"B.bmp").isNull());

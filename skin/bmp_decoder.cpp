@@ -1,0 +1,63 @@
+#include "skin/bmp_decoder.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "base/little_endian.h"
+
+namespace varneqz {
+
+namespace {
+
+constexpr std::size_t kPixelOffsetAt = 10;
+constexpr std::size_t kInfoHeaderAt = 14;
+constexpr std::uint32_t kSmallestInfoHeader = 40;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint16_t kTrueColourBits = 24;
+// Larger than any window picture by far; keeps the size arithmetic small.
+constexpr std::int32_t kLargestSide = 16384;
+
+}  // namespace
+
+std::optional<QImage> decodePlainBmp(const QByteArray& file) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
+                                              static_cast<std::size_t>(file.size()));
+    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
+        return std::nullopt;
+    }
+    const auto pixelOffset = readLe<std::uint32_t>(bytes, kPixelOffsetAt);
+    const auto headerSize = readLe<std::uint32_t>(bytes, kInfoHeaderAt);
+    const auto width = readLe<std::int32_t>(bytes, kInfoHeaderAt + 4);
+    const auto height = readLe<std::int32_t>(bytes, kInfoHeaderAt + 8);
+    const auto planes = readLe<std::uint16_t>(bytes, kInfoHeaderAt + 12);
+    const auto bits = readLe<std::uint16_t>(bytes, kInfoHeaderAt + 14);
+    const auto compression = readLe<std::uint32_t>(bytes, kInfoHeaderAt + 16);
+    if (!pixelOffset || !headerSize || !width || !height || !planes || !bits || !compression ||
+        *headerSize < kSmallestInfoHeader || *planes != 1 || *bits != kTrueColourBits ||
+        *compression != kUncompressed || *width <= 0 || *width > kLargestSide || *height == 0 ||
+        std::abs(*height) > kLargestSide) {
+        return std::nullopt;
+    }
+    const int rows = std::abs(*height);
+    // Rows are padded to whole 32-bit words; a positive height stores the bottom row first.
+    const std::size_t stride = (static_cast<std::size_t>(*width) * 3 + 3) & ~std::size_t{3};
+    if (*pixelOffset > bytes.size() || (bytes.size() - *pixelOffset) / stride < std::size_t(rows)) {
+        return std::nullopt;
+    }
+    QImage image(*width, rows, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    const bool bottomUp = *height > 0;
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* source = bytes.data() + *pixelOffset + std::size_t(row) * stride;
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(bottomUp ? rows - 1 - row : row));
+        for (int x = 0; x < *width; ++x, source += 3) {
+            target[x] = qRgb(source[2], source[1], source[0]);
+        }
+    }
+    return image;
+}
+
+}  // namespace varneqz

@@ -1,0 +1,106 @@
+#include "skin/bmp_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <vector>
+
+namespace varneqz {
+namespace {
+
+// A 3 x 2 picture, 24 bits, bottom row first, each row padded from 9 to 12 bytes.
+const std::vector<std::uint8_t> kThreeByTwo = {
+    'B', 'M', 0x4E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x00, 0x00, 0x00,  //
+    0x28, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x18, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00, 0x00, 0x13, 0x0B, 0x00, 0x00, 0x13, 0x0B, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    // Bottom row: blue, green, red (each stored B, G, R), then padding.
+    0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0xEE, 0xEE, 0xEE,
+    // Top row: black, white, a grey of 0x102030.
+    0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x30, 0x20, 0x10, 0xEE, 0xEE, 0xEE};
+
+QByteArray bytesOf(const std::vector<std::uint8_t>& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+std::vector<std::uint8_t> with(std::vector<std::uint8_t> bytes, std::size_t at,
+                               std::vector<std::uint8_t> replacement) {
+    std::copy(replacement.begin(), replacement.end(), bytes.begin() + static_cast<long>(at));
+    return bytes;
+}
+
+TEST(BmpDecoder, DecodesTheRowsBottomUpWithoutTheirPadding) {
+    const std::optional<QImage> image = decodePlainBmp(bytesOf(kThreeByTwo));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->format(), QImage::Format_RGB32);
+    ASSERT_EQ(image->size(), QSize(3, 2));
+    EXPECT_EQ(image->pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image->pixel(1, 0), qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(image->pixel(2, 0), qRgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(image->pixel(0, 1), qRgb(0, 0, 0xFF));
+    EXPECT_EQ(image->pixel(1, 1), qRgb(0, 0xFF, 0));
+    EXPECT_EQ(image->pixel(2, 1), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(*image, QImage::fromData(bytesOf(kThreeByTwo)));
+}
+
+TEST(BmpDecoder, ANegativeHeightStoresTheTopRowFirst) {
+    // Height -2.
+    const std::optional<QImage> image =
+        decodePlainBmp(bytesOf(with(kThreeByTwo, 22, {0xFE, 0xFF, 0xFF, 0xFF})));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->pixel(0, 0), qRgb(0, 0, 0xFF));
+    EXPECT_EQ(image->pixel(2, 1), qRgb(0x10, 0x20, 0x30));
+}
+
+TEST(BmpDecoder, LeavesOtherKindsOfFileToTheGeneralReader) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"not a bitmap", with(kThreeByTwo, 0, {'P', 'N'})},
+        {"32 bits", with(kThreeByTwo, 28, {0x20, 0x00})},
+        {"8 bits with a palette", with(kThreeByTwo, 28, {0x08, 0x00})},
+        {"run-length compressed", with(kThreeByTwo, 30, {0x01})},
+        {"two planes", with(kThreeByTwo, 26, {0x02})},
+        {"no width", with(kThreeByTwo, 18, {0x00})},
+        {"no height", with(kThreeByTwo, 22, {0x00})},
+        {"an old 12-byte header", with(kThreeByTwo, 14, {0x0C})},
+        {"pixels beyond the file", with(kThreeByTwo, 10, {0x37})},
+        {"pixel offset past the end", with(kThreeByTwo, 10, {0xFF, 0xFF, 0xFF, 0x7F})},
+        {"a huge width", with(kThreeByTwo, 18, {0x00, 0x00, 0x01, 0x00})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(decodePlainBmp(bytesOf(c.bytes)).has_value()) << c.name;
+    }
+}
+
+TEST(BmpDecoder, AFileCutShortAtAnyLengthGivesNothing) {
+    for (std::size_t length = 0; length < kThreeByTwo.size(); ++length) {
+        const std::vector<std::uint8_t> cut(kThreeByTwo.begin(),
+                                            kThreeByTwo.begin() + static_cast<long>(length));
+        EXPECT_FALSE(decodePlainBmp(bytesOf(cut)).has_value()) << length;
+    }
+}
+
+// The skins the build drew: every bitmap decodes to exactly what Qt's own reader gives.
+TEST(BmpDecoder, GivesQtsPixelsForEverySkinBitmap) {
+    for (const char* folder : {VARNEQZ_SKINS, VARNEQZ_UPDATER_SKINS}) {
+        const QDir skins(QString::fromLatin1(folder));
+        const QStringList files = skins.entryList({QStringLiteral("*.bmp")}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << folder;
+        for (const QString& name : files) {
+            QFile file(skins.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const std::optional<QImage> ours = decodePlainBmp(bytes);
+            ASSERT_TRUE(ours.has_value()) << name.toStdString();
+            EXPECT_EQ(*ours, QImage::fromData(bytes)) << name.toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varneqz
