@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstdlib>
 
 #include "skin/bmp_decoder.h"
@@ -67,15 +68,24 @@ UiLoadFailureHandler SetUiLoadFailureHandler(UiLoadFailureHandler handler) {
 }
 
 QString SkinFolder(const QString& name) {
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (QDir(besideProgram).exists()) {
-        return besideProgram;
+    return SkinFolderFor(QCoreApplication::applicationDirPath(), name);
+}
+
+QString SkinFolderFor(const QString& programFolder, const QString& name) {
+    const QDir program(programFolder);
+    const QStringList places = {
+        program.filePath(name),
+        QDir::cleanPath(program.filePath(QStringLiteral("../share/varneqz/") + name)),
+        QDir(QStringLiteral(VARNEQZ_DATADIR)).filePath(name),
+    };
+    for (const QString& place : places) {
+        if (QDir(place).exists()) {
+            return place;
+        }
     }
-    const QString installed = QDir(QStringLiteral(VARNEQZ_DATADIR)).filePath(name);
-    if (QDir(installed).exists()) {
-        return installed;
-    }
-    return besideProgram;
+    std::fprintf(stderr, "The skin %s is in none of: %s\n", qUtf8Printable(name),
+                 qUtf8Printable(places.join(QStringLiteral(", "))));
+    return places.front();
 }
 
 }  // namespace varneqz

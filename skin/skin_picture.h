@@ -30,8 +30,12 @@ using UiLoadFailureHandler = std::function<void(const QString& text)>;
 // message box and exit.
 UiLoadFailureHandler SetUiLoadFailureHandler(UiLoadFailureHandler handler);
 
-// The folder of a skin: next to the executable when it is there, else in the installed data
-// folder; the one next to the executable when neither exists.
+// The folder of a skin, the first that exists of: beside the executable, in share/varneqz
+// beside the executable's folder (a tree installed under any prefix), in the data folder the
+// build was configured with. When none exists the places searched go to standard error and
+// the one beside the executable is given (its pictures then fail to load).
 QString SkinFolder(const QString& name);
+// The same for an executable in `programFolder`.
+QString SkinFolderFor(const QString& programFolder, const QString& name);
 
 }  // namespace varneqz

@@ -123,13 +123,21 @@ TEST_F(SkinPictureListTest, AMissingFileFailsOnlyWhenAskedFor) {
     EXPECT_EQ(failures.texts.size(), 1u);
 }
 
-TEST(SkinFolder, BesideTheProgramFirst) {
-    const QDir programDir(QCoreApplication::applicationDirPath());
+// An installed tree: prefix/bin/<program> and prefix/share/varneqz/<skin>.
+TEST(SkinFolder, BesideTheProgramFirstThenInTheTreeItIsInstalledIn) {
+    TempFolder prefix;
+    const QDir root(QString::fromStdString(prefix.path().string()));
+    const QString program = root.filePath(QStringLiteral("bin"));
     const QString name = QStringLiteral("SkinFolderTest_Skins");
-    EXPECT_EQ(SkinFolder(name), programDir.filePath(name));  // neither exists
-    ASSERT_TRUE(programDir.mkpath(name));
-    EXPECT_EQ(SkinFolder(name), programDir.filePath(name));
-    QDir(programDir.filePath(name)).removeRecursively();
+    const QString beside = QDir(program).filePath(name);
+    const QString shared = root.filePath(QStringLiteral("share/varneqz/") + name);
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+
+    EXPECT_EQ(SkinFolderFor(program, name), beside);  // none exists
+    ASSERT_TRUE(root.mkpath(shared));
+    EXPECT_EQ(SkinFolderFor(program, name), shared);
+    ASSERT_TRUE(root.mkpath(beside));
+    EXPECT_EQ(SkinFolderFor(program, name), beside);
 }
 
 TEST(DrawSkinText, DropsTheAlphaAndStartsLeftOfANarrowBox) {
