@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "base/little_endian.h"
+#include "base/regular_file.h"
 #include "profile/folders.h"
 
 #if defined(__unix__)
@@ -24,6 +24,8 @@ namespace {
 constexpr std::int32_t kInitialCapacity = 1024;
 constexpr std::int32_t kMinimumGrowth = 1024;
 constexpr std::int32_t kMaxCapacity = std::numeric_limits<std::int32_t>::max();
+// Far more than any profile or macro file holds; a longer file is not one of them.
+constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 std::filesystem::path temporaryNameBeside(const std::filesystem::path& path) {
     std::random_device random;
@@ -202,15 +204,11 @@ std::array<std::int32_t, 4> DataStream::GetInt32x4() {
 }
 
 bool DataStream::LoadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::vector<std::uint8_t>> bytes = readRegularFile(path, kLargestFile);
+    if (!bytes) {
         return false;
     }
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad() || bytes.size() > static_cast<std::size_t>(kMaxCapacity)) {
-        return false;
-    }
-    Assign(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    Assign(bytes->data(), bytes->size());
     return true;
 }
 

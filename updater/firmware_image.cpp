@@ -4,8 +4,10 @@
 #include <fstream>
 #include <limits>
 #include <span>
+#include <sstream>
 
 #include "base/little_endian.h"
+#include "base/regular_file.h"
 #include "device/device_commands.h"
 #include "profile/text.h"
 
@@ -89,14 +91,16 @@ ImageLoadResult LoadFirmwareImage(std::istream& in, FirmwareImage& image) {
 
 ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, FirmwareImage& image) {
     image = FirmwareImage{};
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return ImageLoadResult::kCannotOpen;
+    // One byte past the largest image still reads, so that the image reports it too large
+    // with its length; anything longer is refused unread.
+    FileReadError why{};
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        readRegularFile(path, kImageHeaderSize + kMaxImageData + 1, &why);
+    if (!bytes) {
+        return why == FileReadError::kTooLarge ? ImageLoadResult::kTooLarge
+                                               : ImageLoadResult::kCannotOpen;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        return ImageLoadResult::kCannotOpen;
-    }
+    std::istringstream file(std::string(bytes->begin(), bytes->end()), std::ios::binary);
     return LoadFirmwareImage(file, image);
 }
 

@@ -1,9 +1,8 @@
 #include "updater/private_profile.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "base/little_endian.h"
+#include "base/regular_file.h"
 #include "profile/text.h"
 
 namespace varneqz {
@@ -66,10 +65,10 @@ bool sameName(std::u16string_view a, std::u16string_view b) {
 }  // namespace
 
 PrivateProfile PrivateProfile::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    return Parse(bytes);
+    // A file that cannot be read (a folder, a FIFO, far too long for a settings file) holds
+    // no values, as a missing one does.
+    constexpr std::size_t kLargestSettingsFile = 1024 * 1024;
+    return Parse(readRegularFile(path, kLargestSettingsFile).value_or(std::vector<std::uint8_t>{}));
 }
 
 PrivateProfile PrivateProfile::Parse(std::span<const std::uint8_t> bytes) {
