@@ -1,5 +1,6 @@
 #include "skin/skin_font.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
@@ -43,8 +44,11 @@ void AddSkinFontFile(const QString& path) {
 }
 
 void AddProgramFontFile() {
-    AddSkinFontFile(QDir(SkinFolder(QStringLiteral("KELTO50_Skins")))
-                        .filePath(QStringLiteral("NeoSansStd-Regular.otf")));
+    // The program's own face is not shipped; the texts fall back to a free face without it.
+    if (const std::optional<QString> folder = FindSkinFolder(QCoreApplication::applicationDirPath(),
+                                                             QStringLiteral("KELTO50_Skins"))) {
+        AddSkinFontFile(QDir(*folder).filePath(QStringLiteral("NeoSansStd-Regular.otf")));
+    }
 }
 
 void AddUpdaterFontFile() {

@@ -67,22 +67,34 @@ UiLoadFailureHandler SetUiLoadFailureHandler(UiLoadFailureHandler handler) {
     return previous;
 }
 
-QString SkinFolder(const QString& name) {
-    return SkinFolderFor(QCoreApplication::applicationDirPath(), name);
-}
+namespace {
 
-QString SkinFolderFor(const QString& programFolder, const QString& name) {
+QStringList skinFolderPlaces(const QString& programFolder, const QString& name) {
     const QDir program(programFolder);
-    const QStringList places = {
+    return {
         program.filePath(name),
         QDir::cleanPath(program.filePath(QStringLiteral("../share/varneqz/") + name)),
         QDir(QStringLiteral(VARNEQZ_DATADIR)).filePath(name),
     };
-    for (const QString& place : places) {
+}
+
+}  // namespace
+
+std::optional<QString> FindSkinFolder(const QString& programFolder, const QString& name) {
+    for (const QString& place : skinFolderPlaces(programFolder, name)) {
         if (QDir(place).exists()) {
             return place;
         }
     }
+    return std::nullopt;
+}
+
+QString SkinFolder(const QString& name) {
+    const QString program = QCoreApplication::applicationDirPath();
+    if (std::optional<QString> found = FindSkinFolder(program, name)) {
+        return *found;
+    }
+    const QStringList places = skinFolderPlaces(program, name);
     std::fprintf(stderr, "The skin %s is in none of: %s\n", qUtf8Printable(name),
                  qUtf8Printable(places.join(QStringLiteral(", "))));
     return places.front();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "base/geometry.h"
 
@@ -30,12 +31,12 @@ using UiLoadFailureHandler = std::function<void(const QString& text)>;
 // message box and exit.
 UiLoadFailureHandler SetUiLoadFailureHandler(UiLoadFailureHandler handler);
 
-// The folder of a skin, the first that exists of: beside the executable, in share/varneqz
-// beside the executable's folder (a tree installed under any prefix), in the data folder the
-// build was configured with. When none exists the places searched go to standard error and
-// the one beside the executable is given (its pictures then fail to load).
+// Where the skin folder `name` of an executable in `programFolder` is, the first that exists
+// of: beside the executable, in share/varneqz beside the executable's folder (a tree
+// installed under any prefix), in the data folder the build was configured with.
+std::optional<QString> FindSkinFolder(const QString& programFolder, const QString& name);
+// The running program's skin folder. When none exists the places searched go to standard
+// error and the one beside the executable is given (its pictures then fail to load).
 QString SkinFolder(const QString& name);
-// The same for an executable in `programFolder`.
-QString SkinFolderFor(const QString& programFolder, const QString& name);
 
 }  // namespace varneqz

@@ -133,11 +133,11 @@ TEST(SkinFolder, BesideTheProgramFirstThenInTheTreeItIsInstalledIn) {
     const QString shared = root.filePath(QStringLiteral("share/varneqz/") + name);
     ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
 
-    EXPECT_EQ(SkinFolderFor(program, name), beside);  // none exists
+    EXPECT_EQ(FindSkinFolder(program, name), std::nullopt);
     ASSERT_TRUE(root.mkpath(shared));
-    EXPECT_EQ(SkinFolderFor(program, name), shared);
+    EXPECT_EQ(FindSkinFolder(program, name), shared);
     ASSERT_TRUE(root.mkpath(beside));
-    EXPECT_EQ(SkinFolderFor(program, name), beside);
+    EXPECT_EQ(FindSkinFolder(program, name), beside);
 }
 
 TEST(DrawSkinText, DropsTheAlphaAndStartsLeftOfANarrowBox) {
