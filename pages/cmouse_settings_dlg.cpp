@@ -1,16 +1,277 @@
 #include "pages/cmouse_settings_dlg.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "macro/key_names.h"
+#include "macro/macro_library.h"
+#include "pages/assign_key_popup.h"
+#include "pages/cpop_dlg.h"
+#include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/notify_codes.h"
+#include "skin/skin_menu.h"
 
 namespace varneqz {
 
+namespace {
+
+using namespace mouse_page;
+
+constexpr std::array<int, kButtonCount> kSlotIds{kFunction1, kFunction2, kFunction3,
+                                                 kFunction4, kFunction5, kFunction6,
+                                                 kFunction7, kFunction8, kFunction9};
+constexpr std::array<int, 7> kMarkerIds{kMarker1, kMarker2, kMarker3, kMarker4,
+                                        kMarker5, kMarker6, kMarker7};
+// "125", "250", "500", "1000" and the report-rate code each stands for.
+constexpr std::array<int, 4> kRateIds{kRate125, kRate250, kRate500, kRate1000};
+constexpr std::array<std::int16_t, 4> kRateCodes{8, 4, 2, 1};
+constexpr std::size_t kRate1000Index = 3;
+
+struct FunctionItem {
+    int id;
+    const char16_t* text;
+};
+constexpr FunctionItem kDefaultCommands[] = {
+    {kFunctionLeftClick, u"Left Click"},
+    {kFunctionRightClick, u"Right Click"},
+    {kFunctionScrollClick, u"Scroll Click"},
+    {kFunctionForward, u"Forward"},
+    {kFunctionBack, u"Back"},
+    {kFunctionDpiUp, u"Dpi up"},
+    {kFunctionDpiDown, u"Dpi down"},
+};
+constexpr FunctionItem kMenuItems[] = {
+    {CMouseSettingsDlg::kDefaultCommandsId, u"Default Commands"},
+    {9, u"Profile switch up"},
+    {10, u"Profile switch down"},
+    {8, u"Profile switch roll"},
+    {11, u"Scroll up"},
+    {12, u"Scroll down"},
+    {CMouseSettingsDlg::kSingleKeyId, u"Single key assign..."},
+    {CMouseSettingsDlg::kMacroId, u"Assign record macro"},
+    {kFunctionDisabled, u"Disable Button"},
+};
+constexpr int kDefaultCommandsWidth = 100;
+constexpr int kMacroMenuMargin = 50;
+constexpr int kMacroMenuHeight = 20;
+
+// Item ids from 16 on are macros; a macro whose id is a function code, or does not fit the
+// profile's 16-bit parameter, cannot be told from a function or kept by a button.
+constexpr int kFirstMacroId = 16;
+bool isAssignableMacroId(std::int32_t id) {
+    return id >= kFirstMacroId && id <= std::numeric_limits<std::int16_t>::max();
+}
+
+constexpr std::array<int, kButtonCount> kSlotDefaults{
+    kFunctionLeftClick, kFunctionRightClick, kFunctionScrollClick, kFunctionForward,  kFunctionBack,
+    kFunctionDpiUp,     kFunctionDpiDown,    kFunctionDisabled,    kFunctionDisabled,
+};
+
+struct SliderSetting {
+    ValueRange range;
+    int step;
+    int start;
+};
+constexpr SliderSetting kDoubleClickSetting{{200, 1400}, 200, 800};
+constexpr SliderSetting kScrollSetting{{1, 6}, 1, 1};
+constexpr SliderSetting kAccelerationSetting{{1, 3}, 1, 2};
+
+void setUp(CVexSliderCtrl& slider, const SliderSetting& setting) {
+    slider.setMinimum(setting.range.minimum);
+    slider.setMaximum(setting.range.maximum);
+    slider.setStep(setting.step);
+    slider.SetValue(setting.start);
+}
+
+}  // namespace
+
 CMouseSettingsDlg::CMouseSettingsDlg(PageHost& host, QWidget* parent)
-    : SkinnedPage(host, MouseSettingsLayout(), parent) {}
+    : SkinnedPage(host, MouseSettingsLayout(), parent) {
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        CVexComboButton& slot = slots_[i];
+        slot.setParent(this);
+        slot.setControlId(kSlotIds[i]);
+        listControls({{kSlotIds[i], &slot}});
+        connect(
+            &slot, &SkinControl::notify, this,
+            [this, i](int id, qintptr value) {
+                if (id == MENU_VISIBILITY_CODE) {
+                    host_.relayMenuVisibility(value);
+                } else {
+                    slotChosen(i, static_cast<int>(value));
+                }
+            },
+            Qt::DirectConnection);
+    }
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        markers_[i].setParent(this);
+        markers_[i].setControlId(kMarkerIds[i]);
+        listControls({{kMarkerIds[i], &markers_[i]}});
+    }
+    for (std::size_t i = 0; i < rates_.size(); ++i) {
+        rates_[i].setParent(this);
+        rates_[i].setControlId(kRateIds[i]);
+        listControls({{kRateIds[i], &rates_[i]}});
+        connect(&rates_[i], &SkinButton::clicked, this, [this, i] { rateClicked(i); });
+    }
+    for (auto [id, slider] :
+         {std::pair{kDoubleClickSpeed, &doubleClick_}, std::pair{kScrollSpeed, &scroll_},
+          std::pair{kPointerAcceleration, &acceleration_}}) {
+        slider->setParent(this);
+        slider->setControlId(id);
+        listControls({{id, slider}});
+    }
+    accelerationOn_.setParent(this);
+    accelerationOn_.setControlId(kAccelerationOn);
+    listControls({{kAccelerationOn, &accelerationOn_}});
+    connect(&accelerationOn_, &SkinButton::clicked, this,
+            &CMouseSettingsDlg::showAccelerationState);
+}
 
-void CMouseSettingsDlg::Initialise() {}
+void CMouseSettingsDlg::fillMenu(CVexComboButton& slot) {
+    // The menu takes the slot's width when it is made, before the page is placed.
+    const Rect rect = MouseSettingsLayout().find(slot.controlId())->rect;
+    slot.resize(rect.width, rect.height);
+    slot.SetFont();
+    for (const FunctionItem& item : kMenuItems) {
+        slot.AddItem(item.id, item.text);
+    }
+    for (const FunctionItem& item : kDefaultCommands) {
+        slot.AddSubItem(item.id, kDefaultCommandsId, item.text);
+    }
+    SkinMenu* defaults = slot.menu()->SubMenuOf(kDefaultCommandsId);
+    defaults->resize(kDefaultCommandsWidth, defaults->height());
+}
 
-void CMouseSettingsDlg::LoadFromProfile(const ProfileRecord&) {}
+void CMouseSettingsDlg::Initialise() {
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        fillMenu(slots_[i]);
+        slots_[i].SetSelection(slots_[i].GetItemText(kSlotDefaults[i]), kSlotDefaults[i], 0);
+    }
+    setUp(doubleClick_, kDoubleClickSetting);
+    setUp(scroll_, kScrollSetting);
+    setUp(acceleration_, kAccelerationSetting);
+    acceleration_.setState(SkinTrackControl::kDisabled);
+    rateClicked(kRate1000Index);
+    rebuildMacroMenus();
+}
 
-void CMouseSettingsDlg::SaveToProfile(ProfileRecord&) {}
+void CMouseSettingsDlg::rebuildMacroMenus() {
+    const std::vector<MacroMenuRow> rows = host_.macroRows();
+    for (CVexComboButton& slot : slots_) {
+        if (slot.menu() == nullptr) {
+            continue;
+        }
+        SkinMenu* macros = slot.menu()->SubMenuOf(kMacroId);
+        macros->Clear();
+        for (const MacroMenuRow& row : rows) {
+            if (isAssignableMacroId(row.id)) {
+                slot.AddSubItem(row.id, kMacroId, row.name);
+            }
+        }
+        macros->resize(slot.menu()->WidestText(kMacroId) + kMacroMenuMargin, kMacroMenuHeight);
+    }
+}
+
+void CMouseSettingsDlg::showEvent(QShowEvent* event) {
+    rebuildMacroMenus();
+    SkinnedPage::showEvent(event);
+}
+
+void CMouseSettingsDlg::slotChosen(std::size_t index, int itemId) {
+    CVexComboButton& slot = slots_[index];
+    const auto leftClicks = std::count_if(
+        slots_.begin(), slots_.end(), [](const auto& s) { return s.code() == kFunctionLeftClick; });
+    if (slot.code() == kFunctionLeftClick && leftClicks <= 1 && itemId != kFunctionLeftClick) {
+        slot.setApply(false);
+        openAfterMenu(index, PopupMode::LeftClickWarn);
+    } else if (itemId == kSingleKeyId) {
+        slot.setApply(false);
+        openAfterMenu(index, PopupMode::AssignKey);
+    } else if (itemId >= kFirstMacroId) {
+        slot.setApply(false);
+        const MenuItem* macro = slot.menu()->SubMenuOf(kMacroId)->FindItem(itemId);
+        slot.SetSelection(macro != nullptr ? macro->text : std::u16string(), kFunctionMacro,
+                          itemId);
+    }
+}
+
+void CMouseSettingsDlg::openAfterMenu(std::size_t index, PopupMode mode) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, index, mode] {
+            if (mode == PopupMode::AssignKey) {
+                AssignKeyPopup(host_.skinPictures(), slots_[index], host_.messages(), this).exec();
+            } else {
+                CPopDlg(mode, host_.skinPictures(), this).exec();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CMouseSettingsDlg::rateClicked(std::size_t index) {
+    for (std::size_t i = 0; i < rates_.size(); ++i) {
+        rates_[i].setChecked(i == index);
+    }
+}
+
+void CMouseSettingsDlg::showAccelerationState() {
+    acceleration_.setState(accelerationOn_.checked() ? SkinTrackControl::kNormal
+                                                     : SkinTrackControl::kDisabled);
+    acceleration_.update();
+}
+
+void CMouseSettingsDlg::LoadFromProfile(const ProfileRecord& record) {
+    rebuildMacroMenus();
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        const ButtonAssignment& button = record.buttons[i];
+        CVexComboButton& slot = slots_[i];
+        if (button.function == kFunctionSingleKey) {
+            slot.SetSelection(KeyName(static_cast<std::uint16_t>(button.parameter)),
+                              kFunctionSingleKey, button.parameter);
+        } else if (button.function == kFunctionMacro) {
+            slot.SetSelection(MacroNameForButton(record, i), kFunctionMacro, button.parameter);
+        } else if (const MenuItem* item = slot.menu()->FindItem(button.function)) {
+            slot.SetSelection(item->text, button.function, slot.parameter());
+        }
+    }
+    for (std::size_t i = 0; i < rates_.size(); ++i) {
+        rates_[i].setChecked(kRateCodes[i] == record.reportRate);
+    }
+    doubleClick_.SetValue(record.doubleClickValue);
+    scroll_.SetValue(record.wheelLines);
+    accelerationOn_.setChecked(record.accelerationOn != 0);
+    showAccelerationState();
+    acceleration_.SetValue(record.accelerationLevel);
+}
+
+void CMouseSettingsDlg::SaveToProfile(ProfileRecord& record) {
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        ButtonAssignment& button = record.buttons[i];
+        const CVexComboButton& slot = slots_[i];
+        button.function = static_cast<std::uint8_t>(slot.code());
+        if (slot.code() == kFunctionSingleKey) {
+            button.parameter = static_cast<std::int16_t>(slot.parameter());
+        } else if (slot.code() == kFunctionMacro) {
+            button.parameter = static_cast<std::int16_t>(slot.parameter());
+            const std::optional<ProfileMacro> macro =
+                isAssignableMacroId(slot.parameter())
+                    ? host_.macroLibrary().MakeProfileMacro(slot.parameter())
+                    : std::nullopt;
+            AssignMacroCopy(record, i, macro ? &*macro : nullptr);
+        }
+    }
+    for (std::size_t i = 0; i < rates_.size(); ++i) {
+        if (rates_[i].checked()) {
+            record.reportRate = kRateCodes[i];
+            break;
+        }
+    }
+    record.doubleClickValue = static_cast<std::int16_t>(doubleClick_.value());
+    record.wheelLines = static_cast<std::int16_t>(scroll_.value());
+    record.accelerationOn = accelerationOn_.checked() ? 1 : 0;
+    record.accelerationLevel = static_cast<std::int16_t>(acceleration_.value());
+}
 
 }  // namespace varneqz
