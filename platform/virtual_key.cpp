@@ -19,16 +19,14 @@ std::optional<std::uint32_t> lookUp(std::span<const KeyCode> table, int key) {
     return std::nullopt;
 }
 
-// Keys of the numeric keypad: the digits and operators with NumLock on, the navigation keys
-// (and Begin, the middle key) with it off.
+// The digits and operators of the numeric keypad (NumLock on); its decimal key prints a comma
+// in some layouts. Without NumLock the keypad gives the navigation keys, and Begin (its middle
+// key) gives Clear.
 constexpr KeyCode kKeypadKeys[] = {
     {Qt::Key_0, 0x60},     {Qt::Key_1, 0x61},      {Qt::Key_2, 0x62},        {Qt::Key_3, 0x63},
     {Qt::Key_4, 0x64},     {Qt::Key_5, 0x65},      {Qt::Key_6, 0x66},        {Qt::Key_7, 0x67},
     {Qt::Key_8, 0x68},     {Qt::Key_9, 0x69},      {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},
-    {Qt::Key_Minus, 0x6D}, {Qt::Key_Period, 0x6E}, {Qt::Key_Slash, 0x6F},    {Qt::Key_Enter, 0x0D},
-    {Qt::Key_Clear, 0x0C}, {Qt::Key_Insert, 0x2D}, {Qt::Key_Delete, 0x2E},   {Qt::Key_Home, 0x24},
-    {Qt::Key_End, 0x23},   {Qt::Key_PageUp, 0x21}, {Qt::Key_PageDown, 0x22}, {Qt::Key_Left, 0x25},
-    {Qt::Key_Up, 0x26},    {Qt::Key_Right, 0x27},  {Qt::Key_Down, 0x28},
+    {Qt::Key_Minus, 0x6D}, {Qt::Key_Period, 0x6E}, {Qt::Key_Comma, 0x6E},    {Qt::Key_Slash, 0x6F},
 };
 
 // Keys that are not letters, digits, function keys or modifiers. Punctuation is named by the
@@ -116,7 +114,6 @@ std::optional<std::uint32_t> virtualKeyFor(const QKeyEvent& event) {
         if (const auto code = lookUp(kKeypadKeys, key)) {
             return code;
         }
-        return usCodeAt(event.nativeScanCode());
     }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         return static_cast<std::uint32_t>(key);

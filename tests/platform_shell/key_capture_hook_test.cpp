@@ -1,0 +1,139 @@
+// The keyboard capture hook: each key once, held keys, the stack of targets. Keys go to a
+// window's QWindow as the window system delivers them.
+#include "platform/key_capture_hook.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "base/clock.h"
+#include "macro/macro_library.h"
+#include "macro/macro_recorder.h"
+#include "tests/support/native_keys.h"
+
+namespace varneqz::test {
+namespace {
+
+using Forwarded = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+// A hook target that notes what it is sent.
+class Target : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() != KeyHookEvent::hookType()) {
+            return QObject::event(event);
+        }
+        const auto* key = static_cast<const KeyHookEvent*>(event);
+        seen.emplace_back(key->virtualKey(), key->releaseFlag());
+        return true;
+    }
+    Forwarded seen;
+};
+
+// A widget that ignores every key, as most widgets do, so a key goes on to its parent.
+class IgnoringWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        ++presses;
+        event->ignore();
+    }
+};
+
+class KeyCaptureHookTest : public testing::Test {
+protected:
+    KeyCaptureHookTest() {
+        window.resize(100, 100);
+        child.setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        child.setFocus();
+    }
+    ~KeyCaptureHookTest() override {
+        for (Target* target : {&first, &second}) {
+            hook().remove(target);
+        }
+    }
+
+    static KeyCaptureHook& hook() { return KeyCaptureHook::instance(); }
+    QWindow* keys() { return window.windowHandle(); }
+
+    IgnoringWidget window;
+    IgnoringWidget child{&window};
+    Target first;
+    Target second;
+};
+
+TEST_F(KeyCaptureHookTest, AKeyThatVisitsSeveralWidgetsIsForwardedOnceAndGoesOn) {
+    ASSERT_TRUE(hook().install(&first));
+    TapKey(keys(), kKeyA);
+    EXPECT_EQ(first.seen, (Forwarded{{0x41, 0}, {0x41, 0x80}}));
+    // The key still reached the focused widget and, ignored there, its parent.
+    EXPECT_EQ(child.presses, 1);
+    EXPECT_EQ(window.presses, 1);
+}
+
+TEST_F(KeyCaptureHookTest, KeysWithoutACodeAreNotForwarded) {
+    ASSERT_TRUE(hook().install(&first));
+    TapKey(keys(), {Qt::Key_unknown, 0, 0});
+    EXPECT_TRUE(first.seen.empty());
+}
+
+TEST_F(KeyCaptureHookTest, AHeldKeyRecordsOnePressAndOneRelease) {
+    VirtualClock clock;
+    MacroLibrary library;
+    library.SelectMacro(20, u"held");
+    MacroRecorder recorder(library, clock);
+    recorder.StartRecording();
+    ASSERT_TRUE(hook().install(&first));
+    // Qt delivers a held key as automatic release and press pairs.
+    SendKey(keys(), kKeyA, QEvent::KeyPress);
+    for (int i = 0; i < 3; ++i) {
+        SendKey(keys(), kKeyA, QEvent::KeyRelease, true);
+        SendKey(keys(), kKeyA, QEvent::KeyPress, true);
+    }
+    SendKey(keys(), kKeyA, QEvent::KeyRelease);
+    EXPECT_EQ(first.seen, (Forwarded{{0x41, 0}, {0x41, 0}, {0x41, 0}, {0x41, 0}, {0x41, 0x80}}));
+    for (const auto& [key, release] : first.seen) {
+        recorder.OnHookEvent(key, release);
+    }
+    const std::vector<CEventItem>& events = library.currentMacro()->events;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].code, 0x41);
+    EXPECT_EQ(events[0].flag, 0);
+    EXPECT_EQ(events[1].code, 0x41);
+    EXPECT_EQ(events[1].flag, 1);
+}
+
+TEST_F(KeyCaptureHookTest, ATargetInstalledOverAnotherGivesTheHookBack) {
+    ASSERT_TRUE(hook().install(&first));
+    ASSERT_TRUE(hook().install(&second));
+    TapKey(keys(), kKeyA);
+    hook().remove(&second);
+    EXPECT_EQ(hook().target(), &first);
+    TapKey(keys(), kKeyB);
+    hook().remove(&first);
+    EXPECT_EQ(hook().target(), nullptr);
+    TapKey(keys(), kKeyA);
+    EXPECT_EQ(second.seen, (Forwarded{{0x41, 0}, {0x41, 0x80}}));
+    EXPECT_EQ(first.seen, (Forwarded{{0x42, 0}, {0x42, 0x80}}));
+}
+
+TEST_F(KeyCaptureHookTest, ADestroyedTargetLeavesTheHookToTheOneBefore) {
+    ASSERT_TRUE(hook().install(&first));
+    {
+        Target gone;
+        ASSERT_TRUE(hook().install(&gone));
+    }
+    EXPECT_EQ(hook().target(), &first);
+    TapKey(keys(), kKeyB);
+    EXPECT_EQ(first.seen, (Forwarded{{0x42, 0}, {0x42, 0x80}}));
+}
+
+}  // namespace
+}  // namespace varneqz::test
