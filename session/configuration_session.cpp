@@ -2,6 +2,7 @@
 
 #include "macro/macro_file.h"
 #include "profile/folders.h"
+#include "profile/program_profile_file.h"
 
 namespace varneqz {
 
@@ -27,7 +28,7 @@ ConfigurationSession::ConfigurationSession(DeviceLink& link, HostPointerSettings
         record.slotIndex = static_cast<std::uint8_t>(i);
         record.name = defaultProfileName(i);
         record.filePath = ProfilePath(static_cast<int>(i) + 1);
-        LoadProfile(record, record.filePath);
+        LoadProgramProfile(record);
     }
     keepFirstEnabled(profiles_);
 }
@@ -75,8 +76,7 @@ void ConfigurationSession::selectProfile(std::size_t index) {
 }
 
 bool ConfigurationSession::saveProfileFile(std::size_t index) {
-    const ProfileRecord& record = profiles_[index];
-    return SaveProfile(record, record.filePath);
+    return SaveProgramProfile(profiles_[index]);
 }
 
 void ConfigurationSession::toggleEnabled(std::size_t index) {
@@ -140,7 +140,7 @@ ApplyReport ConfigurationSession::beginApply() {
 
 void ConfigurationSession::runBackgroundSteps(ApplyReport& report) {
     for (const ProfileRecord& record : applying_) {
-        if (!SaveProfile(record, record.filePath)) {
+        if (!SaveProgramProfile(record)) {
             report.unsavedProfiles.push_back(record.filePath);
         }
     }

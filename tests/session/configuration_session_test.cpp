@@ -193,6 +193,22 @@ TEST(ConfigurationSession, ApplySetsTheHostSettingsOfTheCurrentProfileAfterStori
     EXPECT_EQ(f.host.applied[0], hostPointerValues(expected));
 }
 
+TEST(ConfigurationSession, TheAccelerationLevelOutlivesARestart) {
+    SessionFixture f;
+    ProfileRecord& first = f.session().profiles()[0];
+    first.accelerationOn = 1;
+    first.accelerationLevel = 3;
+    f.session().applyAll();
+    f.session().profiles()[1].accelerationLevel = 2;
+    ASSERT_TRUE(f.session().saveProfileFile(1));
+
+    ConfigurationSession restarted(f.device.link, f.host, f.library);
+    EXPECT_EQ(restarted.profiles()[0].accelerationLevel, 3);
+    EXPECT_EQ(restarted.profiles()[1].accelerationLevel, 2);
+    restarted.applyHostSettings();
+    EXPECT_EQ(f.host.applied.back().accelerationLevel, 3);
+}
+
 TEST(ConfigurationSession, ApplyWithoutAMouseStillSavesEverythingAndLeavesNoHandle) {
     SessionFixture f;
     f.device.mouse.unplug();

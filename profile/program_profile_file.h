@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "profile/profile_file.h"
+#include "profile/profile_record.h"
+
+namespace varneqz {
+
+// One of the program's five profiles at its own file path. The pointer acceleration level is
+// a setting of the program that the profile file format does not hold; it is kept in a small
+// file beside the profile file, so the profile file stays exactly in its format.
+
+// "Default1.profile" -> "Default1.acceleration", in the same folder.
+std::filesystem::path AccelerationLevelPath(const std::filesystem::path& profileFile);
+
+// Writes the profile file and the level beside it, each atomically; true when both are
+// written.
+bool SaveProgramProfile(const ProfileRecord& record);
+
+// Loads the profile file into the record, then the level beside it. A missing level file, or
+// one that does not hold exactly one level of 1 to 3, leaves the record's level.
+LoadResult LoadProgramProfile(ProfileRecord& record);
+
+}  // namespace varneqz
