@@ -59,7 +59,9 @@ constexpr ControlLayout kAssignKeyControls[] = {
     {popup::kOk, u"OK", Button, {274, 131, 54, 25}, kCutsHover, 170},
     {popup::kCancel, u"Cancel", Button, {334, 131, 55, 25}, kCutsHover, 171},
     {popup::kClose, u"Close", Button, {378, 0, 19, 23}, kCutsHover, 172},
-    {popup::kTime, u"Time", Static, {132, 99, 63, 16}, kCutsNormal, 173},
+    // The key's name: wide enough for the longest names ("Browser Forward", "Right CONTROL")
+    // at 14 pixels, and short of the OK button.
+    {popup::kTime, u"Time", Static, {132, 99, 130, 16}, kCutsNormal, 173},
 };
 
 constexpr PictureGroup threeStates(std::u16string_view name, std::u16string_view normal,

@@ -2,16 +2,19 @@
 // assignment through the capture hook, report rate, sliders, and Load and Save.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTimer>
 #include <functional>
 #include <vector>
 
 #include "device/profile_image.h"
+#include "macro/key_names.h"
 #include "pages/assign_key_popup.h"
 #include "pages/cmouse_settings_dlg.h"
 #include "platform/key_capture_hook.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/notify_codes.h"
+#include "skin/skin_font.h"
 #include "skin/skin_menu.h"
 #include "tests/pages/fake_page_host.h"
 #include "tests/skin/widget_test_support.h"
@@ -270,6 +273,23 @@ TEST_F(MousePageTest, EscapeAndEnterAreCapturedAndLeaveThePopupOpen) {
     choose(1, {kSingleKey});
     EXPECT_EQ(shown, (std::vector<std::u16string>{u"", u"ESC", u"ENTER"}));
     expectSlot(1, u"Right Click", 1, 0);
+}
+
+TEST(AssignKeyPopup, ShowsTheKeyNameFieldWideEnoughForEveryName) {
+    FakePageHost host;
+    CVexComboButton target;
+    AssignKeyPopup popup(FakePageHost::pictures(), target, host.messages());
+    popup.show();
+    auto* field = static_cast<CVexStatic*>(popup.control(popup::kTime));
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(field->CurrentText(), u"");
+    const QFontMetrics metrics(ProgramFont(14));
+    for (std::uint32_t code = 0; code <= 0xFF; ++code) {
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdU16String(KeyName(code))),
+                  field->width())
+            << code;
+    }
+    popup.close();
 }
 
 TEST_F(MousePageTest, ClosingTheKeyPopupOrOkBeforeAnyKeyLeavesTheSlot) {
