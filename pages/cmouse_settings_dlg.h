@@ -33,8 +33,6 @@ public:
     // Every slot's "Assign record macro" sub-menu lists the library's macros again.
     void rebuildMacroMenus();
 
-    CVexComboButton& functionSlot(std::size_t index) { return slots_[index]; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -76,11 +76,18 @@ protected:
     }
     ~MousePageTest() override {
         for (std::size_t i = 0; i < kButtonCount; ++i) {
-            page.functionSlot(i).menu()->HideChain();
+            slot(i).menu()->HideChain();
         }
     }
 
-    CVexComboButton& slot(std::size_t index) { return page.functionSlot(index); }
+    // Slots 1-9 are 0-8 here.
+    CVexComboButton& slot(std::size_t index) {
+        static constexpr int kSlotIds[] = {
+            mouse_page::kFunction1, mouse_page::kFunction2, mouse_page::kFunction3,
+            mouse_page::kFunction4, mouse_page::kFunction5, mouse_page::kFunction6,
+            mouse_page::kFunction7, mouse_page::kFunction8, mouse_page::kFunction9};
+        return *static_cast<CVexComboButton*>(page.control(kSlotIds[index]));
+    }
 
     // Opens slot `index`'s menu and clicks through `path`: the items of the root menu and
     // the sub-menu they open.
