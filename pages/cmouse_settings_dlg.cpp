@@ -88,13 +88,15 @@ void setUp(CVexSliderCtrl& slider, const SliderSetting& setting) {
 
 CMouseSettingsDlg::CMouseSettingsDlg(PageHost& host, QWidget* parent)
     : SkinnedPage(host, MouseSettingsLayout(), parent) {
+    const auto adopt = [this](auto& control, int id) {
+        control.setParent(this);
+        control.setControlId(id);
+        listControls({{id, &control}});
+    };
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        CVexComboButton& slot = slots_[i];
-        slot.setParent(this);
-        slot.setControlId(kSlotIds[i]);
-        listControls({{kSlotIds[i], &slot}});
+        adopt(slots_[i], kSlotIds[i]);
         connect(
-            &slot, &SkinControl::notify, this,
+            &slots_[i], &SkinControl::notify, this,
             [this, i](int id, qintptr value) {
                 if (id == MENU_VISIBILITY_CODE) {
                     host_.relayMenuVisibility(value);
@@ -105,26 +107,16 @@ CMouseSettingsDlg::CMouseSettingsDlg(PageHost& host, QWidget* parent)
             Qt::DirectConnection);
     }
     for (std::size_t i = 0; i < markers_.size(); ++i) {
-        markers_[i].setParent(this);
-        markers_[i].setControlId(kMarkerIds[i]);
-        listControls({{kMarkerIds[i], &markers_[i]}});
+        adopt(markers_[i], kMarkerIds[i]);
     }
     for (std::size_t i = 0; i < rates_.size(); ++i) {
-        rates_[i].setParent(this);
-        rates_[i].setControlId(kRateIds[i]);
-        listControls({{kRateIds[i], &rates_[i]}});
+        adopt(rates_[i], kRateIds[i]);
         connect(&rates_[i], &SkinButton::clicked, this, [this, i] { rateClicked(i); });
     }
-    for (auto [id, slider] :
-         {std::pair{kDoubleClickSpeed, &doubleClick_}, std::pair{kScrollSpeed, &scroll_},
-          std::pair{kPointerAcceleration, &acceleration_}}) {
-        slider->setParent(this);
-        slider->setControlId(id);
-        listControls({{id, slider}});
-    }
-    accelerationOn_.setParent(this);
-    accelerationOn_.setControlId(kAccelerationOn);
-    listControls({{kAccelerationOn, &accelerationOn_}});
+    adopt(doubleClick_, kDoubleClickSpeed);
+    adopt(scroll_, kScrollSpeed);
+    adopt(acceleration_, kPointerAcceleration);
+    adopt(accelerationOn_, kAccelerationOn);
     connect(&accelerationOn_, &SkinButton::clicked, this,
             &CMouseSettingsDlg::showAccelerationState);
 }
