@@ -63,11 +63,6 @@ bool isAssignableMacroId(std::int32_t id) {
     return id >= kFirstMacroId && id <= std::numeric_limits<std::int16_t>::max();
 }
 
-constexpr std::array<int, kButtonCount> kSlotDefaults{
-    kFunctionLeftClick, kFunctionRightClick, kFunctionScrollClick, kFunctionForward,  kFunctionBack,
-    kFunctionDpiUp,     kFunctionDpiDown,    kFunctionDisabled,    kFunctionDisabled,
-};
-
 struct SliderSetting {
     ValueRange range;
     int step;
@@ -137,9 +132,11 @@ void CMouseSettingsDlg::fillMenu(CVexComboButton& slot) {
 }
 
 void CMouseSettingsDlg::Initialise() {
+    // The slots start as the profile's defaults.
     for (std::size_t i = 0; i < kButtonCount; ++i) {
+        const int function = DefaultButtons()[i].function;
         fillMenu(slots_[i]);
-        slots_[i].SetSelection(slots_[i].GetItemText(kSlotDefaults[i]), kSlotDefaults[i], 0);
+        slots_[i].SetSelection(slots_[i].GetItemText(function), function, 0);
     }
     setUp(doubleClick_, kDoubleClickSetting);
     setUp(scroll_, kScrollSetting);
