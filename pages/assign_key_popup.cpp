@@ -28,7 +28,6 @@ AssignKeyPopup::AssignKeyPopup(const SkinPictureList& pictures, CVexComboButton&
     : CPopDlg(PopupMode::AssignKey, pictures, parent), target_(target), messages_(messages) {
     time_.SetTextFont(ProgramFont(kKeyNameHeight));
     time_.setCentreHorizontally(true);
-    time_.SetText(u"");
     time_.show();
     setFocusPolicy(Qt::StrongFocus);
 }

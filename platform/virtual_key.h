@@ -7,8 +7,10 @@ class QKeyEvent;
 
 namespace varneqz {
 
-// The Windows virtual-key code of a key event, the codes the mouse and the key names use;
-// nothing for a key without one.
+// The Windows virtual-key code of a key event, the codes the mouse and the key names use:
+// left and right modifiers told apart by the key symbol, punctuation by the US key that
+// carries it, and a key Qt names by another layout's symbol by the US key at its place.
+// Nothing for a key without one.
 std::optional<std::uint32_t> virtualKeyFor(const QKeyEvent& event);
 
 }  // namespace varneqz
