@@ -1,16 +1,269 @@
 #include "pages/csensor_dlg.h"
 
+#include <algorithm>
+
+#include "device/sensor_values.h"
+#include "pages/angle_value_text.h"
+#include "pages/surface_analysis_dlg.h"
+#include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/menu_item.h"
+#include "skin/skin_font.h"
+#include "skin/skin_menu.h"
 
 namespace varneqz {
 
+namespace {
+
+constexpr int kSteps = 3;
+constexpr int kLowestResolution = 50;
+constexpr int kHighestResolution = 7000;
+constexpr int kResolutionStep = 50;
+constexpr std::array<int, kSteps> kStartResolutions{400, 1600, 7000};
+constexpr int kPointerSpeedRange[] = {1, 10};
+constexpr int kStartPointerSpeed = 6;
+constexpr int kLiftOffRange[] = {1, 32};
+constexpr int kStartLiftOff = 1;
+constexpr int kHighestQualityLevel = 10;
+constexpr int kAngleSnapLevels = 16;
+constexpr int kLabelFontHeight = 13;
+
+void setRange(SkinTrackControl& control, const int (&range)[2]) {
+    control.setMinimum(range[0]);
+    control.setMaximum(range[1]);
+}
+
+// Writes only a changed text: every rewrite repaints, and the timers run all the time.
+void showNumber(CVexStatic& label, int value) {
+    const std::u16string text = QString::number(value).toStdU16String();
+    if (label.CurrentText() != text) {
+        label.SetText(text);
+    }
+}
+
+}  // namespace
+
 CSensorDlg::CSensorDlg(PageHost& host, QWidget* parent)
-    : SkinnedPage(host, SensorLayout(), parent) {}
+    : SkinnedPage(host, SensorLayout(), parent) {
+    using namespace sensor_page;
+    listControls({
+        {kSeparateXY, &separate_},
+        {kDefinedMode, &definedMode_},
+        {kXResolution, &xResolution_},
+        {kYResolution, &yResolution_},
+        {kPointerSpeed, &pointerSpeed_},
+        {kLiftOffDistance, &liftOff_},
+        {kAngleSnap, &angleSnap_},
+        {kAngleValue, &angleValue_},
+        {kStep1XLabel, &xLabels_[0]},
+        {kStep2XLabel, &xLabels_[1]},
+        {kStep3XLabel, &xLabels_[2]},
+        {kStep1YLabel, &yLabels_[0]},
+        {kStep2YLabel, &yLabels_[1]},
+        {kStep3YLabel, &yLabels_[2]},
+        {kColumnPanel1, &panels_[0]},
+        {kColumnPanel2, &panels_[1]},
+        {kColumnPanel3, &panels_[2]},
+        {kQualityMeter, &qualityMeter_},
+        {kQualityPicture, &qualityPicture_},
+        {kAnalyzeSurface, &analyze_},
+        {kTest, &test_},
+        {kSave, &save_},
+    });
+    for (CVexStatic& panel : panels_) {
+        separateLooks_.push_back({&panel, false, {}, {}});
+    }
+    for (CVexStatic& label : xLabels_) {
+        separateLooks_.push_back({&label, true, {}, {}});
+    }
+    for (CVexStatic& label : yLabels_) {
+        separateLooks_.push_back({&label, false, {}, {}});
+    }
+    connect(&xResolution_, &SkinControl::notify, this,
+            [this] { resolutionChanged(xResolution_, yResolution_); });
+    connect(&yResolution_, &SkinControl::notify, this,
+            [this] { resolutionChanged(yResolution_, xResolution_); });
+    connect(&separate_, &SkinButton::clicked, this, &CSensorDlg::separateClicked);
+    connect(&analyze_, &SkinButton::clicked, this, &CSensorDlg::analyzeSurface);
+    connect(&test_, &SkinButton::clicked, this,
+            [this] { sendLiftOff(test_lift_off_distance, u"Test_LOD failed."); });
+    connect(&save_, &SkinButton::clicked, this,
+            [this] { sendLiftOff(save_lift_off_distance, u"Save_LOD failed."); });
+    connect(&angleTimer_, &QTimer::timeout, this, &CSensorDlg::normaliseAngleValue);
+    connect(&labelTimer_, &QTimer::timeout, this, &CSensorDlg::refreshLabels);
+}
 
-void CSensorDlg::Initialise() {}
+void CSensorDlg::Initialise() {
+    for (CVexSliderCtrl3D* slider : {&xResolution_, &yResolution_}) {
+        slider->setMinimum(kLowestResolution);
+        slider->setMaximum(kHighestResolution);
+        slider->setStep(kResolutionStep);
+        for (int k = 1; k <= kSteps; ++k) {
+            slider->SetThumb(k, kStartResolutions[static_cast<std::size_t>(k - 1)], false);
+        }
+    }
+    setRange(pointerSpeed_, kPointerSpeedRange);
+    pointerSpeed_.SetValue(kStartPointerSpeed);
+    setRange(liftOff_, kLiftOffRange);
+    liftOff_.SetValue(kStartLiftOff);
 
-void CSensorDlg::LoadFromProfile(const ProfileRecord&) {}
+    angleSnap_.CreateWideMenu();
+    for (int level = 0; level < kAngleSnapLevels; ++level) {
+        angleSnap_.AddItem(level, QString::number(level).toStdU16String());
+    }
+    angleSnap_.SetSelection(u"0", 0, 0);
+    angleSnap_.SetFont();
+    angleValue_.SetFont();
+    for (std::array<CVexStatic, 3>* labels : {&xLabels_, &yLabels_}) {
+        for (CVexStatic& label : *labels) {
+            label.SetTextFont(ProgramFont(kLabelFontHeight));
+            label.setCentreHorizontally(true);
+        }
+    }
 
-void CSensorDlg::SaveToProfile(ProfileRecord&) {}
+    qualityMeter_.setVertical(true);
+    qualityMeter_.setRange(0, kHighestQualityLevel);
+    setQualityLevel(0);
+
+    applyXYLayout();
+    refreshLabels();
+    angleTimer_.start(kAngleTimerMs);
+    labelTimer_.start(kLabelTimerMs);
+}
+
+void CSensorDlg::LoadFromProfile(const ProfileRecord& record) {
+    separate_.setChecked(record.xySeparate != 0);
+    definedMode_.setChecked(record.definedModeOn != 0);
+    pointerSpeed_.SetValue(record.pointerSpeed);
+    liftOff_.SetValue(record.liftOffDistance);
+    // The file's word can hold any number; the meter and the pictures know 0-10.
+    setQualityLevel(std::clamp<int>(record.surfaceQuality, 0, kHighestQualityLevel));
+    // Each report keeps the sliders together while the flag is off, so then both end on
+    // the Y values.
+    const std::array<int, kSteps> xSteps{record.stepX1, record.stepX2, record.stepX3};
+    const std::array<int, kSteps> ySteps{record.stepY1, record.stepY2, record.stepY3};
+    for (int k = 1; k <= kSteps; ++k) {
+        xResolution_.SetThumb(k, xSteps[static_cast<std::size_t>(k - 1)], true);
+    }
+    for (int k = 1; k <= kSteps; ++k) {
+        yResolution_.SetThumb(k, ySteps[static_cast<std::size_t>(k - 1)], true);
+    }
+    angleValue_.setText(QString::number(record.angleValue));
+    if (const MenuItem* item = angleSnap_.menu()->FindItem(record.angleSnapLevel)) {
+        angleSnap_.SetSelection(item->text, item->id, 0);
+    }
+}
+
+void CSensorDlg::SaveToProfile(ProfileRecord& record) {
+    // What the field shows at its next tidying, not a value it is about to lose.
+    normaliseAngleValue();
+    record.xySeparate = separate_.checked() ? 1 : 0;
+    record.definedModeOn = definedMode_.checked() ? 1 : 0;
+    record.stepX1 = static_cast<std::int16_t>(xResolution_.value(1));
+    record.stepX2 = static_cast<std::int16_t>(xResolution_.value(2));
+    record.stepX3 = static_cast<std::int16_t>(xResolution_.value(3));
+    record.stepY1 = static_cast<std::int16_t>(yResolution_.value(1));
+    record.stepY2 = static_cast<std::int16_t>(yResolution_.value(2));
+    record.stepY3 = static_cast<std::int16_t>(yResolution_.value(3));
+    record.pointerSpeed = static_cast<std::uint8_t>(pointerSpeed_.value());
+    record.liftOffDistance = static_cast<std::uint8_t>(liftOff_.value());
+    record.surfaceQuality = static_cast<std::int16_t>(qualityMeter_.value());
+    record.angleSnapLevel = static_cast<std::uint8_t>(angleSnap_.code());
+    record.angleValue = AngleValueOf(angleValue_.text().toStdU16String());
+}
+
+void CSensorDlg::pagesLoaded() {
+    applyXYLayout();
+}
+
+void CSensorDlg::showEvent(QShowEvent* event) {
+    SkinnedPage::showEvent(event);
+    if (looksCut_) {
+        return;
+    }
+    // The page has just been placed: the pictures it switches itself are cut once, now.
+    looksCut_ = true;
+    const PictureSource& pictures = host_.skinPictures();
+    for (SeparateLook& look : separateLooks_) {
+        const ControlLayout& control = *SensorLayout().find(look.statics->controlId());
+        look.separate = cutControl(SensorLayout(), control, kStateDown, pictures);
+        look.together = cutControl(SensorLayout(), control, kStateNormal, pictures);
+    }
+    for (const SkinPictureFile& file : qualityPictures()) {
+        qualityPicture_.AddPicture(pictures.picture(file.name));
+    }
+    applyXYLayout();
+}
+
+void CSensorDlg::resolutionChanged(const CVexSliderCtrl3D& from, CVexSliderCtrl3D& to) {
+    if (separate_.checked()) {
+        return;
+    }
+    for (int k = 1; k <= kSteps; ++k) {
+        to.SetThumb(k, from.value(k), false);
+    }
+}
+
+void CSensorDlg::separateClicked() {
+    // Whichever way the box went, Y starts from X.
+    for (int k = 1; k <= kSteps; ++k) {
+        yResolution_.SetThumb(k, xResolution_.value(k), true);
+    }
+    applyXYLayout();
+}
+
+void CSensorDlg::applyXYLayout() {
+    const bool separate = separate_.checked();
+    for (const SeparateLook& look : separateLooks_) {
+        if (looksCut_) {
+            look.statics->SetBackgroundPicture(separate ? look.separate : look.together);
+        }
+        look.statics->setVisible(separate || !look.onlySeparate);
+    }
+}
+
+void CSensorDlg::refreshLabels() {
+    for (int k = 1; k <= kSteps; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (separate_.checked()) {
+            showNumber(xLabels_[i], xResolution_.value(k));
+        }
+        showNumber(yLabels_[i], yResolution_.value(k));
+    }
+}
+
+void CSensorDlg::normaliseAngleValue() {
+    const QString text = angleValue_.text();
+    const QString shown = QString::fromStdU16String(NormalizedAngleText(text.toStdU16String()));
+    // Rewriting an unchanged text would move the caret while the user types.
+    if (shown != text) {
+        angleValue_.setText(shown);
+    }
+}
+
+void CSensorDlg::setQualityLevel(int level) {
+    qualityMeter_.setValue(level);
+    qualityPicture_.setPictureIndex(level);
+}
+
+void CSensorDlg::analyzeSurface() {
+    setQualityLevel(0);
+    if (const std::optional<int> level = RunSurfaceAnalysis(host_, this)) {
+        setQualityLevel(*level);
+    }
+}
+
+void CSensorDlg::sendLiftOff(DeviceStatus (*command)(DeviceLink&, std::uint8_t),
+                             std::u16string_view failure) {
+    DeviceLink& link = host_.deviceLink();
+    // Whenever no handle is open, also after an analysis that did not find the mouse; no
+    // mouse, nothing to say.
+    if (!link.discoverIfAbsent()) {
+        return;
+    }
+    if (command(link, LiftOffDeviceValue(liftOff_.value())) != DeviceStatus::kSuccess) {
+        host_.messages().showMessage(std::u16string(failure));
+    }
+}
 
 }  // namespace varneqz
