@@ -19,6 +19,10 @@ namespace varneqz::test {
 // build drew; it remembers what the pages asked of it.
 class FakePageHost final : public PageHost {
 public:
+    FakePageHost() = default;
+    // With a mouse that starts from `state` (the surface it measures, say).
+    explicit FakePageHost(MouseState state) : mouse(std::move(state), &time) {}
+
     DeviceLink& deviceLink() override { return link; }
     Clock& clock() override { return time; }
     ProfileRecord& currentProfile() override { return profile; }
