@@ -50,18 +50,21 @@ struct SensorPage {
     void expectColumnsLook(bool separate) {
         using namespace sensor_page;
         const QImage look = skinFile(separate ? u"Sensor_Down.bmp" : u"Sensor_Normal.bmp");
-        for (const int id : {kColumnPanel1, kColumnPanel2, kColumnPanel3, kStep1YLabel,
-                             kStep2YLabel, kStep3YLabel, kStep1XLabel, kStep2XLabel,
-                             kStep3XLabel}) {
-            QWidget& control = *page.control(id);
+        for (const int id : {kColumnPanel1, kColumnPanel2, kColumnPanel3}) {
+            QWidget& panel = *page.control(id);
+            EXPECT_EQ(shown(panel), look.copy(panel.geometry())) << id << " " << separate;
+        }
+        for (const int id : {kStep1XLabel, kStep2XLabel, kStep3XLabel, kStep1YLabel,
+                             kStep2YLabel, kStep3YLabel}) {
+            QWidget& label = *page.control(id);
             const bool xLabel = id == kStep1XLabel || id == kStep2XLabel || id == kStep3XLabel;
-            EXPECT_EQ(control.isVisible(), separate || !xLabel) << id;
-            if (!control.isVisible()) {
-                continue;
+            EXPECT_EQ(label.isVisible(), separate || !xLabel) << id << " " << separate;
+            if (label.isVisible()) {
+                // Left of the centred number.
+                const QPoint probe(2, label.height() / 2);
+                EXPECT_EQ(shown(label).pixel(probe), look.pixel(label.pos() + probe))
+                    << id << " " << separate;
             }
-            // A corner the label's text leaves free.
-            const QPoint corner = control.geometry().topLeft();
-            EXPECT_EQ(shown(control).pixel(0, 0), look.pixel(corner)) << id << " " << separate;
         }
     }
 
