@@ -1,7 +1,7 @@
 // The angle value field's text: what the profile keeps of it and how it is tidied.
-#include <gtest/gtest.h>
-
 #include "pages/angle_value_text.h"
+
+#include <gtest/gtest.h>
 
 namespace varneqz::test {
 namespace {
@@ -12,9 +12,9 @@ TEST(AngleValueText, ReadsLikeAtoiIntoASignedByte) {
         int value;
     };
     constexpr Case kCases[] = {
-        {u"", 0},       {u"-", 0},      {u"7", 7},       {u"-30", -30},   {u"5-3", 5},
-        {u"-12a", -12}, {u" 12", 12},   {u"+9", 9},      {u"abc", 0},     {u"-99", -99},
-        {u"127", 127},  {u"128", -128}, {u"300", 44},    {u"-129", 127},  {u"00", 0},
+        {u"", 0},       {u"-", 0},      {u"7", 7},    {u"-30", -30},  {u"5-3", 5},
+        {u"-12a", -12}, {u" 12", 12},   {u"+9", 9},   {u"abc", 0},    {u"-99", -99},
+        {u"127", 127},  {u"128", -128}, {u"300", 44}, {u"-129", 127}, {u"00", 0},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(AngleValueOf(c.text), c.value) << std::string(c.text.begin(), c.text.end());
@@ -27,9 +27,9 @@ TEST(AngleValueText, CutsDropsALeadingZeroAndLimitsToThirty) {
         std::u16string_view shown;
     };
     constexpr Case kCases[] = {
-        {u"-45", u"-30"}, {u"45", u"30"}, {u"07", u"7"},   {u"123", u"12"}, {u"", u""},
-        {u"-", u"-"},     {u"0", u"0"},   {u"00", u"0"},   {u"-0", u"-0"},  {u"-30", u"-30"},
-        {u"30", u"30"},   {u"31", u"30"}, {u"-31", u"-30"}, {u"-7", u"-7"}, {u"0-5", u"-"},
+        {u"-45", u"-30"},  {u"45", u"30"}, {u"07", u"7"},    {u"123", u"12"}, {u"", u""},
+        {u"-", u"-"},      {u"0", u"0"},   {u"00", u"0"},    {u"-0", u"-0"},  {u"-30", u"-30"},
+        {u"30", u"30"},    {u"31", u"30"}, {u"-31", u"-30"}, {u"-7", u"-7"},  {u"0-5", u"-"},
         {u"-123", u"-12"}, {u"29", u"29"},
     };
     for (const Case& c : kCases) {

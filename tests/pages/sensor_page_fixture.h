@@ -54,8 +54,8 @@ struct SensorPage {
             QWidget& panel = *page.control(id);
             EXPECT_EQ(shown(panel), look.copy(panel.geometry())) << id << " " << separate;
         }
-        for (const int id : {kStep1XLabel, kStep2XLabel, kStep3XLabel, kStep1YLabel,
-                             kStep2YLabel, kStep3YLabel}) {
+        for (const int id :
+             {kStep1XLabel, kStep2XLabel, kStep3XLabel, kStep1YLabel, kStep2YLabel, kStep3YLabel}) {
             QWidget& label = *page.control(id);
             const bool xLabel = id == kStep1XLabel || id == kStep2XLabel || id == kStep3XLabel;
             EXPECT_EQ(label.isVisible(), separate || !xLabel) << id << " " << separate;

@@ -270,8 +270,8 @@ TEST(SensorPage, LiftOffTestAndSaveSendTheLimitedValue) {
         std::uint8_t sent;
     };
     constexpr Case kCases[] = {
-        {kTest, 1, 6},  {kTest, 12, 12}, {kTest, 32, 31},
-        {kSave, 1, 6},  {kSave, 12, 12}, {kSave, 32, 31},
+        {kTest, 1, 6}, {kTest, 12, 12}, {kTest, 32, 31},
+        {kSave, 1, 6}, {kSave, 12, 12}, {kSave, 32, 31},
     };
     for (const Case& c : kCases) {
         SensorPage p;

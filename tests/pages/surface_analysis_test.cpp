@@ -55,9 +55,7 @@ private:
 };
 
 Step expectMode(PopupMode mode) {
-    return [mode](CPopDlg& popup) {
-        EXPECT_EQ(popup.mode(), mode) << PopupLayout(mode).name;
-    };
+    return [mode](CPopDlg& popup) { EXPECT_EQ(popup.mode(), mode) << PopupLayout(mode).name; };
 }
 Step clickOn(int id) {
     return [id](CPopDlg& popup) { QTest::mouseClick(popup.control(id), Qt::LeftButton); };
@@ -100,7 +98,10 @@ TEST(SurfaceAnalysis, ShowsTheMeasuredLevelOnTheMeterAndItsPicture) {
         std::u16string_view picture;
     };
     constexpr Case kCases[] = {
-        {1, 0, u"0.bmp"}, {30, 5, u"50.bmp"}, {50, 9, u"90.bmp"}, {51, 10, u"100.bmp"},
+        {1, 0, u"0.bmp"},
+        {30, 5, u"50.bmp"},
+        {50, 9, u"90.bmp"},
+        {51, 10, u"100.bmp"},
     };
     for (const Case& c : kCases) {
         SensorPage p(surface(c.raw));
@@ -179,8 +180,7 @@ TEST(SurfaceAnalysis, LiftOffFindsTheMouseAgainAfterAnAnalysisMissedIt) {
     record.liftOffDistance = 20;
     p.page.LoadFromProfile(record);
     p.click(sensor_page::kTest);
-    EXPECT_EQ(p.host.shownMessages.shown,
-              std::vector<std::u16string>{u"VARNE QZ mouse not found"});
+    EXPECT_EQ(p.host.shownMessages.shown, std::vector<std::u16string>{u"VARNE QZ mouse not found"});
     EXPECT_EQ(p.host.mouse.normalFirmware()->liftOffOnTrial(), 20);
 }
 
@@ -202,8 +202,7 @@ TEST(SurfaceAnalysis, CountdownShowsTheSecondsAndCyclesTheFrames) {
     // Seconds 9 ... 1 with frames 2, 3, 1, 2, ...
     for (int seconds = 9; seconds >= 1; --seconds) {
         steps.push_back(tick());
-        steps.push_back(expectShows(QString::number(seconds).toStdU16String(),
-                                    (10 - seconds) % 3));
+        steps.push_back(expectShows(QString::number(seconds).toStdU16String(), (10 - seconds) % 3));
     }
     steps.push_back([&](CPopDlg&) { sleptBeforeLast = p.host.time.sleptMs(); });
     // The last tick shows 0, pauses half a second and opens the last step by itself.
@@ -213,8 +212,7 @@ TEST(SurfaceAnalysis, CountdownShowsTheSecondsAndCyclesTheFrames) {
         EXPECT_EQ(p.host.time.sleptMs() - sleptBeforeLast,
                   SurfaceAnalysisProgressDlg::kLastPauseMs);
         auto& measuring = dynamic_cast<SurfaceAnalysisProgressDlg&>(*popup.parentWidget());
-        EXPECT_EQ(dynamic_cast<CVexStatic*>(measuring.control(popup::kTime))->CurrentText(),
-                  u"0");
+        EXPECT_EQ(dynamic_cast<CVexStatic*>(measuring.control(popup::kTime))->CurrentText(), u"0");
         EXPECT_FALSE(measuring.counting());
     });
     steps.push_back(press(Qt::Key_Return));
