@@ -185,7 +185,7 @@ void CSensorDlg::showEvent(QShowEvent* event) {
     looksCut_ = true;
     const PictureSource& pictures = host_.skinPictures();
     for (SeparateLook& look : separateLooks_) {
-        const ControlLayout& control = *SensorLayout().find(look.statics->controlId());
+        const ControlLayout& control = *SensorLayout().find(look.control->controlId());
         look.separate = cutControl(SensorLayout(), control, kStateDown, pictures);
         look.together = cutControl(SensorLayout(), control, kStateNormal, pictures);
     }
@@ -216,9 +216,9 @@ void CSensorDlg::applyXYLayout() {
     const bool separate = separate_.checked();
     for (const SeparateLook& look : separateLooks_) {
         if (looksCut_) {
-            look.statics->SetBackgroundPicture(separate ? look.separate : look.together);
+            look.control->SetBackgroundPicture(separate ? look.separate : look.together);
         }
-        look.statics->setVisible(separate || !look.onlySeparate);
+        look.control->setVisible(separate || !look.onlySeparate);
     }
 }
 

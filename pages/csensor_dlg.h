@@ -46,7 +46,7 @@ protected:
 private:
     // A static whose look says whether X and Y are set separately.
     struct SeparateLook {
-        CVexStatic* statics;
+        CVexStatic* control;
         // Hidden while X and Y are set together.
         bool onlySeparate;
         QImage separate;

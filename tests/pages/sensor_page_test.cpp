@@ -102,15 +102,20 @@ TEST(SensorPage, DraggingYMovesXWhileTheyAreTogether) {
 TEST(SensorPage, ResolutionsSnapToFiftiesBetweenTheEnds) {
     SensorPage p;
     CVexSliderCtrl3D& x = p.slider(kXResolution);
+    p.page.LoadFromProfile(withSteps(true, {400, 1600, 5000}, {400, 1600, 5000}));
     dragThumb(x, 1, 0);
     EXPECT_EQ(x.value(1), 50);
     dragThumb(x, 3, x.width() - 1);
     EXPECT_EQ(x.value(3), 7000);
-    for (int where = 1; where < x.width() - 1; where += 37) {
+    // Inside the part of the track a thumb centre can reach.
+    for (int where = 8; where < x.width() - 8; where += 37) {
+        p.page.LoadFromProfile(withSteps(true, {50, 3500, 7000}, {50, 3500, 7000}));
         dragThumb(x, 2, where);
         EXPECT_EQ(x.value(2) % 50, 0) << where;
         EXPECT_GE(x.value(2), 50) << where;
         EXPECT_LE(x.value(2), 7000) << where;
+        // Where the pointer let go, give or take the snapping.
+        EXPECT_NEAR(xFor(x, x.value(2)), where, 4) << where;
     }
 }
 
