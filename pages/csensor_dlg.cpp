@@ -176,12 +176,7 @@ void CSensorDlg::pagesLoaded() {
     applyXYLayout();
 }
 
-void CSensorDlg::showEvent(QShowEvent* event) {
-    SkinnedPage::showEvent(event);
-    if (looksCut_) {
-        return;
-    }
-    // The page has just been placed: the pictures it switches itself are cut once, now.
+void CSensorDlg::placed() {
     looksCut_ = true;
     const PictureSource& pictures = host_.skinPictures();
     for (SeparateLook& look : separateLooks_) {
@@ -192,6 +187,7 @@ void CSensorDlg::showEvent(QShowEvent* event) {
     for (const SkinPictureFile& file : qualityPictures()) {
         qualityPicture_.AddPicture(pictures.picture(file.name));
     }
+    // Placing showed every control, the X labels too.
     applyXYLayout();
 }
 

@@ -41,7 +41,7 @@ public:
     void pagesLoaded() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void placed() override;
 
 private:
     // A static whose look says whether X and Y are set separately.
@@ -89,6 +89,7 @@ private:
     QTimer angleTimer_;
     QTimer labelTimer_;
     std::vector<SeparateLook> separateLooks_;
+    // The page has been placed and has its looks.
     bool looksCut_ = false;
 };
 
