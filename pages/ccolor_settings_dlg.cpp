@@ -1,16 +1,317 @@
 #include "pages/ccolor_settings_dlg.h"
 
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+
+#include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/skin_pictures.h"
 
 namespace varneqz {
 
+namespace {
+
+// lightMode: all four zones lit, or select mode with the zones it names.
+constexpr int kAllZonesLit = 15;
+constexpr int kNoZoneLit = 0;
+constexpr int kSelectMode = 0x10;
+constexpr int kWheelZoneBit = 0x01;
+constexpr int kLogoZoneBit = 0x08;
+// lightEffect: 1-4 the effect, plus this while the colours shift.
+constexpr int kColourShiftBit = 0x10;
+
+namespace ids = colour_page;
+
+// The preview's zones.
+constexpr int kWheelZoneIndex = 0;
+constexpr int kLogoZoneIndex = 1;
+
+// The edits hold at most three digits.
+constexpr int kEditDigits = 3;
+constexpr int kMaxComponent = 255;
+
+}  // namespace
+
 CColorSettingsDlg::CColorSettingsDlg(PageHost& host, QWidget* parent)
-    : SkinnedPage(host, ColourSettingsLayout(), parent) {}
+    : SkinnedPage(host, ColourSettingsLayout(), parent) {
+    listControls({
+        {ids::kAllZonesOn, &allOn_},
+        {ids::kAllZonesOff, &allOff_},
+        {ids::kChooseZones, &chooseZones_},
+        {ids::kWheelZone, &wheelZone_},
+        {ids::kDpiIndicator, &dpiIndicator_},
+        {ids::kDpiButtons, &dpiButtons_},
+        {ids::kLogoZone, &logoZone_},
+        {ids::kWheelColourPicker, &wheelPicker_},
+        {ids::kZoneButton2, &zoneButton2_},
+        {ids::kZoneButton3, &zoneButton3_},
+        {ids::kLogoColourPicker, &logoPicker_},
+        {ids::kEffectSolid, &solid_},
+        {ids::kEffectBlinking, &blinking_},
+        {ids::kEffectPulsating, &pulsating_},
+        {ids::kEffectBreathing, &breathing_},
+        {ids::kColourShift, &colourShift_},
+        {ids::kSolidColour, &solidColour_},
+        {ids::kRedValue, &red_},
+        {ids::kGreenValue, &green_},
+        {ids::kBlueValue, &blue_},
+        {ids::kPreview, &preview_},
+    });
+    for (int row = 0; row < kSwatchRows; ++row) {
+        for (int column = 0; column < kSwatchColumns; ++column) {
+            CVexButton& swatch = swatches_[static_cast<std::size_t>(row * kSwatchColumns + column)];
+            swatch.setParent(this);
+            swatch.setControlId(SwatchId(row, column));
+            listControls({{swatch.controlId(), &swatch}});
+        }
+    }
+    for (CVexEdit* edit : colourEdits_) {
+        // Typing and pasting bring in digits only.
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    pollTimer_.setInterval(kPollMs);
+    connect(&pollTimer_, &QTimer::timeout, this, &CColorSettingsDlg::pollColourEdits);
+    wireControls();
+}
 
-void CColorSettingsDlg::Initialise() {}
+void CColorSettingsDlg::wireControls() {
+    for (CVexButton* mode : {&allOn_, &allOff_, &chooseZones_}) {
+        connect(mode, &SkinButton::clicked, this, [this, mode] { chooseZoneMode(mode); });
+    }
+    connect(&wheelZone_, &SkinButton::clicked, this,
+            [this] { preview_.setZoneShown(kWheelZoneIndex, wheelZone_.checked()); });
+    connect(&logoZone_, &SkinButton::clicked, this,
+            [this] { preview_.setZoneShown(kLogoZoneIndex, logoZone_.checked()); });
+    connect(&wheelPicker_, &SkinControl::notify, this, [this](int, qintptr colour) {
+        setZoneAndSavedColour(kWheelZoneIndex, ArgbFromColourRef(static_cast<ColourRef>(colour)));
+    });
+    connect(&logoPicker_, &SkinControl::notify, this, [this](int, qintptr colour) {
+        setZoneAndSavedColour(kLogoZoneIndex, ArgbFromColourRef(static_cast<ColourRef>(colour)));
+    });
+    for (std::size_t i = 0; i < swatches_.size(); ++i) {
+        const SwatchColour& swatch = kSwatchColours[i / kSwatchColumns][i % kSwatchColumns];
+        const Argb colour = MakeArgb(0xFF, swatch.red, swatch.green, swatch.blue);
+        connect(&swatches_[i], &SkinButton::clicked, this, [this, colour] { applySwatch(colour); });
+    }
+    for (int effect = 0; effect < static_cast<int>(effects_.size()); ++effect) {
+        connect(effects_[static_cast<std::size_t>(effect)], &SkinButton::clicked, this,
+                [this, effect] { chooseEffect(effect); });
+    }
+    connect(&colourShift_, &SkinButton::clicked, this, &CColorSettingsDlg::startColourShift);
+    connect(&solidColour_, &SkinButton::clicked, this, &CColorSettingsDlg::chooseSolidColour);
+}
 
-void CColorSettingsDlg::LoadFromProfile(const ProfileRecord&) {}
+void CColorSettingsDlg::Initialise() {
+    allOn_.setSelected(true);
+    solid_.setSelected(true);
+    solidColour_.setSelected(true);
+    showZoneControls(false);
+    pollTimer_.start();
+}
 
-void CColorSettingsDlg::SaveToProfile(ProfileRecord&) {}
+void CColorSettingsDlg::showEvent(QShowEvent* event) {
+    ensurePlaced();
+    if (!zoneButtonsSkinned_) {
+        skinZoneButtons();
+    }
+    // Placing shows every control; the zone controls show in select mode only.
+    showZoneControls(zoneControlsShown_);
+    SkinnedPage::showEvent(event);
+}
+
+// The two buttons of the zones this page does not operate show the colour panel when
+// disabled; pressed, they keep their normal look.
+void CColorSettingsDlg::skinZoneButtons() {
+    zoneButtonsSkinned_ = true;
+    const WindowLayout& layout = ColourSettingsLayout();
+    const SkinPictureList& pictures = host_.skinPictures();
+    for (CVexButton* button : {&zoneButton2_, &zoneButton3_}) {
+        const ControlLayout& control = *layout.find(button->controlId());
+        const QImage normal = cutControl(layout, control, kStateNormal, pictures);
+        button->SetPictures(normal, cutControl(layout, control, kStateOver, pictures), normal,
+                            pictures.picture(kColourPanelFile));
+    }
+}
+
+void CColorSettingsDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        SaveToProfile(host_.currentProfile());
+    }
+    SkinnedPage::keyPressEvent(event);
+}
+
+void CColorSettingsDlg::chooseZoneMode(const CVexButton* chosen) {
+    for (CVexButton* mode : {&allOn_, &allOff_, &chooseZones_}) {
+        mode->setSelected(mode == chosen);
+    }
+    const bool select = chosen == &chooseZones_;
+    showZoneControls(select);
+    if (select) {
+        wheelZone_.setChecked(false);
+        logoZone_.setChecked(false);
+    }
+    const bool lit = chosen == &allOn_;
+    showZones(lit, lit);
+}
+
+void CColorSettingsDlg::showZoneControls(bool shown) {
+    zoneControlsShown_ = shown;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&wheelZone_, &logoZone_, &wheelPicker_, &logoPicker_}) {
+        control->setVisible(shown);
+    }
+}
+
+void CColorSettingsDlg::showZones(bool wheel, bool logo) {
+    preview_.setZoneShown(kWheelZoneIndex, wheel);
+    preview_.setZoneShown(kLogoZoneIndex, logo);
+}
+
+void CColorSettingsDlg::chooseEffect(int effect) {
+    for (std::size_t i = 0; i < effects_.size(); ++i) {
+        effects_[i]->setSelected(static_cast<int>(i) == effect);
+    }
+    preview_.SetEffect(effect);
+}
+
+void CColorSettingsDlg::startColourShift() {
+    selectColourShift(true);
+    preview_.stopColourShift();
+    for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
+        preview_.setSavedColour(zone, preview_.zoneColour(zone));
+    }
+    preview_.setColourShift(true);
+    preview_.startColourShift();
+}
+
+void CColorSettingsDlg::chooseSolidColour() {
+    selectColourShift(false);
+    preview_.stopColourShift();
+    for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
+        preview_.setZoneColour(zone, preview_.savedColour(zone));
+    }
+    preview_.setColourShift(false);
+}
+
+void CColorSettingsDlg::selectColourShift(bool on) {
+    colourShift_.setSelected(on);
+    solidColour_.setSelected(!on);
+    for (CVexButton& swatch : swatches_) {
+        swatch.setEnabled(!on);
+    }
+}
+
+void CColorSettingsDlg::applySwatch(Argb colour) {
+    for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
+        preview_.setZoneColour(zone, WithAlpha(colour, 0xFF));
+    }
+    red_.setText(QString::number(RedOf(colour)));
+    green_.setText(QString::number(GreenOf(colour)));
+    blue_.setText(QString::number(BlueOf(colour)));
+}
+
+void CColorSettingsDlg::setZoneAndSavedColour(int zone, Argb colour) {
+    preview_.setZoneColour(zone, colour);
+    preview_.setSavedColour(zone, colour);
+}
+
+void CColorSettingsDlg::pollColourEdits() {
+    if (std::none_of(colourEdits_.begin(), colourEdits_.end(),
+                     [](const CVexEdit* edit) { return edit->isEnabled(); })) {
+        return;
+    }
+    std::array<QString, 3> texts;
+    for (std::size_t i = 0; i < colourEdits_.size(); ++i) {
+        CVexEdit& edit = *colourEdits_[i];
+        QString text = edit.text();
+        if (text.size() > kEditDigits) {
+            text.truncate(kEditDigits);
+            edit.setText(text);
+            edit.setCursorPosition(kEditDigits);
+        }
+        if (text.toInt() > kMaxComponent) {
+            text = QString::number(kMaxComponent);
+            edit.setText(text);
+            edit.setCursorPosition(kEditDigits);
+        }
+        texts[i] = text;
+    }
+    if (texts == seenTexts_) {
+        return;
+    }
+    seenTexts_ = texts;
+    if (!allOn_.selected()) {
+        return;
+    }
+    // Text that is not a number reads as 0.
+    const Argb colour = MakeArgb(0xFF, texts[0].toInt(), texts[1].toInt(), texts[2].toInt());
+    for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
+        preview_.setZoneColour(zone, colour);
+    }
+}
+
+void CColorSettingsDlg::LoadFromProfile(const ProfileRecord& record) {
+    const int mode = record.lightMode;
+    allOn_.setSelected(mode == kAllZonesLit);
+    allOff_.setSelected(mode == kNoZoneLit);
+    if (mode == kAllZonesLit || mode == kNoZoneLit) {
+        showZones(mode == kAllZonesLit, mode == kAllZonesLit);
+    }
+    const bool select = (mode & kSelectMode) != 0;
+    showZoneControls(select);
+    chooseZones_.setSelected(select);
+    if (select) {
+        wheelZone_.setChecked((mode & kWheelZoneBit) != 0);
+        logoZone_.setChecked((mode & kLogoZoneBit) != 0);
+        showZones(wheelZone_.checked(), logoZone_.checked());
+    }
+
+    int effect = record.lightEffect;
+    if ((effect & kColourShiftBit) != 0) {
+        startColourShift();
+        effect &= ~kColourShiftBit;
+    } else {
+        chooseSolidColour();
+    }
+    // Effects 1-4 are the buttons' order; any other value chooses none and leaves the preview.
+    for (CVexButton* button : effects_) {
+        button->setSelected(false);
+    }
+    if (effect >= 1 && effect <= static_cast<int>(effects_.size())) {
+        chooseEffect(effect - 1);
+    }
+
+    applySwatch(ArgbFromColourRef(record.logoColour));
+    setZoneAndSavedColour(kWheelZoneIndex, ArgbFromColourRef(record.wheelColour));
+    setZoneAndSavedColour(kLogoZoneIndex, ArgbFromColourRef(record.logoColour));
+}
+
+void CColorSettingsDlg::SaveToProfile(ProfileRecord& record) {
+    if (allOn_.selected()) {
+        record.lightMode = kAllZonesLit;
+    } else if (chooseZones_.selected()) {
+        record.lightMode = kSelectMode | (wheelZone_.checked() ? kWheelZoneBit : 0) |
+                           (logoZone_.checked() ? kLogoZoneBit : 0);
+    } else {
+        record.lightMode = kNoZoneLit;
+    }
+
+    const auto chosen = std::find_if(effects_.begin(), effects_.end(),
+                                     [](const CVexButton* button) { return button->selected(); });
+    int effect = chosen == effects_.end() ? 0 : static_cast<int>(chosen - effects_.begin()) + 1;
+    if (colourShift_.selected()) {
+        effect |= kColourShiftBit;
+    }
+    record.lightEffect = effect;
+
+    // While the colours shift, the zones show passing colours; the chosen ones are saved.
+    const bool shifting = preview_.colourShift();
+    record.wheelColour = ColourRefFromArgb(shifting ? preview_.savedColour(kWheelZoneIndex)
+                                                    : preview_.zoneColour(kWheelZoneIndex));
+    record.logoColour = ColourRefFromArgb(shifting ? preview_.savedColour(kLogoZoneIndex)
+                                                   : preview_.zoneColour(kLogoZoneIndex));
+}
 
 }  // namespace varneqz

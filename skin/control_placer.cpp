@@ -5,6 +5,7 @@
 #include "skin/skin_button.h"
 #include "skin/skin_picture.h"
 #include "skin/skin_text.h"
+#include "skin/vex_cbn_color_button.h"
 #include "skin/vex_combo_button.h"
 #include "skin/vex_edit.h"
 #include "skin/vex_image_dialog.h"
@@ -32,6 +33,10 @@ public:
     }
     void operator()(CVexComboButton* button) const {
         button->SetPictures(cut(kStateNormal), cut(kStateOver), pressed());
+    }
+    void operator()(CVexCbnColorButton* picker) const {
+        (*this)(static_cast<SkinButton*>(picker));
+        picker->setPanelPicture(pictures_.picture(kColourPanelFile));
     }
     void operator()(CVexStatic* field) const { field->SetBackgroundPicture(cut(kStateNormal)); }
     void operator()(CVexEdit* edit) const { edit->setBackgroundPicture(cut(kStateNormal)); }

@@ -11,6 +11,7 @@
 
 namespace varneqz {
 
+class CVexCbnColorButton;
 class CVexComboButton;
 class CVexEdit;
 class CVexImageDialog;
@@ -35,6 +36,7 @@ class SkinButton;
 //   - CVexButton, CVexCheckBox: normal, over, down and disable; a down the mask lacks shows
 //     the normal cut, any other state it lacks is left without a picture;
 //   - CVexComboButton (and CRLMComboButton): normal, over and down, down as above;
+//   - CVexCbnColorButton: as a button, and its panel the whole colour panel picture;
 //   - CVexStatic: its background from normal, when the mask names normal;
 //   - CVexEdit (and CRLMNUMEdit): its background from normal;
 //   - CVexProgressCtrl: background from normal, fill from down, or from over when the mask
@@ -48,9 +50,9 @@ class SkinButton;
 // without a listed control is left alone. Looks that change later (a selected button, the
 // sensor page's "X and Y separate" statics) are the window's own business; it gets further
 // cuts from cutControl once, when it is set up.
-using SkinWidget = std::variant<SkinButton*, CVexComboButton*, CVexStatic*, CVexEdit*,
-                                CVexProgressCtrl*, CVexSliderCtrl*, CVexSliderCtrl3D*, CVexListBox*,
-                                CVexMacroCtrl*, CVexMouseStatic*>;
+using SkinWidget = std::variant<SkinButton*, CVexComboButton*, CVexCbnColorButton*, CVexStatic*,
+                                CVexEdit*, CVexProgressCtrl*, CVexSliderCtrl*, CVexSliderCtrl3D*,
+                                CVexListBox*, CVexMacroCtrl*, CVexMouseStatic*>;
 
 struct PlacedWidget {
     int id = 0;

@@ -1,0 +1,65 @@
+#include "skin/color_panel.h"
+
+#include <QCursor>
+#include <QPainter>
+
+namespace varneqz {
+
+CColorPanel::CColorPanel(QWidget* picker, int panelId)
+    : SkinControl(picker, panelId), picker_(picker) {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    leaveTimer_.setInterval(kLeaveCheckMs);
+    connect(&leaveTimer_, &QTimer::timeout, this, &CColorPanel::leaveCheckTick);
+}
+
+void CColorPanel::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void CColorPanel::showAt(QPoint topLeft) {
+    resize(picture_.size());
+    move(topLeft);
+    show();
+    raise();
+    leaveTimer_.start();
+}
+
+void CColorPanel::hidePanel() {
+    leaveTimer_.stop();
+    hide();
+}
+
+void CColorPanel::leaveCheckTick() {
+    const QPoint pointer = QCursor::pos();
+    const QRect pickerArea(picker_->mapToGlobal(QPoint(0, 0)), picker_->size());
+    if (geometry().contains(pointer) || pickerArea.contains(pointer)) {
+        return;
+    }
+    hidePanel();
+}
+
+void CColorPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!picture_.isNull()) {
+        painter.drawImage(rect(), picture_);
+    }
+}
+
+void CColorPanel::mouseReleaseEvent(QMouseEvent* event) {
+    SkinControl::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const CColorButton* cell = ColourCellAt(cells_, {at.x(), at.y()});
+    if (cell == nullptr) {
+        return;
+    }
+    notifyParent(static_cast<qintptr>(cell->colour));
+    hidePanel();
+}
+
+}  // namespace varneqz

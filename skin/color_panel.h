@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <array>
+#include <span>
+
+#include "skin/color_button.h"
+#include "skin/skin_control.h"
+
+namespace varneqz {
+
+// A colour picker's pop-up: the colour panel picture with its twenty colour cells, in a
+// frameless window that never takes the activation. A left-button release in a cell sends
+// (panel id, the cell's colour) and hides the panel; a release in a gap between cells does
+// nothing. While it shows, a timer hides it once the pointer is neither on it nor on its
+// picker.
+class CColorPanel : public SkinControl {
+    Q_OBJECT
+
+public:
+    static constexpr int kLeaveCheckMs = 2000;
+
+    // Created hidden; `picker` holds the panel and counts as inside it.
+    CColorPanel(QWidget* picker, int panelId);
+
+    void setPicture(const QImage& picture);
+    // Shows the panel, sized to its picture, with its top-left corner at a point of the
+    // screen, and starts the timer.
+    void showAt(QPoint topLeft);
+    // Stops the timer and hides.
+    void hidePanel();
+    bool leaveTimerActive() const { return leaveTimer_.isActive(); }
+    std::span<const CColorButton> cells() const { return cells_; }
+
+    // One tick of the timer: hides the panel unless the pointer is on it or on its picker.
+    void leaveCheckTick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QWidget* picker_;
+    QImage picture_;
+    const std::array<CColorButton, kColourPanelCellCount> cells_ = ColourPanelCells();
+    QTimer leaveTimer_;
+};
+
+}  // namespace varneqz
