@@ -1,0 +1,421 @@
+// The colour settings page against the built skin: its three radio groups, the zones on the
+// preview, the polled colour edits, the pickers, and Load and Save.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "pages/ccolor_settings_dlg.h"
+#include "skin/color_panel.h"
+#include "skin/layouts/control_ids.h"
+#include "skin/layouts/skin_pictures.h"
+#include "skin/layouts/window_layouts.h"
+#include "tests/pages/fake_page_host.h"
+
+namespace varneqz::test {
+namespace {
+
+namespace ids = colour_page;
+
+constexpr int kModeIds[] = {ids::kAllZonesOn, ids::kAllZonesOff, ids::kChooseZones};
+constexpr int kEffectIds[] = {ids::kEffectSolid, ids::kEffectBlinking, ids::kEffectPulsating,
+                              ids::kEffectBreathing};
+constexpr int kZoneControlIds[] = {ids::kWheelZone, ids::kLogoZone, ids::kWheelColourPicker,
+                                   ids::kLogoColourPicker};
+
+ProfileRecord Lighting(int mode, int effect, Colour wheel = 0x00123456, Colour logo = 0x00654321) {
+    ProfileRecord record = CreateDefaultProfile();
+    record.lightMode = mode;
+    record.lightEffect = effect;
+    record.wheelColour = wheel;
+    record.logoColour = logo;
+    return record;
+}
+
+class ColourPageTest : public testing::Test {
+protected:
+    ColourPageTest() : page(host, nullptr) {
+        page.Initialise();
+        page.show();
+    }
+
+    CVexButton& button(int id) { return *static_cast<CVexButton*>(page.control(id)); }
+    CVexCheckBox& box(int id) { return *static_cast<CVexCheckBox*>(page.control(id)); }
+    CVexEdit& edit(int id) { return *static_cast<CVexEdit*>(page.control(id)); }
+    CVexCbnColorButton& picker(int id) {
+        return *static_cast<CVexCbnColorButton*>(page.control(id));
+    }
+    void click(int id) { QTest::mouseClick(page.control(id), Qt::LeftButton); }
+
+    // The ids of a group that show selected.
+    std::vector<int> selected(std::span<const int> ids) {
+        std::vector<int> chosen;
+        for (int id : ids) {
+            if (button(id).selected()) {
+                chosen.push_back(id);
+            }
+        }
+        return chosen;
+    }
+    std::vector<bool> zoneControlsVisible() {
+        std::vector<bool> visible;
+        for (int id : kZoneControlIds) {
+            visible.push_back(page.control(id)->isVisible());
+        }
+        return visible;
+    }
+    // What the preview shows in a zone where the mouse picture lets the light through: the
+    // zone's colour on black, or black.
+    QColor zonePixel(int zone) {
+        const QImage& mouse = FakePageHost::pictures().picture(kMousePictureFile);
+        const Rect& r = page.preview().zoneRect(zone);
+        for (int y = r.y; y < r.bottom(); ++y) {
+            for (int x = r.x; x < r.right(); ++x) {
+                if (qAlpha(mouse.pixel(x, y)) == 0) {
+                    return page.preview().grab().toImage().pixelColor(x, y);
+                }
+            }
+        }
+        ADD_FAILURE() << "zone " << zone << " is covered by the mouse picture";
+        return {};
+    }
+    std::vector<QString> editTexts() {
+        return {edit(ids::kRedValue).text(), edit(ids::kGreenValue).text(),
+                edit(ids::kBlueValue).text()};
+    }
+    ProfileRecord saved() {
+        ProfileRecord record = Lighting(-1, -1, 0xFFFFFFFF, 0xFFFFFFFF);
+        record.zone3Colour = record.zone4Colour = 0x00ABCDEF;
+        page.SaveToProfile(record);
+        return record;
+    }
+    // Opens the picker's panel and releases in the cell at a panel point.
+    void pick(int pickerId, QPoint cell) {
+        click(pickerId);
+        CColorPanel& panel = *picker(pickerId).panel();
+        ASSERT_TRUE(panel.isVisible());
+        QTest::mouseRelease(&panel, Qt::LeftButton, {}, cell);
+    }
+
+    FakePageHost host;
+    CColorSettingsDlg page;
+};
+
+TEST_F(ColourPageTest, StartsOnAllZonesSolidAndFixedColoursWithTheZoneControlsHidden) {
+    EXPECT_EQ(selected(kModeIds), std::vector<int>{ids::kAllZonesOn});
+    EXPECT_EQ(selected(kEffectIds), std::vector<int>{ids::kEffectSolid});
+    EXPECT_TRUE(button(ids::kSolidColour).selected());
+    EXPECT_FALSE(button(ids::kColourShift).selected());
+    EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, false));
+    EXPECT_TRUE(page.pollingActive());
+    // Both zones shown, in a transparent colour until a profile comes.
+    EXPECT_TRUE(page.preview().zoneShown(0) && page.preview().zoneShown(1));
+    EXPECT_EQ(zonePixel(0), QColor(Qt::black));
+    const ControlLayout& swatch = *ColourSettingsLayout().find(ids::kSwatch45);
+    EXPECT_EQ(page.control(ids::kSwatch45)->geometry(),
+              QRect(swatch.rect.x, swatch.rect.y, swatch.rect.width, swatch.rect.height));
+}
+
+TEST_F(ColourPageTest, ZoneButtonsChooseTheModeTheControlsAndTheLitZones) {
+    page.LoadFromProfile(Lighting(15, 1, 0x000000FF, 0x00FF0000));
+    struct Case {
+        int id;
+        bool controlsShown;
+        QColor wheel;
+        QColor logo;
+    };
+    const Case cases[] = {
+        {ids::kAllZonesOff, false, Qt::black, Qt::black},
+        {ids::kChooseZones, true, Qt::black, Qt::black},
+        {ids::kAllZonesOn, false, QColor(255, 0, 0), QColor(0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        box(ids::kWheelZone).setChecked(true);
+        click(c.id);
+        EXPECT_EQ(selected(kModeIds), std::vector<int>{c.id}) << c.id;
+        EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, c.controlsShown)) << c.id;
+        EXPECT_EQ(zonePixel(0), c.wheel) << c.id;
+        EXPECT_EQ(zonePixel(1), c.logo) << c.id;
+    }
+    // Select unchecks both boxes; each box then lights its own zone.
+    click(ids::kChooseZones);
+    EXPECT_FALSE(box(ids::kWheelZone).checked());
+    click(ids::kLogoZone);
+    EXPECT_EQ(zonePixel(0), QColor(Qt::black));
+    EXPECT_EQ(zonePixel(1), QColor(0, 0, 255));
+    EXPECT_EQ(saved().lightMode, 0x18);
+    click(ids::kWheelZone);
+    EXPECT_EQ(zonePixel(0), QColor(255, 0, 0));
+    click(ids::kLogoZone);
+    EXPECT_EQ(zonePixel(1), QColor(Qt::black));
+    EXPECT_EQ(saved().lightMode, 0x11);
+}
+
+TEST_F(ColourPageTest, SelectWithNeitherBoxSavesTheBareModeAndLoadsItBackDark) {
+    click(ids::kChooseZones);
+    EXPECT_EQ(saved().lightMode, 0x10);
+    page.LoadFromProfile(Lighting(15, 1));
+    page.LoadFromProfile(Lighting(0x10, 1));
+    EXPECT_EQ(selected(kModeIds), std::vector<int>{ids::kChooseZones});
+    EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, true));
+    EXPECT_FALSE(box(ids::kWheelZone).checked());
+    EXPECT_FALSE(box(ids::kLogoZone).checked());
+    EXPECT_EQ(zonePixel(0), QColor(Qt::black));
+    EXPECT_EQ(zonePixel(1), QColor(Qt::black));
+}
+
+TEST_F(ColourPageTest, LoadingAllZonesHidesTheBoxesAsTheyAreAndSavesAllZones) {
+    click(ids::kChooseZones);
+    click(ids::kWheelZone);
+    click(ids::kLogoZone);
+    page.LoadFromProfile(Lighting(15, 1));
+    EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, false));
+    EXPECT_TRUE(box(ids::kWheelZone).checked());
+    EXPECT_TRUE(box(ids::kLogoZone).checked());
+    EXPECT_EQ(saved().lightMode, 15);
+}
+
+TEST_F(ColourPageTest, SavingALoadedRecordGivesItBackForEveryModeAndEffect) {
+    for (int mode : {15, 0, 0x10, 0x11, 0x18, 0x19}) {
+        for (int effect : {0, 1, 2, 3, 4, 0x10, 0x11, 0x12, 0x13, 0x14}) {
+            const ProfileRecord record = Lighting(mode, effect, 0x00112233, 0x00445566);
+            page.LoadFromProfile(record);
+            const ProfileRecord back = saved();
+            EXPECT_EQ(back.lightMode, mode) << mode << " " << effect;
+            EXPECT_EQ(back.lightEffect, effect) << mode << " " << effect;
+            EXPECT_EQ(back.wheelColour, 0x00112233u) << mode << " " << effect;
+            EXPECT_EQ(back.logoColour, 0x00445566u) << mode << " " << effect;
+            EXPECT_EQ(back.zone3Colour, 0x00ABCDEFu);
+            EXPECT_EQ(back.zone4Colour, 0x00ABCDEFu);
+        }
+    }
+}
+
+TEST_F(ColourPageTest, ValuesThePageHasNoButtonForSaveAsNone) {
+    struct Case {
+        int mode;
+        int effect;
+        int savedMode;
+        int savedEffect;
+    };
+    const Case cases[] = {{3, 5, 0, 0}, {0x08, 0x15, 0, 0x10}, {0x20, 0x20, 0, 0}};
+    for (const Case& c : cases) {
+        page.LoadFromProfile(Lighting(c.mode, c.effect));
+        EXPECT_TRUE(selected(kModeIds).empty()) << c.mode;
+        EXPECT_TRUE(selected(kEffectIds).empty()) << c.effect;
+        const ProfileRecord back = saved();
+        EXPECT_EQ(back.lightMode, c.savedMode) << c.mode;
+        EXPECT_EQ(back.lightEffect, c.savedEffect) << c.effect;
+    }
+}
+
+TEST_F(ColourPageTest, AnUnknownEffectLeavesThePreviewPlayingTheLastOne) {
+    page.LoadFromProfile(Lighting(15, 3));
+    page.LoadFromProfile(Lighting(15, 5));
+    EXPECT_TRUE(selected(kEffectIds).empty());
+    EXPECT_EQ(page.preview().effect(), varneqz::kEffectPulsating);
+    EXPECT_TRUE(page.preview().effectTimerActive());
+}
+
+TEST_F(ColourPageTest, EffectButtonsPlayTheirEffectOnThePreview) {
+    struct Case {
+        int id;
+        int effect;
+        int intervalMs;  // 0: no timer
+    };
+    const Case cases[] = {{ids::kEffectBlinking, varneqz::kEffectBlinking, 1000},
+                          {ids::kEffectBreathing, varneqz::kEffectBreathing, 100},
+                          {ids::kEffectPulsating, varneqz::kEffectPulsating, 100},
+                          {ids::kEffectSolid, varneqz::kEffectSolid, 0}};
+    for (const Case& c : cases) {
+        page.preview().SetZoneAlpha(40);
+        click(c.id);
+        EXPECT_EQ(selected(kEffectIds), std::vector<int>{c.id});
+        EXPECT_EQ(page.preview().effect(), c.effect);
+        EXPECT_EQ(page.preview().effectTimerActive(), c.intervalMs != 0) << c.id;
+        if (c.intervalMs != 0) {
+            EXPECT_EQ(page.preview().effectTimerInterval(), c.intervalMs) << c.id;
+        } else {
+            EXPECT_EQ(AlphaOf(page.preview().zoneColour(0)), 255);
+        }
+    }
+}
+
+// The effect's low part counts the buttons from 1 (Solid) while the preview counts its
+// effects from 0: 0x12 is Blinking with the shift, 0x13 Pulsating with it.
+TEST_F(ColourPageTest, LoadingAShiftingEffectPlaysItWithTheColourShift) {
+    struct Case {
+        int effect;
+        int button;
+        int previewEffect;
+    };
+    const Case cases[] = {{0x12, ids::kEffectBlinking, varneqz::kEffectBlinking},
+                          {0x13, ids::kEffectPulsating, varneqz::kEffectPulsating}};
+    for (const Case& c : cases) {
+        page.LoadFromProfile(Lighting(15, 0x02));
+        EXPECT_FALSE(page.preview().colourShiftTimerActive());
+        EXPECT_TRUE(page.control(ids::kSwatch11)->isEnabled());
+        page.LoadFromProfile(Lighting(15, c.effect));
+        EXPECT_EQ(selected(kEffectIds), std::vector<int>{c.button}) << c.effect;
+        EXPECT_EQ(page.preview().effect(), c.previewEffect) << c.effect;
+        EXPECT_TRUE(button(ids::kColourShift).selected()) << c.effect;
+        EXPECT_FALSE(button(ids::kSolidColour).selected()) << c.effect;
+        EXPECT_TRUE(page.preview().colourShiftTimerActive()) << c.effect;
+        EXPECT_FALSE(page.control(ids::kSwatch11)->isEnabled()) << c.effect;
+    }
+}
+
+TEST_F(ColourPageTest, ColourShiftKeepsTheChosenColoursForSaveAndSolidColourBringsThemBack) {
+    page.LoadFromProfile(Lighting(0x19, 1, 0x000000FF, 0x00FF0000));
+    click(ids::kColourShift);
+    EXPECT_TRUE(button(ids::kColourShift).selected());
+    EXPECT_FALSE(button(ids::kSolidColour).selected());
+    EXPECT_TRUE(page.preview().colourShiftTimerActive());
+    for (int id : {ids::kSwatch11, ids::kSwatch33, ids::kSwatch45}) {
+        EXPECT_FALSE(page.control(id)->isEnabled()) << id;
+    }
+    for (int i = 0; i < 5; ++i) {
+        page.preview().colourShiftTick();
+    }
+    EXPECT_NE(page.preview().zoneColour(1), 0xFF0000FFu);
+    // The pickers still choose: zone and kept colour at once.
+    pick(ids::kWheelColourPicker, {45, 45});  // 20, 100, 255
+    EXPECT_EQ(page.preview().zoneColour(0), 0xFF1464FFu);
+    EXPECT_EQ(page.preview().savedColour(0), 0xFF1464FFu);
+    const ProfileRecord during = saved();
+    EXPECT_EQ(during.lightEffect, 0x11);
+    EXPECT_EQ(during.wheelColour, 0x00FF6414u);
+    EXPECT_EQ(during.logoColour, 0x00FF0000u);
+
+    click(ids::kSolidColour);
+    EXPECT_FALSE(page.preview().colourShiftTimerActive());
+    EXPECT_TRUE(page.control(ids::kSwatch11)->isEnabled());
+    EXPECT_EQ(zonePixel(0), QColor(20, 100, 255));
+    EXPECT_EQ(zonePixel(1), QColor(0, 0, 255));
+    EXPECT_EQ(saved().lightEffect, 1);
+}
+
+TEST_F(ColourPageTest, EachPickerSetsItsOwnZone) {
+    page.LoadFromProfile(Lighting(0x19, 1, 0x000000FF, 0x00FF0000));
+    pick(ids::kLogoColourPicker, {1, 1});  // 255, 0, 0
+    EXPECT_EQ(page.preview().zoneColour(1), 0xFFFF0000u);
+    EXPECT_EQ(page.preview().savedColour(1), 0xFFFF0000u);
+    EXPECT_EQ(page.preview().zoneColour(0), 0xFFFF0000u);  // the wheel was red already
+    pick(ids::kWheelColourPicker, {100, 80});              // 255, 10, 10
+    EXPECT_EQ(page.preview().zoneColour(0), 0xFFFF0A0Au);
+    EXPECT_EQ(page.preview().zoneColour(1), 0xFFFF0000u);
+    EXPECT_EQ(saved().wheelColour, 0x000A0AFFu);
+}
+
+TEST_F(ColourPageTest, ASwatchColoursBothZonesAndFillsTheEditsButKeepsTheSavedColours) {
+    for (int mode : {15, 0x19}) {
+        page.LoadFromProfile(Lighting(mode, 1, 0x000000FF, 0x00FF0000));
+        click(ids::kSwatch32);  // 60, 100, 255
+        EXPECT_EQ(zonePixel(0), QColor(60, 100, 255)) << mode;
+        EXPECT_EQ(zonePixel(1), QColor(60, 100, 255)) << mode;
+        EXPECT_EQ(editTexts(), (std::vector<QString>{"60", "100", "255"})) << mode;
+        EXPECT_EQ(page.preview().savedColour(0), 0xFFFF0000u) << mode;
+    }
+}
+
+TEST_F(ColourPageTest, AfterLoadTheEditsShowTheLogoColour) {
+    page.LoadFromProfile(Lighting(0, 1, 0x000000FF, 0x00FF8040));
+    EXPECT_EQ(editTexts(), (std::vector<QString>{"64", "128", "255"}));
+}
+
+TEST_F(ColourPageTest, OnAllZonesTheNextTickColoursBothZonesWithTheLogoColour) {
+    page.LoadFromProfile(Lighting(15, 1, 0x000000FF, 0x00FF8040));
+    EXPECT_EQ(zonePixel(0), QColor(255, 0, 0));
+    page.pollColourEdits();
+    EXPECT_EQ(zonePixel(0), QColor(64, 128, 255));
+    EXPECT_EQ(zonePixel(1), QColor(64, 128, 255));
+    EXPECT_EQ(saved().wheelColour, 0x00FF8040u);
+}
+
+TEST_F(ColourPageTest, EachTickKeepsTheEditsToNumbersUpTo255) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"300", "255"}, {"1234", "123"}, {"2567", "255"}, {"256", "255"},
+                          {"255", "255"}, {"007", "007"},  {"", ""}};
+    for (const Case& c : cases) {
+        CVexEdit& red = edit(ids::kRedValue);
+        red.clear();
+        QTest::keyClicks(&red, QString::fromLatin1(c.typed));
+        page.pollColourEdits();
+        EXPECT_EQ(red.text(), QString::fromLatin1(c.shown)) << c.typed;
+        if (std::strlen(c.typed) > 3) {
+            EXPECT_EQ(red.cursorPosition(), 3) << c.typed;
+        }
+    }
+}
+
+TEST_F(ColourPageTest, TheEditsTakeDigitsOnlyWhetherTypedOrPasted) {
+    CVexEdit& green = edit(ids::kGreenValue);
+    green.clear();
+    QTest::keyClicks(&green, QStringLiteral("4a-2 "));
+    EXPECT_EQ(green.text(), QStringLiteral("42"));
+    QApplication::clipboard()->setText(QStringLiteral("1e3"));
+    green.paste();
+    EXPECT_EQ(green.text(), QStringLiteral("42"));
+}
+
+TEST_F(ColourPageTest, TypedValuesColourTheZonesOnlyOnAllZones) {
+    for (int mode : {15, 0, 0x19}) {
+        page.LoadFromProfile(Lighting(mode, 1, 0x000000FF, 0x000000FF));
+        page.pollColourEdits();
+        for (int id : {ids::kRedValue, ids::kGreenValue, ids::kBlueValue}) {
+            edit(id).clear();
+        }
+        QTest::keyClicks(&edit(ids::kRedValue), QStringLiteral("10"));
+        QTest::keyClicks(&edit(ids::kGreenValue), QStringLiteral("20"));
+        QTest::keyClicks(&edit(ids::kBlueValue), QStringLiteral("30"));
+        page.pollColourEdits();
+        const Argb expected = mode == 15 ? 0xFF0A141E : 0xFFFF0000;
+        EXPECT_EQ(page.preview().zoneColour(0), expected) << mode;
+        EXPECT_EQ(page.preview().zoneColour(1), expected) << mode;
+    }
+}
+
+TEST_F(ColourPageTest, EnterInAnEditOrOnThePageStoresThePageAtOnce) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(&edit(ids::kBlueValue)), static_cast<QWidget*>(&page)}) {
+        host.profile = Lighting(15, 1);
+        click(ids::kAllZonesOff);
+        click(ids::kEffectBreathing);
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(host.profile.lightMode, 0);
+        EXPECT_EQ(host.profile.lightEffect, 4);
+        click(ids::kAllZonesOn);
+    }
+}
+
+TEST_F(ColourPageTest, AnOpenPanelHidesWithThePageAndWithTheWindow) {
+    QWidget window;
+    page.setParent(&window);
+    window.show();
+    page.show();
+    for (const bool hideWindow : {false, true}) {
+        click(ids::kChooseZones);
+        click(ids::kWheelColourPicker);
+        CColorPanel& panel = *picker(ids::kWheelColourPicker).panel();
+        ASSERT_TRUE(panel.isVisible());
+        if (hideWindow) {
+            window.hide();
+        } else {
+            page.hide();
+        }
+        EXPECT_FALSE(panel.isVisible()) << hideWindow;
+        window.show();
+        page.show();
+    }
+    page.setParent(nullptr);
+}
+
+}  // namespace
+}  // namespace varneqz::test
