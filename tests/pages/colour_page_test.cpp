@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QTest>
 #include <cstring>
 #include <span>
@@ -398,6 +399,8 @@ TEST_F(ColourPageTest, EnterInAnEditOrOnThePageStoresThePageAtOnce) {
 TEST_F(ColourPageTest, AnOpenPanelHidesWithThePageAndWithTheWindow) {
     QWidget window;
     page.setParent(&window);
+    // The fixture owns the page: the window must not delete it, whatever ends the test.
+    const auto giveBack = qScopeGuard([this] { page.setParent(nullptr); });
     window.show();
     page.show();
     for (const bool hideWindow : {false, true}) {
@@ -414,7 +417,6 @@ TEST_F(ColourPageTest, AnOpenPanelHidesWithThePageAndWithTheWindow) {
         window.show();
         page.show();
     }
-    page.setParent(nullptr);
 }
 
 }  // namespace
