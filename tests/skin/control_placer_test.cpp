@@ -8,8 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "skin/color_panel.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/vex_button.h"
+#include "skin/vex_cbn_color_button.h"
 #include "skin/vex_check_box.h"
 #include "skin/vex_combo_button.h"
 #include "skin/vex_edit.h"
@@ -49,6 +51,7 @@ const QColor kThumbColour(1, 2, 3);
 const QColor kDisabledThumbColour(4, 5, 6);
 const QColor kStepColours[] = {QColor(7, 8, 9), QColor(10, 11, 12), QColor(13, 14, 15)};
 const QColor kMouseColour(16, 17, 18);
+const QColor kPanelColour(19, 20, 21);
 
 constexpr Size kWindowSize{240, 200};
 
@@ -69,6 +72,7 @@ public:
         add(kScrollOverFile, Pattern(kScrollPictureSize, kOverTag));
         add(kScrollDownFile, Pattern(kScrollPictureSize, kDownTag));
         add(kMousePictureFile, Flat(20, 20, kMouseColour));
+        add(kColourPanelFile, Flat(30, 25, kPanelColour));
     }
 
     const QImage& picture(std::u16string_view file) const override {
@@ -109,6 +113,7 @@ constexpr ControlLayout kControls[] = {
     {13, u"list", ListBox, {10, 100, 100, 60}, kCutsNormal},
     {14, u"events", MacroList, {120, 100, 100, 60}, kCutsNormal},
     {15, u"mouse", MouseStatic, {210, 10, 20, 20}, 0},
+    {16, u"picker", ColourButton, {170, 10, 17, 16}, kCutsButton},
     // No widget is listed for it.
     {99, u"unlisted", Button, {200, 170, 30, 20}, kCutsButton},
 };
@@ -156,12 +161,26 @@ protected:
     CVexListBox list{&window, 13};
     CVexMacroCtrl events{&window, 14};
     CVexMouseStatic mouse{&window};
+    CVexCbnColorButton picker{&window, 16};
     CVexButton unplaced{&window, kUnplacedId};
-    const PlacedWidget widgets[16] = {
-        {1, &allStates}, {2, &normalAndOver}, {3, &box},    {4, &dropDown},
-        {5, &label},     {6, &pictureWell},   {7, &field},  {8, &hoverFill},
-        {9, &downFill},  {10, &slider},       {11, &steps}, {12, &elsewhere},
-        {13, &list},     {14, &events},       {15, &mouse}, {kUnplacedId, &unplaced},
+    const PlacedWidget widgets[17] = {
+        {1, &allStates},
+        {2, &normalAndOver},
+        {3, &box},
+        {4, &dropDown},
+        {5, &label},
+        {6, &pictureWell},
+        {7, &field},
+        {8, &hoverFill},
+        {9, &downFill},
+        {10, &slider},
+        {11, &steps},
+        {12, &elsewhere},
+        {13, &list},
+        {14, &events},
+        {15, &mouse},
+        {16, &picker},
+        {kUnplacedId, &unplaced},
     };
 };
 
@@ -185,10 +204,19 @@ TEST_F(ControlPlacerTest, AListedWidgetTheLayoutDoesNotNameIsHidden) {
 
 TEST_F(ControlPlacerTest, ALayoutEntryWithoutAWidgetAddsNothing) {
     const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    EXPECT_EQ(children.size(), 16);
+    EXPECT_EQ(children.size(), 17);
     for (const QWidget* child : children) {
         EXPECT_NE(child->geometry(), QRect(200, 170, 30, 20));
     }
+}
+
+TEST_F(ControlPlacerTest, AColourPickerGetsItsPanelWithTheWholePanelPicture) {
+    ASSERT_NE(picker.panel(), nullptr);
+    window.show();
+    Click(picker, {3, 3});
+    ASSERT_TRUE(picker.panel()->isVisible());
+    EXPECT_EQ(picker.panel()->size(), QSize(30, 25));
+    EXPECT_EQ(Probe(*picker.panel(), {29, 24}), kPanelColour);
 }
 
 enum class Situation { kAway, kHover, kPressed, kSelected, kDisabled, kFull };
@@ -311,6 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Situation::kDisabled,
                     {30, 3},
                     Cut(kNormalTag, {120, 10})},
+        DrawingCase{"picker over", 16, Situation::kHover, {3, 4}, Cut(kOverTag, {170, 10})},
+        DrawingCase{"picker down", 16, Situation::kPressed, {3, 4}, Cut(kDownTag, {170, 10})},
+        DrawingCase{
+            "picker has no disable", 16, Situation::kDisabled, {3, 4}, Cut(kNormalTag, {170, 10})},
         DrawingCase{"static background", 5, Situation::kAway, {1, 1}, Cut(kNormalTag, {10, 40})},
         DrawingCase{"static cutting nothing", 6, Situation::kAway, {1, 1}, Window()},
         DrawingCase{"edit background", 7, Situation::kAway, {30, 12}, Cut(kNormalTag, {90, 40})},
