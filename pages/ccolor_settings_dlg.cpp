@@ -99,8 +99,8 @@ void CColorSettingsDlg::wireControls() {
         connect(effects_[static_cast<std::size_t>(effect)], &SkinButton::clicked, this,
                 [this, effect] { chooseEffect(effect); });
     }
-    connect(&colourShift_, &SkinButton::clicked, this, &CColorSettingsDlg::startColourShift);
-    connect(&solidColour_, &SkinButton::clicked, this, &CColorSettingsDlg::chooseSolidColour);
+    connect(&colourShift_, &SkinButton::clicked, this, [this] { chooseColourShift(true); });
+    connect(&solidColour_, &SkinButton::clicked, this, [this] { chooseColourShift(false); });
 }
 
 void CColorSettingsDlg::Initialise() {
@@ -176,30 +176,25 @@ void CColorSettingsDlg::chooseEffect(int effect) {
     preview_.SetEffect(effect);
 }
 
-void CColorSettingsDlg::startColourShift() {
-    selectColourShift(true);
-    preview_.stopColourShift();
-    for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
-        preview_.setSavedColour(zone, preview_.zoneColour(zone));
-    }
-    preview_.setColourShift(true);
-    preview_.startColourShift();
-}
-
-void CColorSettingsDlg::chooseSolidColour() {
-    selectColourShift(false);
-    preview_.stopColourShift();
-    for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
-        preview_.setZoneColour(zone, preview_.savedColour(zone));
-    }
-    preview_.setColourShift(false);
-}
-
-void CColorSettingsDlg::selectColourShift(bool on) {
+// While the colours shift the zones show passing colours; the saved colours keep the chosen
+// ones, and a return to solid colour shows them again.
+void CColorSettingsDlg::chooseColourShift(bool on) {
     colourShift_.setSelected(on);
     solidColour_.setSelected(!on);
     for (CVexButton& swatch : swatches_) {
         swatch.setEnabled(!on);
+    }
+    preview_.stopColourShift();
+    for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
+        if (on) {
+            preview_.setSavedColour(zone, preview_.zoneColour(zone));
+        } else {
+            preview_.setZoneColour(zone, preview_.savedColour(zone));
+        }
+    }
+    preview_.setColourShift(on);
+    if (on) {
+        preview_.startColourShift();
     }
 }
 
@@ -268,13 +263,9 @@ void CColorSettingsDlg::LoadFromProfile(const ProfileRecord& record) {
         showZones(wheelZone_.checked(), logoZone_.checked());
     }
 
-    int effect = record.lightEffect;
-    if ((effect & kColourShiftBit) != 0) {
-        startColourShift();
-        effect &= ~kColourShiftBit;
-    } else {
-        chooseSolidColour();
-    }
+    const bool shift = (record.lightEffect & kColourShiftBit) != 0;
+    chooseColourShift(shift);
+    const int effect = record.lightEffect & ~kColourShiftBit;
     // Effects 1-4 are the buttons' order; any other value chooses none and leaves the preview.
     for (CVexButton* button : effects_) {
         button->setSelected(false);

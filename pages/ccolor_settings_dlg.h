@@ -51,9 +51,7 @@ private:
     void showZoneControls(bool shown);
     void showZones(bool wheel, bool logo);
     void chooseEffect(int effect);
-    void startColourShift();
-    void chooseSolidColour();
-    void selectColourShift(bool on);
+    void chooseColourShift(bool on);
     void applySwatch(Argb colour);
     void setZoneAndSavedColour(int zone, Argb colour);
 
