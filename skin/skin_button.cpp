@@ -44,6 +44,15 @@ void SkinButton::finishClick(const QMouseEvent* release) {
     }
 }
 
+bool SkinButton::endLeftRelease(const QMouseEvent* release) {
+    if (release->button() != Qt::LeftButton || !receivesPointer(release, tracking_)) {
+        return false;
+    }
+    finishClick(release);
+    setPressedState(false, kButtonNormal);
+    return true;
+}
+
 void SkinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ButtonLook current = look();

@@ -42,6 +42,9 @@ protected:
     void setPressedState(bool pressed, int state);
     // Sends clicked() when the release finishes a click on the control.
     void finishClick(const QMouseEvent* release);
+    // A left-button release that reaches the control finishes the click and shows the normal
+    // look; false for any other release.
+    bool endLeftRelease(const QMouseEvent* release);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -54,11 +54,7 @@ void CVexButton::entered() {
 
 void CVexButton::mouseReleaseEvent(QMouseEvent* event) {
     SkinButton::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !receivesPointer(event, tracking())) {
-        return;
-    }
-    finishClick(event);
-    setPressedState(false, kButtonNormal);
+    endLeftRelease(event);
 }
 
 }  // namespace varneqz

@@ -19,12 +19,9 @@ void CVexCbnColorButton::setPanelPicture(const QImage& picture) {
 
 void CVexCbnColorButton::mouseReleaseEvent(QMouseEvent* event) {
     SkinButton::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !receivesPointer(event, tracking())) {
-        return;
+    if (endLeftRelease(event)) {
+        togglePanel();
     }
-    finishClick(event);
-    setPressedState(false, kButtonNormal);
-    togglePanel();
 }
 
 void CVexCbnColorButton::togglePanel() {

@@ -124,11 +124,9 @@ void CVexComboButton::showMenu() {
 
 void CVexComboButton::mouseReleaseEvent(QMouseEvent* event) {
     SkinButton::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !receivesPointer(event, tracking())) {
+    if (!endLeftRelease(event)) {
         return;
     }
-    finishClick(event);
-    setPressedState(false, kButtonNormal);
     if (menu_ != nullptr && !justClosed_) {
         justClosed_ = true;
         menuWatch_.start();
