@@ -111,20 +111,11 @@ void CColorSettingsDlg::Initialise() {
     pollTimer_.start();
 }
 
-void CColorSettingsDlg::showEvent(QShowEvent* event) {
-    ensurePlaced();
-    if (!zoneButtonsSkinned_) {
-        skinZoneButtons();
-    }
-    // Placing shows every control; the zone controls show in select mode only.
+// Placing shows every control; the zone controls show in select mode only. The two buttons of
+// the zones this page does not operate show the colour panel when disabled; pressed, they
+// keep their normal look.
+void CColorSettingsDlg::placed() {
     showZoneControls(zoneControlsShown_);
-    SkinnedPage::showEvent(event);
-}
-
-// The two buttons of the zones this page does not operate show the colour panel when
-// disabled; pressed, they keep their normal look.
-void CColorSettingsDlg::skinZoneButtons() {
-    zoneButtonsSkinned_ = true;
     const WindowLayout& layout = ColourSettingsLayout();
     const SkinPictureList& pictures = host_.skinPictures();
     for (CVexButton* button : {&zoneButton2_, &zoneButton3_}) {

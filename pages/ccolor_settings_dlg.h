@@ -39,14 +39,13 @@ public:
     CVexMouseStatic& preview() { return preview_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void placed() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr int kSwatchCount = kSwatchRows * kSwatchColumns;
 
     void wireControls();
-    void skinZoneButtons();
     void chooseZoneMode(const CVexButton* chosen);
     void showZoneControls(bool shown);
     void showZones(bool wheel, bool logo);
@@ -82,7 +81,6 @@ private:
     // The four effect buttons in the order of their effects.
     const std::array<CVexButton*, 4> effects_{&solid_, &blinking_, &pulsating_, &breathing_};
     bool zoneControlsShown_ = false;
-    bool zoneButtonsSkinned_ = false;
     // The edits' texts at the last tick that saw a change.
     std::array<QString, 3> seenTexts_;
     QTimer pollTimer_;
