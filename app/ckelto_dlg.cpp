@@ -6,7 +6,6 @@
 
 #include "app/apply_input_block.h"
 #include "app/desktop_services.h"
-#include "macro/macro_file.h"
 #include "pages/ccolor_settings_dlg.h"
 #include "pages/cmacro_settings_dlg.h"
 #include "pages/cmouse_settings_dlg.h"
@@ -14,6 +13,7 @@
 #include "pages/crename_dlg.h"
 #include "pages/csensor_dlg.h"
 #include "pages/csupport_dlg.h"
+#include "pages/software_version.h"
 #include "profile/folders.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
@@ -25,7 +25,6 @@ namespace varneqz {
 
 namespace {
 
-constexpr char16_t kSoftwareVersion[] = u"1.22";
 constexpr int kVersionFontHeight = 13;
 constexpr char16_t kProfileFilter[] = u"Kelto Mouse Profile(*.profile)";
 
@@ -36,7 +35,9 @@ CKELTODlg::CKELTODlg(const MainWindowSetup& setup, QWidget* parent)
       pictures_(setup.pictures),
       clock_(setup.clock),
       link_(setup.backend, setup.clock),
-      session_(link_, setup.hostSettings, macros_),
+      pages_{
+          {nullptr, nullptr, nullptr, std::make_unique<CMacroSettingsDlg>(*this, this), nullptr}},
+      session_(link_, setup.hostSettings, macroPage().library()),
       messages_(setup.messages),
       fileDialogs_(setup.fileDialogs),
       links_(setup.links) {
@@ -52,7 +53,6 @@ CKELTODlg::CKELTODlg(const MainWindowSetup& setup, QWidget* parent)
         ownLinks_ = std::make_unique<DesktopLinkLauncher>();
         links_ = ownLinks_.get();
     }
-    macros_.setFolder(MacroFolder());
     setWindowTitle(QStringLiteral("VARNE QZ Software"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     using namespace main_window;
@@ -94,8 +94,7 @@ void CKELTODlg::initialise() {
     fillProfileMenus();
     fillLanguageSelector();
     version_.SetTextFont(ProgramFont(kVersionFontHeight));
-    version_.SetText(kSoftwareVersion);
-    macros_.LoadMacroLibrary();
+    version_.SetText(kSoftwareVersionText);
     createPages();
     session_.loadPages();
 }
@@ -131,18 +130,19 @@ void CKELTODlg::createPages() {
     auto mouse = std::make_unique<CMouseSettingsDlg>(*this, this);
     auto sensor = std::make_unique<CSensorDlg>(*this, this);
     auto colour = std::make_unique<CColorSettingsDlg>(*this, this);
-    auto macros = std::make_unique<CMacroSettingsDlg>(*this, this);
     auto support = std::make_unique<CSupportDlg>(*this, this);
     // The macro page loads the library before the mouse page builds its macro menus.
     sensor->Initialise();
     colour->Initialise();
-    macros->Initialise();
+    macroPage().Initialise();
     support->Initialise();
     mouse->Initialise();
     SettingsPage* const settingsPages[] = {mouse.get(), sensor.get(), colour.get()};
     session_.setPages(settingsPages);
-    pages_ = {std::move(mouse), std::move(sensor), std::move(colour), std::move(macros),
-              std::move(support)};
+    pages_[static_cast<std::size_t>(PageId::kMouse)] = std::move(mouse);
+    pages_[static_cast<std::size_t>(PageId::kSensor)] = std::move(sensor);
+    pages_[static_cast<std::size_t>(PageId::kColour)] = std::move(colour);
+    pages_[static_cast<std::size_t>(PageId::kSupport)] = std::move(support);
     for (const std::unique_ptr<SkinnedPage>& page : pages_) {
         page->setGeometry(kPageRect.x, kPageRect.y, kPageRect.width, kPageRect.height);
         page->hide();
@@ -365,12 +365,12 @@ void CKELTODlg::showMessages(const std::vector<std::u16string>& messages) {
     }
 }
 
+CMacroSettingsDlg& CKELTODlg::macroPage() const {
+    return static_cast<CMacroSettingsDlg&>(*pages_[static_cast<std::size_t>(PageId::kMacros)]);
+}
+
 std::vector<MacroMenuRow> CKELTODlg::macroRows() {
-    std::vector<MacroMenuRow> rows;
-    for (const std::unique_ptr<CMacro>& macro : macros_.macros()) {
-        rows.push_back({macro->id, macro->name});
-    }
-    return rows;
+    return macroPage().macroRows();
 }
 
 void CKELTODlg::storeAndReloadMousePage() {

@@ -10,7 +10,7 @@
 #include "base/clock.h"
 #include "device/device_link.h"
 #include "device/hid_backend.h"
-#include "macro/macro_library.h"
+#include "pages/cmacro_settings_dlg.h"
 #include "pages/page_host.h"
 #include "pages/skinned_page.h"
 #include "session/configuration_session.h"
@@ -84,7 +84,7 @@ public:
     DeviceLink& deviceLink() override { return link_; }
     Clock& clock() override { return clock_; }
     ProfileRecord& currentProfile() override { return session_.current(); }
-    MacroLibrary& macroLibrary() override { return macros_; }
+    MacroLibrary& macroLibrary() override { return macroPage().library(); }
     std::vector<MacroMenuRow> macroRows() override;
     void storeAndReloadMousePage() override;
     void renameProfile(std::size_t index, const std::u16string& name) override;
@@ -129,11 +129,14 @@ private:
     void putAway();
     void finishApply();
     void showMessages(const std::vector<std::u16string>& messages);
+    CMacroSettingsDlg& macroPage() const;
 
     const SkinPictureList& pictures_;
     Clock& clock_;
     DeviceLink link_;
-    MacroLibrary macros_;
+    // The macro page is made with the window: its event list owns the macro library that
+    // the session saves. The other pages come in initialise().
+    std::array<std::unique_ptr<SkinnedPage>, 5> pages_;
     ConfigurationSession session_;
     std::unique_ptr<MessagePresenter> ownMessages_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
@@ -153,7 +156,6 @@ private:
     CVexStatic version_;
     // Every control above with its id.
     std::vector<PlacedWidget> controls_;
-    std::array<std::unique_ptr<SkinnedPage>, 5> pages_;
 
     // The Apply under way: its report, the worker that talks to the mouse, what follows it.
     ApplyReport applying_;

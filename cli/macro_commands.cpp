@@ -13,18 +13,6 @@ namespace varneqz::cli {
 
 namespace {
 
-const char* skipReasonText(SkipReason reason) {
-    switch (reason) {
-        case SkipReason::kNoFileName:
-            return "names no file";
-        case SkipReason::kUnreadable:
-            return "missing or unreadable";
-        case SkipReason::kTruncated:
-            return "truncated";
-    }
-    return "";
-}
-
 int showMacro(const QStringList& arguments) {
     if (arguments.size() != 1) {
         return UsageError("macro show FILE.macro");
@@ -90,7 +78,7 @@ int listMacros(const QStringList& arguments) {
     for (const SkippedEntry& skipped : loaded.skipped) {
         json.beginObject();
         json.key("entry").value(skipped.entry);
-        json.key("reason").value(skipReasonText(skipped.reason));
+        json.key("reason").value(SkipReasonText(skipped.reason));
         json.endObject();
     }
     json.endArray();

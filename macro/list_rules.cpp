@@ -1,7 +1,6 @@
 #include "macro/list_rules.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace varneqz {
 
@@ -55,12 +54,13 @@ std::int32_t RowsPerPage(std::int32_t clientHeight) {
     return clientHeight / kRowHeight;
 }
 
-std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t minimum) {
+std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t minimum,
+                            std::uint32_t maximum) {
     std::uint32_t largest = minimum - 1;
     for (const std::int32_t id : ids) {
         largest = std::max(largest, static_cast<std::uint32_t>(id));
     }
-    if (largest != std::numeric_limits<std::uint32_t>::max()) {
+    if (largest < maximum) {
         return static_cast<std::int32_t>(largest + 1);
     }
     std::vector<std::uint32_t> used;
@@ -80,7 +80,7 @@ std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t 
 }
 
 std::int32_t NewRowId(const std::vector<std::int32_t>& rowIds) {
-    return NextIdentifier(rowIds, kFirstMacroId);
+    return NextIdentifier(rowIds, kFirstMacroId, kLastMacroId);
 }
 
 std::u16string MakeUniqueName(std::u16string candidate, const std::vector<std::u16string>& names) {

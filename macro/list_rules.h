@@ -23,12 +23,17 @@ Rect UnscrolledRowRect(std::size_t index, std::int32_t listWidth);
 std::int32_t RowsPerPage(std::int32_t clientHeight);
 
 // 1 + the largest of `ids` compared unsigned, taking the largest from `minimum` - 1 upward so
-// that the result is at least `minimum`. Should the largest be 0xFFFFFFFF, where 1 + it would
-// wrap to 0, the lowest identifier from `minimum` up that is not in use is taken instead.
-std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t minimum);
+// that the result is at least `minimum`. Should the largest be `maximum` or above, where 1 +
+// it would leave the range (or wrap to 0), the lowest identifier from `minimum` up that is
+// not in use is taken instead.
+std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t minimum,
+                            std::uint32_t maximum = 0xFFFFFFFF);
 
-// The identifier of a new macro list row: 16 or more.
+// The identifiers a button can refer to: a profile keeps a button's macro identifier in a
+// signed 16-bit field.
 inline constexpr std::uint32_t kFirstMacroId = 16;
+inline constexpr std::uint32_t kLastMacroId = 32767;
+// The identifier of a new macro list row, from kFirstMacroId to kLastMacroId.
 std::int32_t NewRowId(const std::vector<std::int32_t>& rowIds);
 
 // `candidate` made different (exactly, with case) from every name in `names`: on a clash, a

@@ -11,6 +11,10 @@ namespace {
 // A MacroFolder shorter than this is taken as not set.
 constexpr std::size_t kShortestFolder = 4;
 
+std::int32_t playableDelay(std::int32_t milliseconds) {
+    return std::clamp(milliseconds, 0, kLongestDelay);
+}
+
 }  // namespace
 
 MacroLibrary::MacroLibrary(MacroListOwner* owner, FileOperations* files)
@@ -33,6 +37,7 @@ LoadedMacros MacroLibrary::LoadMacroLibrary() {
         Repaint();
     }
     LoadedMacros loaded = ReadMacroFolder(folder_, *files_);
+    loadedDamaged_ = loadedDamaged_ || loaded.damaged();
     for (CMacro& macro : loaded.macros) {
         macros_.push_back(std::make_unique<CMacro>(std::move(macro)));
     }
@@ -49,7 +54,7 @@ bool MacroLibrary::SaveMacroLibrary() {
         macros.push_back(macro.get());
     }
     bool renamed = false;
-    const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed);
+    const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed, loadedDamaged_);
     if (renamed) {
         Repaint();
     }
@@ -130,7 +135,7 @@ void MacroLibrary::InsertEvent(std::uint8_t kind, std::int16_t code, std::uint8_
     event.kind = kind;
     event.code = code;
     event.flag = flag;
-    event.delay = delay;
+    event.delay = playableDelay(delay);
     std::size_t at = events.size();
     if (afterSelection) {
         const std::optional<std::size_t> selected = firstSelected();
@@ -193,7 +198,7 @@ void MacroLibrary::SelectPreviousEvent() {
 
 void MacroLibrary::SetSelectedDelay(std::int32_t milliseconds) {
     if (const std::optional<std::size_t> selected = firstSelected()) {
-        current_->events[*selected].delay = milliseconds;
+        current_->events[*selected].delay = playableDelay(milliseconds);
         Repaint();
     }
 }

@@ -63,8 +63,10 @@ public:
     LoadedMacros LoadMacroLibrary();
     // Writes the whole library into the folder (see WriteMacroFolder): the old library stays
     // complete until the new one is. A macro whose file name clashes with an earlier one is
-    // renamed with "1" appended. Does nothing and returns false when the folder is shorter
-    // than 4 characters. True when the new library is in place.
+    // renamed with "1" appended. After a load that left something out, the folder's .macro
+    // files that the library does not name stay, for the rest of the run, so that what did
+    // not load can still be rescued. Does nothing and returns false when the folder is
+    // shorter than 4 characters. True when the new library is in place.
     bool SaveMacroLibrary();
 
     // Makes the first macro with this identifier current, first creating an empty one with
@@ -88,7 +90,8 @@ public:
     void DeleteSelectedEvent();
     // The event before the selected one becomes selected; none when the first was.
     void SelectPreviousEvent();
-    // The first selected event's delay becomes `milliseconds`.
+    // The first selected event's delay becomes `milliseconds`. Here and in InsertEvent a
+    // delay is limited to 0 ... kLongestDelay.
     void SetSelectedDelay(std::int32_t milliseconds);
     // Removes every event ("Start Record" replaces the macro's events).
     void ClearEvents();
@@ -129,6 +132,7 @@ private:
     std::vector<std::unique_ptr<CMacro>> macros_;
     CMacro* current_ = nullptr;
     bool insertAfterSelection_ = false;
+    bool loadedDamaged_ = false;
 };
 
 }  // namespace varneqz

@@ -29,6 +29,10 @@ enum MouseCode : std::int16_t {
 inline constexpr std::uint8_t kFlagPress = 0;
 inline constexpr std::uint8_t kFlagRelease = 1;
 
+// The mouse plays a delay from three bytes: a longer one is kept as this one, the longest it
+// can wait (about 4 hours 40 minutes).
+inline constexpr std::int32_t kLongestDelay = 0xFFFFFF;
+
 // One event of a library macro, with its row in the event list.
 struct CEventItem {
     // In the list's client coordinates.

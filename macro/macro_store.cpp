@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "macro/list_rules.h"
 #include "macro/macro_file.h"
 #include "profile/text.h"
 
@@ -61,12 +62,16 @@ struct PlannedFile {
 
 class LibraryWriter {
 public:
-    LibraryWriter(const std::filesystem::path& folder, FileOperations& files)
-        : folder_(folder), files_(files), oldNames_(listedFileNames(folder, files)) {}
+    LibraryWriter(const std::filesystem::path& folder, FileOperations& files, bool keepUnlisted)
+        : folder_(folder),
+          files_(files),
+          oldNames_(listedFileNames(folder, files)),
+          keepUnlisted_(keepUnlisted) {}
 
     bool writeMacro(CMacro& macro, bool& renamed) {
         std::string stem = macroFileStem(macro.name);
-        while (taken(stem + std::string(kMacroFileExtension))) {
+        while (taken(stem + std::string(kMacroFileExtension)) ||
+               keptUnlisted(stem + std::string(kMacroFileExtension))) {
             macro.name += u'1';
             stem += '1';
             renamed = true;
@@ -129,6 +134,14 @@ private:
     }
 
     void removeUnlisted() {
+        if (keepUnlisted_) {
+            for (const PlannedFile& file : planned_) {
+                if (!file.passing.empty()) {
+                    files_.removeFile(folder_ / file.passing);
+                }
+            }
+            return;
+        }
         const std::optional<std::vector<std::string>> names = files_.listFolder(folder_);
         if (!names) {
             return;
@@ -145,6 +158,12 @@ private:
     bool taken(const std::string& name) { return namesOneOf(name, used_); }
 
     bool ownedByOldLibrary(const std::string& name) { return namesOneOf(name, oldNames_); }
+
+    // A file that the old list does not name but that stays, so no macro may take its name.
+    bool keptUnlisted(const std::string& name) {
+        const std::filesystem::path file = folder_ / name;
+        return keepUnlisted_ && files_.sameFile(file, file) && !ownedByOldLibrary(name);
+    }
 
     // Whether `name` is one of `names`, exactly or as another spelling of the same file on a
     // file system that ignores case.
@@ -194,6 +213,7 @@ private:
     const std::filesystem::path& folder_;
     FileOperations& files_;
     const std::vector<std::string> oldNames_;
+    const bool keepUnlisted_;
     // File names this save has given out so far, final and passing.
     std::vector<std::string> used_;
     std::vector<std::string> finalNames_;
@@ -201,7 +221,56 @@ private:
     std::vector<PlannedFile> planned_;
 };
 
+// Identifiers a button can refer to stay; one out of range, or that an earlier macro has,
+// is replaced by a new one, as the macro list would give it.
+void giveUsableIds(std::vector<CMacro>& macros) {
+    std::vector<std::int32_t> kept;
+    std::vector<CMacro*> renumbered;
+    for (CMacro& macro : macros) {
+        const bool usable = macro.id >= static_cast<std::int32_t>(kFirstMacroId) &&
+                            macro.id <= static_cast<std::int32_t>(kLastMacroId) &&
+                            std::find(kept.begin(), kept.end(), macro.id) == kept.end();
+        if (usable) {
+            kept.push_back(macro.id);
+        } else {
+            renumbered.push_back(&macro);
+        }
+    }
+    for (CMacro* macro : renumbered) {
+        macro->id = NewRowId(kept);
+        kept.push_back(macro->id);
+    }
+}
+
 }  // namespace
+
+const char* SkipReasonText(SkipReason reason) {
+    switch (reason) {
+        case SkipReason::kNoFileName:
+            return "names no file";
+        case SkipReason::kUnreadable:
+            return "missing or unreadable";
+        case SkipReason::kTruncated:
+            return "truncated";
+    }
+    return "";
+}
+
+std::string LoadProblemsText(const LoadedMacros& loaded, const std::filesystem::path& folder) {
+    std::string text;
+    const std::string list = (folder / kMacroListFileName).string();
+    if (loaded.listCorrupt) {
+        text += list + ": damaged, no macro loaded\n";
+    }
+    for (const SkippedEntry& skipped : loaded.skipped) {
+        text += list + ": macro \"" + Utf8FromUtf16(skipped.entry) + "\" not loaded (" +
+                SkipReasonText(skipped.reason) + ")\n";
+    }
+    if (!text.empty()) {
+        text += "The folder's other .macro files are kept until the program ends.\n";
+    }
+    return text;
+}
 
 LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations& files) {
     LoadedMacros loaded;
@@ -228,16 +297,17 @@ LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations
             loaded.macros.push_back(std::move(macro));
         }
     }
+    giveUsableIds(loaded.macros);
     return loaded;
 }
 
 bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMacro*>& macros,
-                      FileOperations& files, bool& renamed) {
+                      FileOperations& files, bool& renamed, bool keepUnlisted) {
     renamed = false;
     if (!files.createFolder(folder)) {
         return false;
     }
-    LibraryWriter writer(folder, files);
+    LibraryWriter writer(folder, files, keepUnlisted);
     for (CMacro* macro : macros) {
         if (!writer.writeMacro(*macro, renamed)) {
             return false;

@@ -22,16 +22,27 @@ struct SkippedEntry {
     SkipReason reason = SkipReason::kUnreadable;
 };
 
+// The reason in words ("missing or unreadable").
+const char* SkipReasonText(SkipReason reason);
+
 struct LoadedMacros {
     std::vector<CMacro> macros;
     // Entries of macroList.dat whose macro could not be loaded; they are left out.
     std::vector<SkippedEntry> skipped;
     // macroList.dat ends before its list does: nothing was loaded.
     bool listCorrupt = false;
+
+    // Whether some of what the folder holds did not load.
+    bool damaged() const { return listCorrupt || !skipped.empty(); }
 };
 
+// What did not load, a line each, for the user; empty when everything loaded.
+std::string LoadProblemsText(const LoadedMacros& loaded, const std::filesystem::path& folder);
+
 // The library in `folder`. Each entry of macroList.dat is looked up by its file name inside
-// `folder` only. No macroList.dat gives an empty library.
+// `folder` only. No macroList.dat gives an empty library. A macro whose identifier is not
+// one a button can refer to (16 to 32767), or that an earlier macro already has, gets a new
+// one: a button that referred to it then finds no macro and falls back.
 LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations& files);
 
 // Writes the library into `folder`. A macro whose file name is already taken by an earlier
@@ -42,8 +53,10 @@ LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations
 // the old library keep their content until the new macroList.dat is in place (a changed
 // macro whose file the old library lists is first written under a passing name), and only
 // then are the .macro files the new list does not name removed. Other files stay untouched.
-// True once the new macroList.dat is in place.
+// With `keepUnlisted` (the library was loaded from a damaged folder) the .macro files the
+// new list does not name are kept, except those this save made itself. True once the new
+// macroList.dat is in place.
 bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMacro*>& macros,
-                      FileOperations& files, bool& renamed);
+                      FileOperations& files, bool& renamed, bool keepUnlisted = false);
 
 }  // namespace varneqz

@@ -1,12 +1,194 @@
 #include "pages/cmacro_settings_dlg.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <iostream>
+
+#include "macro/macro_file.h"
+#include "pages/cpop_dlg.h"
+#include "platform/key_capture_hook.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/notify_codes.h"
 
 namespace varneqz {
 
-CMacroSettingsDlg::CMacroSettingsDlg(PageHost& host, QWidget* parent)
-    : SkinnedPage(host, MacroSettingsLayout(), parent) {}
+namespace {
 
-void CMacroSettingsDlg::Initialise() {}
+bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// What the system would hand on as a system key (Alt held, or Alt itself) is never
+// swallowed, so the window's Alt combinations keep working during a recording.
+bool isAltCombination(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Alt || key.modifiers().testFlag(Qt::AltModifier);
+}
+
+}  // namespace
+
+CMacroSettingsDlg::CMacroSettingsDlg(PageHost& host, QWidget* parent)
+    : SkinnedPage(host, MacroSettingsLayout(), parent), recorder_(events_.library(), host.clock()) {
+    using namespace macro_page;
+    listControls({{kMacroList, &macroList_},
+                  {kEventList, &events_},
+                  {kNewMacro, &newMacro_},
+                  {kDeleteMacro, &deleteMacro_},
+                  {kRecordDelay, &recordDelay_},
+                  {kRecordHold, &recordHold_},
+                  {kStartRecord, &startRecord_},
+                  {kStopRecord, &stopRecord_}});
+    stopRecord_.hide();
+    connect(&macroList_, &SkinControl::notify, this, &CMacroSettingsDlg::macroListNotified);
+    connect(&events_, &SkinControl::notify, this, &CMacroSettingsDlg::eventListNotified);
+    connect(&newMacro_, &SkinButton::clicked, this, &CMacroSettingsDlg::newMacro);
+    connect(&deleteMacro_, &SkinButton::clicked, this, &CMacroSettingsDlg::deleteMacro);
+    // A click has toggled the box already.
+    connect(&recordDelay_, &SkinButton::clicked, this,
+            [this] { setBoxes(recordDelay_.checked(), false); });
+    connect(&recordHold_, &SkinButton::clicked, this,
+            [this] { setBoxes(false, recordHold_.checked()); });
+    connect(&startRecord_, &SkinButton::clicked, this, [this] { StartRecording(true); });
+    connect(&stopRecord_, &SkinButton::clicked, this, &CMacroSettingsDlg::StopRecording);
+    // Keys reach the focused control first; the application sees them before any control.
+    qApp->installEventFilter(this);
+}
+
+CMacroSettingsDlg::~CMacroSettingsDlg() {
+    KeyCaptureHook::instance().remove(this);
+}
+
+void CMacroSettingsDlg::Initialise() {
+    ensurePlaced();
+    stopRecord_.setVisible(recording());
+    MacroLibrary& macros = library();
+    macros.setFolder(MacroFolder());
+    events_.BuildEventMenu();
+    const LoadedMacros loaded = macros.LoadMacroLibrary();
+    if (const std::string problems = LoadProblemsText(loaded, macros.folder()); !problems.empty()) {
+        std::cerr << problems;
+    }
+    // Each row selects itself as it comes, so the last macro ends current. Selecting a
+    // loaded macro adds none, so the library's list stays as it is meanwhile.
+    for (const std::unique_ptr<CMacro>& macro : macros.macros()) {
+        macroList_.AddRow(macro->name, macro->id);
+    }
+}
+
+std::vector<MacroMenuRow> CMacroSettingsDlg::macroRows() const {
+    std::vector<MacroMenuRow> rows;
+    for (const CBoxItem& row : macroList_.Rows()) {
+        rows.push_back({row.id, row.name});
+    }
+    return rows;
+}
+
+void CMacroSettingsDlg::macroListNotified(int code, qintptr value) {
+    const auto id = static_cast<std::int32_t>(value);
+    if (code == NOTIFY_SELECT) {
+        const CBoxItem* row = macroList_.SelectedRow();
+        if (row == nullptr) {
+            return;
+        }
+        library().SelectMacro(id, row->name);
+        if (library().IsHoldMacro()) {
+            setBoxes(false, true);
+        } else {
+            setBoxes(recordDelay_.checked(), false);
+        }
+    } else if (code == NOTIFY_DELETED) {
+        library().RemoveMacro(id);
+        library().Repaint();
+    }
+}
+
+void CMacroSettingsDlg::eventListNotified(int code, qintptr value) {
+    if (code == NOTIFY_START_RECORDING) {
+        StartRecording(false);
+    } else if (code == MENU_VISIBILITY_CODE) {
+        host_.relayMenuVisibility(value);
+    }
+}
+
+void CMacroSettingsDlg::newMacro() {
+    if (recording()) {
+        return;
+    }
+    macroList_.BeginNewName();
+    setBoxes(recordDelay_.checked(), false);
+}
+
+void CMacroSettingsDlg::deleteMacro() {
+    if (recording()) {
+        return;
+    }
+    CPopDlg confirm(PopupMode::DeleteMacro, host_.skinPictures(), this);
+    if (confirm.exec() != CPopDlg::kConfirmed) {
+        return;
+    }
+    macroList_.DeleteSelectedRow();
+    host_.storeAndReloadMousePage();
+}
+
+void CMacroSettingsDlg::setBoxes(bool recordDelay, bool recordHold) {
+    recordDelay_.setChecked(recordDelay);
+    recordHold_.setChecked(recordHold);
+    recorder_.setRecordDelay(recordDelay);
+    recorder_.setRecordHold(recordHold);
+}
+
+void CMacroSettingsDlg::StartRecording(bool replaceEvents) {
+    startRecord_.hide();
+    stopRecord_.show();
+    macroList_.FinishNewName();
+    recorder_.StartRecording();
+    if (replaceEvents) {
+        library().ClearEvents();
+        recordDelay_.setEnabled(false);
+        recordHold_.setEnabled(false);
+    }
+    events_.setRecording(true);
+    // Without the hook no key arrives; the page still records until "Stop Record".
+    if (!KeyCaptureHook::instance().install(this)) {
+        host_.messages().showMessage(u"start hook failed!");
+    }
+}
+
+void CMacroSettingsDlg::StopRecording() {
+    startRecord_.show();
+    stopRecord_.hide();
+    recordDelay_.setEnabled(true);
+    recordHold_.setEnabled(true);
+    recorder_.StopRecording();
+    events_.setRecording(false);
+    KeyCaptureHook::instance().remove(this);
+}
+
+bool CMacroSettingsDlg::event(QEvent* event) {
+    if (event->type() == KeyHookEvent::hookType()) {
+        const auto* key = static_cast<const KeyHookEvent*>(event);
+        recorder_.OnHookEvent(key->virtualKey(), key->releaseFlag());
+        return true;
+    }
+    return SkinnedPage::event(event);
+}
+
+bool CMacroSettingsDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && (widget == this || isAncestorOf(widget))) {
+            return pageKey(*static_cast<const QKeyEvent*>(event));
+        }
+    }
+    return SkinnedPage::eventFilter(watched, event);
+}
+
+bool CMacroSettingsDlg::pageKey(const QKeyEvent& key) {
+    if (isEnter(key)) {
+        macroList_.FinishNewName();
+        events_.FinishDelay();
+    }
+    // The hook has handed the key to the recorder already; typing must not work the page.
+    return recording() && !isAltCombination(key);
+}
 
 }  // namespace varneqz

@@ -1,13 +1,63 @@
 #include "pages/csupport_dlg.h"
 
+#include "device/device_commands.h"
+#include "device/device_link.h"
+#include "pages/software_version.h"
+#include "pages/support_links.h"
+#include "profile/text.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/skin_font.h"
 
 namespace varneqz {
 
-CSupportDlg::CSupportDlg(PageHost& host, QWidget* parent)
-    : SkinnedPage(host, SupportLayout(), parent) {}
+namespace {
 
-void CSupportDlg::Initialise() {}
+constexpr int kVersionFontHeight = 13;
+constexpr char16_t kNoMouse[] = u"-.--";
+
+}  // namespace
+
+std::u16string FirmwareLabelText(DeviceLink& link) {
+    if (!link.discoverIfAbsent()) {
+        return kNoMouse;
+    }
+    std::uint16_t version = 0;
+    const bool answered = get_firmware_version(link, version) == DeviceStatus::kSuccess;
+    return Utf16FromUtf8(FormatFirmwareVersion(answered ? version : 0));
+}
+
+CSupportDlg::CSupportDlg(PageHost& host, QWidget* parent)
+    : SkinnedPage(host, SupportLayout(), parent) {
+    using namespace support_page;
+    listControls({{kFaq, &faq_},
+                  {kOnlineSupport, &onlineSupport_},
+                  {kCheckUpdates, &checkUpdates_},
+                  {kCheckFirmware, &checkFirmware_},
+                  {kSoftwareVersion, &softwareVersion_},
+                  {kFirmwareVersion, &firmwareVersion_}});
+    const std::pair<CVexButton*, const char*> links[] = {
+        {&faq_, kFaqUrl},
+        {&onlineSupport_, kSupportHomeUrl},
+        {&checkUpdates_, kMakerHomeUrl},
+        {&checkFirmware_, kDownloadsUrl},
+    };
+    for (const auto& [button, address] : links) {
+        connect(button, &SkinButton::clicked, this,
+                [this, address = address] { host_.links().openLink(address); });
+    }
+}
+
+void CSupportDlg::Initialise() {
+    for (CVexStatic* label : {&softwareVersion_, &firmwareVersion_}) {
+        label->SetTextFont(ProgramFont(kVersionFontHeight));
+    }
+    softwareVersion_.SetText(kSoftwareVersionText);
+    setFirmwareText(FirmwareLabelText(host_.deviceLink()));
+}
+
+void CSupportDlg::setFirmwareText(const std::u16string& text) {
+    firmwareVersion_.SetText(text);
+}
 
 void CSupportDlg::setFirmwareText(const std::u16string&) {}
 

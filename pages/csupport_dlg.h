@@ -1,18 +1,40 @@
 #pragma once
 
+#include <string>
+
+#include "pages/page_host.h"
 #include "pages/skinned_page.h"
+#include "skin/layouts/control_ids.h"
+#include "skin/vex_button.h"
+#include "skin/vex_static.h"
 
 namespace varneqz {
 
-// The support page: help links, the software and firmware versions.
+// The firmware version label's text for the mouse behind `link`: "-.--" when discovery
+// finds no mouse, "0.00" when it does not answer the version query, else the version
+// ("2.72" for 272).
+std::u16string FirmwareLabelText(DeviceLink& link);
+
+// The support page: help links, the software and firmware versions. The window rewrites
+// the firmware version when the mouse comes and goes.
 class CSupportDlg final : public SkinnedPage, public FirmwareDisplay {
     Q_OBJECT
 
 public:
     CSupportDlg(PageHost& host, QWidget* parent);
 
+    // Shows the versions; looks for the mouse first when none is open.
     void Initialise();
+
     void setFirmwareText(const std::u16string& text) override;
+
+private:
+    CVexButton faq_{this, support_page::kFaq};
+    CVexButton onlineSupport_{this, support_page::kOnlineSupport};
+    CVexButton checkUpdates_{this, support_page::kCheckUpdates};
+    CVexButton checkFirmware_{this, support_page::kCheckFirmware};
+    CVexStatic softwareVersion_{this, support_page::kSoftwareVersion};
+    CVexStatic firmwareVersion_{this, support_page::kFirmwareVersion};
 };
 
 }  // namespace varneqz
