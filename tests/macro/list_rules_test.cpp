@@ -31,7 +31,7 @@ TEST(ListRules, ContainsTakesLeftAndTopEdgesOnly) {
     EXPECT_FALSE(row.contains(10, 4));
 }
 
-TEST(ListRules, NewRowIdIsOneAboveTheLargestAndAtLeast16) {
+TEST(ListRules, NewRowIdIsOneAboveTheLargestFrom16To32767) {
     struct Case {
         std::vector<std::int32_t> ids;
         std::int32_t expected;
@@ -41,10 +41,13 @@ TEST(ListRules, NewRowIdIsOneAboveTheLargestAndAtLeast16) {
         {{16}, 17},
         {{3, 5}, 16},
         {{16, 40, 17}, 41},
-        // Compared unsigned: a negative identifier counts as a very large one.
-        {{-5, 20}, -4},
-        {{std::numeric_limits<std::int32_t>::max()}, std::numeric_limits<std::int32_t>::min()},
-        // 1 + 0xFFFFFFFF would wrap to 0: the lowest free identifier is taken instead.
+        {{32766}, 32767},
+        // A profile keeps 16 signed bits of a button's macro: beyond 32767 the lowest free
+        // identifier is taken. Compared unsigned, a negative one counts as very large.
+        {{32767}, 16},
+        {{16, 17, 32767}, 18},
+        {{-5, 20}, 16},
+        {{std::numeric_limits<std::int32_t>::max()}, 16},
         {{-1}, 16},
         {{-1, 16, 17, 19}, 18},
     };

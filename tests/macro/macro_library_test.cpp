@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "macro/list_rules.h"
@@ -180,6 +181,29 @@ TEST_F(MacroLibraryTest, SetSelectedDelay) {
     library_.SetSelectedDelay(5);
     EXPECT_EQ(library_.currentMacro()->events[0].delay, 0);
     EXPECT_EQ(library_.currentMacro()->events[1].delay, 0);
+}
+
+TEST_F(MacroLibraryTest, DelaysAreLimitedToWhatTheMouseCanPlay) {
+    // The mouse plays three bytes of a delay: 20,000,000 ms would play as 3,222,784.
+    struct Case {
+        std::int32_t given;
+        std::int32_t kept;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {16'777'215, 16'777'215},
+        {16'777'216, 16'777'215},
+        {20'000'000, 16'777'215},
+        {std::numeric_limits<std::int32_t>::max(), 16'777'215},
+        {-1, 0},
+    };
+    for (const Case& c : cases) {
+        CMacro& macro = current("[1]");
+        library_.SetSelectedDelay(c.given);
+        EXPECT_EQ(macro.events[0].delay, c.kept) << c.given;
+        library_.InsertEvent(kEventKey, 0x41, 0, c.given, true);
+        EXPECT_EQ(macro.events[1].delay, c.kept) << c.given;
+    }
 }
 
 TEST(MacroLibrary, HoldMacros) {

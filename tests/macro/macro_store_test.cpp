@@ -409,5 +409,149 @@ TEST_F(MacroStoreTest, AKillAtEveryStepOfASaveLeavesTheOldOrTheNewLibrary) {
     EXPECT_GT(newSeen, 1);
 }
 
+// A folder whose library did not load whole, and what the same run's next save leaves: the
+// files of what did not load stay, while a whole library's save removes unlisted ones.
+TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
+    struct Loaded {
+        std::u16string name;
+        std::int32_t id;
+        bool operator==(const Loaded&) const = default;
+    };
+    struct Case {
+        const char* name;
+        // The macros written to the folder, in list order; "Cut" is written one byte short.
+        std::vector<std::pair<std::u16string, std::int32_t>> files;
+        std::vector<std::u16string> list;
+        // Overrides the list: these bytes are macroList.dat.
+        const char* listHex;
+        std::vector<Loaded> loaded;
+        bool damaged;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {"corrupt list",
+         {{u"A", 16}, {u"B", 17}},
+         {},
+         "02 00 00 00 01 00",
+         {},
+         true,
+         {"A.macro", "B.macro", "Stray.macro", "macroList.dat"}},
+        {"missing file",
+         {{u"A", 16}},
+         {u"A.macro", u"Missing.macro"},
+         nullptr,
+         {{u"A", 16}},
+         true,
+         {"A.macro", "Stray.macro", "macroList.dat"}},
+        {"truncated file",
+         {{u"A", 16}, {u"Cut", 17}},
+         {u"A.macro", u"Cut.macro"},
+         nullptr,
+         {{u"A", 16}},
+         true,
+         {"A.macro", "Cut.macro", "Stray.macro", "macroList.dat"}},
+        {"duplicate ids",
+         {{u"A", 20}, {u"B", 20}, {u"C", 20}},
+         {u"A.macro", u"B.macro", u"C.macro"},
+         nullptr,
+         {{u"A", 20}, {u"B", 21}, {u"C", 22}},
+         false,
+         {"A.macro", "B.macro", "C.macro", "macroList.dat"}},
+        // A later macro keeps its own usable identifier; the bad one gets one above it.
+        {"id 5",
+         {{u"A", 5}, {u"B", 17}},
+         {u"A.macro", u"B.macro"},
+         nullptr,
+         {{u"A", 18}, {u"B", 17}},
+         false,
+         {"A.macro", "B.macro", "macroList.dat"}},
+        {"id 65552",
+         {{u"A", 65552}, {u"B", 16}},
+         {u"A.macro", u"B.macro"},
+         nullptr,
+         {{u"A", 17}, {u"B", 16}},
+         false,
+         {"A.macro", "B.macro", "macroList.dat"}},
+        {"id 32768 and 32767",
+         {{u"A", 32768}, {u"B", 32767}},
+         {u"A.macro", u"B.macro"},
+         nullptr,
+         {{u"A", 16}, {u"B", 32767}},
+         false,
+         {"A.macro", "B.macro", "macroList.dat"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        for (const auto& [name, id] : c.files) {
+            std::vector<std::uint8_t> bytes = macroBytes(sampleMacro(id, name));
+            if (name == u"Cut") {
+                bytes.pop_back();
+            }
+            writeBytes(folder() / (Utf8FromUtf16(name) + ".macro"), bytes);
+        }
+        writeBytes(folder() / "Stray.macro", macroBytes(sampleMacro(30, u"Stray")));
+        if (c.listHex != nullptr) {
+            writeBytes(folder() / "macroList.dat", fromHex(c.listHex));
+        } else {
+            writeList(folder(), c.list);
+        }
+
+        MacroLibrary library;
+        library.setFolder(folder());
+        const LoadedMacros result = library.LoadMacroLibrary();
+        std::vector<Loaded> loaded;
+        for (const auto& macro : library.macros()) {
+            loaded.push_back({macro->name, macro->id});
+        }
+        EXPECT_EQ(loaded, c.loaded) << c.name;
+        EXPECT_EQ(result.damaged(), c.damaged) << c.name;
+
+        ASSERT_TRUE(library.SaveMacroLibrary()) << c.name;
+        ASSERT_TRUE(library.SaveMacroLibrary()) << c.name;
+        EXPECT_EQ(entries(), c.left) << c.name;
+        std::vector<Loaded> reloaded;
+        for (const CMacro& macro : load(folder())) {
+            reloaded.push_back({macro.name, macro.id});
+        }
+        EXPECT_EQ(reloaded, c.loaded) << c.name;
+    }
+}
+
+TEST_F(MacroStoreTest, AfterADamagedLoadANewMacroTakesNoKeptFilesName) {
+    fs::create_directories(folder());
+    const std::vector<std::uint8_t> kept = macroBytes(sampleMacro(16, u"A"));
+    writeBytes(folder() / "A.macro", kept);
+    writeBytes(folder() / "macroList.dat", fromHex("05 00"));
+    MacroLibrary library;
+    library.setFolder(folder());
+    library.LoadMacroLibrary();
+    library.SelectMacro(16, u"A");
+
+    ASSERT_TRUE(library.SaveMacroLibrary());
+    EXPECT_EQ(library.macros()[0]->name, u"A1");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A.macro", "A1.macro", "macroList.dat"}));
+    DataStream content;
+    ASSERT_TRUE(content.LoadFile(folder() / "A.macro"));
+    EXPECT_EQ(bytesOf(content), kept);
+}
+
+TEST(MacroLoadProblems, OneLineForEachThingThatDidNotLoad) {
+    LoadedMacros clean;
+    EXPECT_EQ(LoadProblemsText(clean, "/m"), "");
+
+    LoadedMacros damaged;
+    damaged.listCorrupt = true;
+    damaged.skipped = {{u"/m/Gone.macro", SkipReason::kUnreadable},
+                       {u"/m/Cut.macro", SkipReason::kTruncated},
+                       {u"..", SkipReason::kNoFileName}};
+    EXPECT_EQ(LoadProblemsText(damaged, "/m"),
+              "/m/macroList.dat: damaged, no macro loaded\n"
+              "/m/macroList.dat: macro \"/m/Gone.macro\" not loaded (missing or unreadable)\n"
+              "/m/macroList.dat: macro \"/m/Cut.macro\" not loaded (truncated)\n"
+              "/m/macroList.dat: macro \"..\" not loaded (names no file)\n"
+              "The folder's other .macro files are kept until the program ends.\n");
+}
+
 }  // namespace
 }  // namespace varneqz
