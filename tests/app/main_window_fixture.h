@@ -75,6 +75,8 @@ protected:
         window = std::make_unique<CKELTODlg>(
             MainWindowSetup{pictures(), backend, clock, host, &messages, &dialogs, &links});
         window->initialise();
+        // Creating the support page read the firmware version; the tests start a clean log.
+        mouse.clearLog();
         window->show();
         return *window;
     }

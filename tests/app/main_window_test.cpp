@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "device/profile_image.h"
+#include "macro/macro_file.h"
 #include "pages/cpop_dlg.h"
 #include "profile/folders.h"
 #include "skin/layouts/control_ids.h"
@@ -61,6 +62,31 @@ TEST_F(MainWindowTest, StartsFramelessWithTheMousePageAndProfileOneSelected) {
         EXPECT_EQ(w.profileButton(i).text(), u"Profile" + std::u16string(1, char16_t(u'1' + i)));
     }
     EXPECT_EQ(static_cast<CVexStatic*>(w.control(1080))->CurrentText(), u"1.22");
+}
+
+TEST_F(MainWindowTest, TheMacroPageHoldsTheLibraryTheWindowSavesAndTheSupportPageTheVersion) {
+    {
+        MacroLibrary saved;
+        saved.setFolder(MacroFolder());
+        saved.SelectMacro(16, u"Jump");
+        ASSERT_TRUE(saved.SaveMacroLibrary());
+    }
+    CKELTODlg& w = start();
+    auto& macros = static_cast<CMacroSettingsDlg&>(*w.page(PageId::kMacros));
+    EXPECT_EQ(&w.macroLibrary(), &macros.library());
+    EXPECT_EQ(w.macroRows(), (std::vector<MacroMenuRow>{{16, u"Jump"}}));
+    EXPECT_EQ(
+        static_cast<CVexStatic*>(static_cast<SkinnedPage*>(w.page(PageId::kSupport))->control(1082))
+            ->CurrentText(),
+        u"1.22");
+
+    w.macroLibrary().SelectMacro(17, u"Dash");
+    clickAndWaitForApply(kApplyButton);
+    MacroLibrary reloaded;
+    reloaded.setFolder(MacroFolder());
+    reloaded.LoadMacroLibrary();
+    ASSERT_EQ(reloaded.macros().size(), 2u);
+    EXPECT_EQ(reloaded.macros()[1]->name, u"Dash");
 }
 
 TEST_F(MainWindowTest, PageButtonsShowTheirPageAndSelectThemselves) {
