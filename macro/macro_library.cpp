@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "macro/list_rules.h"
+#include "macro/macro_file.h"
 
 namespace varneqz {
 
@@ -37,7 +38,16 @@ LoadedMacros MacroLibrary::LoadMacroLibrary() {
         Repaint();
     }
     LoadedMacros loaded = ReadMacroFolder(folder_, *files_);
-    loadedDamaged_ = loadedDamaged_ || loaded.damaged();
+    if (loaded.damaged()) {
+        if (!keptFiles_) {
+            keptFiles_.emplace();
+        }
+        for (const SkippedEntry& skipped : loaded.skipped) {
+            if (const std::optional<std::string> name = macroListEntryFileName(skipped.entry)) {
+                keptFiles_->push_back(*name);
+            }
+        }
+    }
     for (CMacro& macro : loaded.macros) {
         macros_.push_back(std::make_unique<CMacro>(std::move(macro)));
     }
@@ -54,7 +64,7 @@ bool MacroLibrary::SaveMacroLibrary() {
         macros.push_back(macro.get());
     }
     bool renamed = false;
-    const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed, loadedDamaged_);
+    const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed, keptFiles_);
     if (renamed) {
         Repaint();
     }

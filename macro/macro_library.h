@@ -132,7 +132,9 @@ private:
     std::vector<std::unique_ptr<CMacro>> macros_;
     CMacro* current_ = nullptr;
     bool insertAfterSelection_ = false;
-    bool loadedDamaged_ = false;
+    // After a load that left something out: the files of the entries that did not load,
+    // which the saves of this run keep.
+    std::optional<std::vector<std::string>> keptFiles_;
 };
 
 }  // namespace varneqz

@@ -62,11 +62,13 @@ struct PlannedFile {
 
 class LibraryWriter {
 public:
-    LibraryWriter(const std::filesystem::path& folder, FileOperations& files, bool keepUnlisted)
+    LibraryWriter(const std::filesystem::path& folder, FileOperations& files,
+                  const std::optional<std::vector<std::string>>& kept)
         : folder_(folder),
           files_(files),
           oldNames_(listedFileNames(folder, files)),
-          keepUnlisted_(keepUnlisted) {}
+          keepUnlisted_(kept.has_value()),
+          notLoaded_(kept.value_or(std::vector<std::string>{})) {}
 
     bool writeMacro(CMacro& macro, bool& renamed) {
         std::string stem = macroFileStem(macro.name);
@@ -159,10 +161,12 @@ private:
 
     bool ownedByOldLibrary(const std::string& name) { return namesOneOf(name, oldNames_); }
 
-    // A file that the old list does not name but that stays, so no macro may take its name.
+    // A file that stays although no macro of this library came from it, so no macro may
+    // take its name.
     bool keptUnlisted(const std::string& name) {
         const std::filesystem::path file = folder_ / name;
-        return keepUnlisted_ && files_.sameFile(file, file) && !ownedByOldLibrary(name);
+        return keepUnlisted_ && files_.sameFile(file, file) &&
+               (!ownedByOldLibrary(name) || namesOneOf(name, notLoaded_));
     }
 
     // Whether `name` is one of `names`, exactly or as another spelling of the same file on a
@@ -214,6 +218,7 @@ private:
     FileOperations& files_;
     const std::vector<std::string> oldNames_;
     const bool keepUnlisted_;
+    const std::vector<std::string> notLoaded_;
     // File names this save has given out so far, final and passing.
     std::vector<std::string> used_;
     std::vector<std::string> finalNames_;
@@ -302,12 +307,13 @@ LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations
 }
 
 bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMacro*>& macros,
-                      FileOperations& files, bool& renamed, bool keepUnlisted) {
+                      FileOperations& files, bool& renamed,
+                      const std::optional<std::vector<std::string>>& kept) {
     renamed = false;
     if (!files.createFolder(folder)) {
         return false;
     }
-    LibraryWriter writer(folder, files, keepUnlisted);
+    LibraryWriter writer(folder, files, kept);
     for (CMacro* macro : macros) {
         if (!writer.writeMacro(*macro, renamed)) {
             return false;

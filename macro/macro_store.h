@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,12 @@ LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations
 // the old library keep their content until the new macroList.dat is in place (a changed
 // macro whose file the old library lists is first written under a passing name), and only
 // then are the .macro files the new list does not name removed. Other files stay untouched.
-// With `keepUnlisted` (the library was loaded from a damaged folder) the .macro files the
-// new list does not name are kept, except those this save made itself. True once the new
-// macroList.dat is in place.
+// After a load that left something out, `kept` holds the file names of the entries that did
+// not load: then every .macro file the new list does not name stays (except passing files
+// this save made), and no macro takes the name of a file that the old list does not name or
+// that `kept` holds. True once the new macroList.dat is in place.
 bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMacro*>& macros,
-                      FileOperations& files, bool& renamed, bool keepUnlisted = false);
+                      FileOperations& files, bool& renamed,
+                      const std::optional<std::vector<std::string>>& kept = std::nullopt);
 
 }  // namespace varneqz

@@ -518,22 +518,38 @@ TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
     }
 }
 
+// A new macro named like a file that did not load, or that a damaged list does not name,
+// is saved under another name, and the file keeps its bytes.
 TEST_F(MacroStoreTest, AfterADamagedLoadANewMacroTakesNoKeptFilesName) {
-    fs::create_directories(folder());
-    const std::vector<std::uint8_t> kept = macroBytes(sampleMacro(16, u"A"));
-    writeBytes(folder() / "A.macro", kept);
-    writeBytes(folder() / "macroList.dat", fromHex("05 00"));
-    MacroLibrary library;
-    library.setFolder(folder());
-    library.LoadMacroLibrary();
-    library.SelectMacro(16, u"A");
+    struct Case {
+        const char* name;
+        const char* listHex;  // null: the list names A.macro, which is cut short
+    };
+    const Case cases[] = {{"corrupt list", "05 00"}, {"truncated entry", nullptr}};
+    for (const Case& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        std::vector<std::uint8_t> kept = macroBytes(sampleMacro(16, u"A"));
+        if (c.listHex == nullptr) {
+            kept.pop_back();
+            writeList(folder(), {u"A.macro"});
+        } else {
+            writeBytes(folder() / "macroList.dat", fromHex(c.listHex));
+        }
+        writeBytes(folder() / "A.macro", kept);
+        MacroLibrary library;
+        library.setFolder(folder());
+        library.LoadMacroLibrary();
+        library.SelectMacro(16, u"A");
 
-    ASSERT_TRUE(library.SaveMacroLibrary());
-    EXPECT_EQ(library.macros()[0]->name, u"A1");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"A.macro", "A1.macro", "macroList.dat"}));
-    DataStream content;
-    ASSERT_TRUE(content.LoadFile(folder() / "A.macro"));
-    EXPECT_EQ(bytesOf(content), kept);
+        ASSERT_TRUE(library.SaveMacroLibrary()) << c.name;
+        EXPECT_EQ(library.macros()[0]->name, u"A1") << c.name;
+        EXPECT_EQ(entries(), (std::vector<std::string>{"A.macro", "A1.macro", "macroList.dat"}))
+            << c.name;
+        DataStream content;
+        ASSERT_TRUE(content.LoadFile(folder() / "A.macro")) << c.name;
+        EXPECT_EQ(bytesOf(content), kept) << c.name;
+    }
 }
 
 TEST(MacroLoadProblems, OneLineForEachThingThatDidNotLoad) {
