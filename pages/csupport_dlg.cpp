@@ -13,18 +13,19 @@ namespace varneqz {
 namespace {
 
 constexpr int kVersionFontHeight = 13;
-constexpr char16_t kNoMouse[] = u"-.--";
 
-}  // namespace
-
-std::u16string FirmwareLabelText(DeviceLink& link) {
+// "-.--" when discovery finds no mouse; a mouse that does not tell its version shows
+// version 0.
+std::u16string firmwareLabelText(DeviceLink& link) {
     if (!link.discoverIfAbsent()) {
-        return kNoMouse;
+        return std::u16string(kNoFirmwareVersion);
     }
     std::uint16_t version = 0;
     const bool answered = get_firmware_version(link, version) == DeviceStatus::kSuccess;
     return Utf16FromUtf8(FormatFirmwareVersion(answered ? version : 0));
 }
+
+}  // namespace
 
 CSupportDlg::CSupportDlg(PageHost& host, QWidget* parent)
     : SkinnedPage(host, SupportLayout(), parent) {
@@ -52,7 +53,7 @@ void CSupportDlg::Initialise() {
         label->SetTextFont(ProgramFont(kVersionFontHeight));
     }
     softwareVersion_.SetText(kSoftwareVersionText);
-    setFirmwareText(FirmwareLabelText(host_.deviceLink()));
+    setFirmwareText(firmwareLabelText(host_.deviceLink()));
 }
 
 void CSupportDlg::setFirmwareText(const std::u16string& text) {

@@ -10,11 +10,6 @@
 
 namespace varneqz {
 
-// The firmware version label's text for the mouse behind `link`: "-.--" when discovery
-// finds no mouse, "0.00" when it does not answer the version query, else the version
-// ("2.72" for 272).
-std::u16string FirmwareLabelText(DeviceLink& link);
-
 // The support page: help links, the software and firmware versions. The window rewrites
 // the firmware version when the mouse comes and goes.
 class CSupportDlg final : public SkinnedPage, public FirmwareDisplay {
