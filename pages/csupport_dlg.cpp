@@ -60,6 +60,4 @@ void CSupportDlg::setFirmwareText(const std::u16string& text) {
     firmwareVersion_.SetText(text);
 }
 
-void CSupportDlg::setFirmwareText(const std::u16string&) {}
-
 }  // namespace varneqz
