@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -79,10 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loaded.listCorrupt || loaded.macros.size() + loaded.skipped.size() != entries->size()) {
         std::abort();
     }
+    // A file listed again loads again, under a new identifier; the first keeps its own.
+    std::vector<std::int32_t> ids;
     for (const CMacro& macro : loaded.macros) {
-        if (!(macro == a)) {
+        CMacro asListed = macro;
+        asListed.id = a.id;
+        if (!(asListed == a) || macro.id < 16 || macro.id > 32767 ||
+            std::find(ids.begin(), ids.end(), macro.id) != ids.end()) {
             std::abort();
         }
+        ids.push_back(macro.id);
+    }
+    if (!ids.empty() && ids.front() != a.id) {
+        std::abort();
     }
     for (const std::u16string& entry : *entries) {
         const std::optional<std::string> name = macroListEntryFileName(entry);
