@@ -37,7 +37,6 @@ CMacroSettingsDlg::CMacroSettingsDlg(PageHost& host, QWidget* parent)
                   {kRecordHold, &recordHold_},
                   {kStartRecord, &startRecord_},
                   {kStopRecord, &stopRecord_}});
-    stopRecord_.hide();
     connect(&macroList_, &SkinControl::notify, this, &CMacroSettingsDlg::macroListNotified);
     connect(&events_, &SkinControl::notify, this, &CMacroSettingsDlg::eventListNotified);
     connect(&newMacro_, &SkinButton::clicked, this, &CMacroSettingsDlg::newMacro);
@@ -57,9 +56,13 @@ CMacroSettingsDlg::~CMacroSettingsDlg() {
     KeyCaptureHook::instance().remove(this);
 }
 
+// Placing shows every control; "Stop Record" shares its place with "Start Record".
+void CMacroSettingsDlg::placed() {
+    stopRecord_.setVisible(recording());
+}
+
 void CMacroSettingsDlg::Initialise() {
     ensurePlaced();
-    stopRecord_.setVisible(recording());
     MacroLibrary& macros = library();
     macros.setFolder(MacroFolder());
     events_.BuildEventMenu();

@@ -38,6 +38,7 @@ public:
     bool recording() const { return recorder_.recording(); }
 
 protected:
+    void placed() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
