@@ -18,6 +18,7 @@
 #include "skin/skin_pictures.h"
 #include "tests/app/page_service_fakes.h"
 #include "tests/session/recording_host_settings.h"
+#include "tests/support/next_modal.h"
 #include "tests/support/temp_folder.h"
 
 namespace varneqz::test {
@@ -92,21 +93,6 @@ protected:
         QSignalSpy finished(window.get(), &CKELTODlg::applyFinished);
         click(id);
         ASSERT_TRUE(finished.wait(5000));
-    }
-    // Runs `act` on the modal dialog that the next step opens, once it is shown.
-    static void onNextModal(std::function<void(QWidget&)> act) {
-        auto* poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr) {
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
-            act(*modal);
-        });
-        poll->start();
     }
 
     TempFolder config;

@@ -19,6 +19,7 @@
 #include "skin/vex_menu.h"
 #include "skin/vex_scroll_ctrl.h"
 #include "tests/pages/fake_page_host.h"
+#include "tests/support/next_modal.h"
 #include "tests/support/temp_folder.h"
 
 namespace varneqz::test {
@@ -154,22 +155,6 @@ protected:
         return -1;
     }
 
-    // Runs `act` on the modal dialog that the next step opens, once it is shown.
-    static void onNextModal(std::function<void(QDialog&)> act) {
-        auto* poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (modal == nullptr) {
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
-            act(*modal);
-        });
-        poll->start();
-    }
-
     TempFolder config;
     FakePageHost host;
     std::unique_ptr<CMacroSettingsDlg> page;
@@ -241,15 +226,17 @@ TEST_F(MacroPageTest, DeleteAsksThenSelectsTheNextOrThePreviousMacro) {
         clickRow(c.deleted);
         const std::int32_t deletedId = macroList().Rows()[c.deleted].id;
 
-        onNextModal([](QDialog& dialog) { dialog.done(CPopDlg::kCancelled); });
+        onNextModal(
+            [](QWidget& dialog) { static_cast<QDialog&>(dialog).done(CPopDlg::kCancelled); });
         click(kDeleteMacro);
         EXPECT_EQ(rowNames().size(), static_cast<std::size_t>(c.macros));
         EXPECT_EQ(host.mousePageReloads, 0);
 
         PopupMode shown{};
-        onNextModal([&shown](QDialog& dialog) {
-            shown = static_cast<CPopDlg&>(dialog).mode();
-            dialog.done(CPopDlg::kConfirmed);
+        onNextModal([&shown](QWidget& dialog) {
+            auto& popup = static_cast<CPopDlg&>(dialog);
+            shown = popup.mode();
+            popup.done(CPopDlg::kConfirmed);
         });
         click(kDeleteMacro);
         EXPECT_EQ(shown, PopupMode::DeleteMacro);
