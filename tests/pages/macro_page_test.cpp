@@ -463,6 +463,18 @@ TEST_F(MacroPageTest, KeysForThePageAreSwallowedWhileRecordingExceptAltCombinati
     EXPECT_EQ(library().currentMacro()->events[0].delay, 250);
 }
 
+TEST_F(MacroPageTest, KeysTypedIntoTheWindowReachTheRecorderThroughTheHook) {
+    start();
+    newMacro(QStringLiteral("M"));
+    click(kStartRecord);
+    QTest::keyClick(page->windowHandle(), Qt::Key_A);
+    QCoreApplication::sendPostedEvents(page.get());
+    click(kStopRecord);
+    QTest::keyClick(page->windowHandle(), Qt::Key_B);
+    QCoreApplication::sendPostedEvents(page.get());
+    EXPECT_EQ(played(), (std::vector<Played>{{1, 0x41, 0, 0}, {1, 0x41, 1, 0}}));
+}
+
 TEST_F(MacroPageTest, ClickingAnotherMacroWhileRecordingSendsTheNextKeysThere) {
     start();
     newMacro(QStringLiteral("A"));
