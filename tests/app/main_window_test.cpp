@@ -11,6 +11,7 @@
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_menu.h"
+#include "skin/vex_edit.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace varneqz::test {
@@ -87,6 +88,29 @@ TEST_F(MainWindowTest, TheMacroPageHoldsTheLibraryTheWindowSavesAndTheSupportPag
     reloaded.LoadMacroLibrary();
     ASSERT_EQ(reloaded.macros().size(), 2u);
     EXPECT_EQ(reloaded.macros()[1]->name, u"Dash");
+}
+
+TEST_F(MainWindowTest, DeletingAMacroPutsTheCurrentProfilesButtonsThatUsedItOnTheirDefault) {
+    CKELTODlg& w = start();
+    auto& macros = static_cast<CMacroSettingsDlg&>(*w.page(PageId::kMacros));
+    QTest::mouseClick(&w.pageButton(PageId::kMacros), Qt::LeftButton);
+    QTest::mouseClick(macros.control(macro_page::kNewMacro), Qt::LeftButton);
+    auto& list = *static_cast<CVexListBox*>(macros.control(macro_page::kMacroList));
+    QTest::keyClicks(list.nameField(), QStringLiteral("Jump"));
+    QTest::keyClick(list.nameField(), Qt::Key_Return);
+    ASSERT_EQ(w.macroRows(), (std::vector<MacroMenuRow>{{16, u"Jump"}}));
+    ButtonAssignment& function4 = w.session().current().buttons[3];
+    function4.function = 14;
+    function4.parameter = 16;
+    w.session().loadPages();
+    w.session().storePages();
+    ASSERT_EQ(function4.function, 14);
+
+    onNextModal([](QWidget& popup) { static_cast<CPopDlg&>(popup).done(CPopDlg::kConfirmed); });
+    QTest::mouseClick(macros.control(macro_page::kDeleteMacro), Qt::LeftButton);
+    EXPECT_TRUE(w.macroRows().empty());
+    EXPECT_EQ(function4.function, function4.defaultFunction);
+    EXPECT_EQ(function4.parameter, 0);
 }
 
 TEST_F(MainWindowTest, PageButtonsShowTheirPageAndSelectThemselves) {
