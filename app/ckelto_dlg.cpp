@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/apply_input_block.h"
@@ -83,6 +84,10 @@ QWidget* CKELTODlg::control(int id) const {
 }
 
 FirmwareDisplay& CKELTODlg::firmwareDisplay() {
+    return supportPage();
+}
+
+CSupportDlg& CKELTODlg::supportPage() {
     return static_cast<CSupportDlg&>(*pages_[static_cast<std::size_t>(PageId::kSupport)]);
 }
 
@@ -395,6 +400,15 @@ void CKELTODlg::keyPressEvent(QKeyEvent* event) {
             return;
         default:
             CVexImageDialog::keyPressEvent(event);
+    }
+}
+
+void CKELTODlg::paintEvent(QPaintEvent* event) {
+    CVexImageDialog::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // The mouse's version is asked for once the window is on screen.
+        QTimer::singleShot(0, this, [this] { supportPage().showMouseVersion(); });
     }
 }
 

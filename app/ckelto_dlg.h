@@ -24,6 +24,7 @@
 namespace varneqz {
 
 class ApplyInputBlock;
+class CSupportDlg;
 
 // What the main window works with. The program passes the skin it loaded, the system's HID
 // devices, the real clock and the desktop's services; tests pass their own.
@@ -111,11 +112,13 @@ protected:
     // Enter and Escape do nothing here, and neither does the window manager's close.
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void reject() override {}
 
 private:
     void placeControls();
     void createPages();
+    CSupportDlg& supportPage();
     void fillProfileMenus();
     void fillLanguageSelector();
     void controlNotified(int id, qintptr value);
@@ -163,6 +166,7 @@ private:
     std::unique_ptr<ApplyInputBlock> inputBlock_;
     std::function<void()> afterApply_;
     bool trayAvailable_ = true;
+    bool painted_ = false;
 };
 
 }  // namespace varneqz

@@ -53,6 +53,9 @@ void CSupportDlg::Initialise() {
         label->SetTextFont(ProgramFont(kVersionFontHeight));
     }
     softwareVersion_.SetText(kSoftwareVersionText);
+}
+
+void CSupportDlg::showMouseVersion() {
     setFirmwareText(firmwareLabelText(host_.deviceLink()));
 }
 

@@ -18,8 +18,13 @@ class CSupportDlg final : public SkinnedPage, public FirmwareDisplay {
 public:
     CSupportDlg(PageHost& host, QWidget* parent);
 
-    // Shows the versions; looks for the mouse first when none is open.
+    // Shows the software version; the firmware version's label stays empty until
+    // showMouseVersion.
     void Initialise();
+    // Asks the mouse for its firmware version and shows it, looking for the mouse first when
+    // none is open. The window does it once it has first shown: the two waits of the query
+    // would otherwise hold its start.
+    void showMouseVersion();
 
     void setFirmwareText(const std::u16string& text) override;
 

@@ -15,7 +15,9 @@
 #include "app/ckelto_dlg.h"
 #include "emulator/virtual_mouse.h"
 #include "emulator/virtual_mouse_backend.h"
+#include "skin/layouts/control_ids.h"
 #include "skin/skin_pictures.h"
+#include "skin/vex_static.h"
 #include "tests/app/page_service_fakes.h"
 #include "tests/session/recording_host_settings.h"
 #include "tests/support/next_modal.h"
@@ -76,10 +78,18 @@ protected:
         window = std::make_unique<CKELTODlg>(
             MainWindowSetup{pictures(), backend, clock, host, &messages, &dialogs, &links});
         window->initialise();
-        // Creating the support page read the firmware version; the tests start a clean log.
-        mouse.clearLog();
         window->show();
+        // Once shown, the window reads the mouse's firmware version for the support page; the
+        // tests start after it, with a clean log.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !supportFirmwareText().empty(); }));
+        mouse.clearLog();
         return *window;
+    }
+
+    std::u16string supportFirmwareText() const {
+        const auto* page = static_cast<SkinnedPage*>(window->page(PageId::kSupport));
+        return static_cast<CVexStatic*>(page->control(support_page::kFirmwareVersion))
+            ->CurrentText();
     }
 
     static const SkinPictureList& pictures() {

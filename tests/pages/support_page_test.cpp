@@ -47,6 +47,8 @@ TEST(SupportPage, ShowsTheFirmwareVersionTheMouseReports) {
         CSupportDlg page(host, nullptr);
         page.Initialise();
         page.show();
+        EXPECT_EQ(labelText(page, kFirmwareVersion), u"") << c.name;
+        page.showMouseVersion();
         EXPECT_EQ(labelText(page, kFirmwareVersion), c.shown) << c.name;
         EXPECT_EQ(labelText(page, kSoftwareVersion), u"1.22") << c.name;
     }
