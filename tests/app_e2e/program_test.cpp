@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QImage>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
 
+#include "skin/layouts/control_ids.h"
+#include "skin/layouts/window_layouts.h"
 #include "tests/device_e2e/emulator_process.h"
 #include "tests/support/run_program.h"
 #include "tests/support/spawned_process.h"
@@ -189,6 +192,49 @@ TEST_F(ProgramEndToEnd, TheTrayMenuOpensAtThePointerAndExitEndsTheProgram) {
               std::to_string(4 + itemHeight + itemHeight / 2) + " click 1");
     EXPECT_EQ(program->waitForExit(5s), 0);
     EXPECT_TRUE(std::filesystem::exists(library));
+}
+
+TEST_F(ProgramEndToEnd, TheSupportPageFollowsTheMouseBeingPluggedInAndOut) {
+    ASSERT_TRUE(display_.started());
+    auto emu =
+        std::make_unique<EmulatorProcess>(VARNEQZ_EMU, runtime_.path(), std::vector<std::string>{});
+    ASSERT_TRUE(emu->waitUntilServing());
+    auto program = startProgram("program");
+    ASSERT_TRUE(waitForWindows(1));
+    const std::string window = visibleWindows()[0];
+    onDisplay("xdotool mousemove --window " + window + " 703 167 click 1");
+    // The firmware version's label, where the support page puts it in the window.
+    const Rect label = SupportLayout().find(support_page::kFirmwareVersion)->rect;
+    const auto labelShot = [&] {
+        const std::filesystem::path file = files_.path() / "label.png";
+        onDisplay("import -window " + window + " '" + file.string() + "'");
+        return QImage(QString::fromStdString(file.string()))
+            .copy(kPageRect.x + label.x, kPageRect.y + label.y, label.width, label.height);
+    };
+    // Waits until the label shows something other than `before`; what it shows then.
+    const auto labelChangedFrom = [&](const QImage& before) {
+        const auto end = SteadyTime::now() + 10s;
+        QImage now = labelShot();
+        while (now == before && SteadyTime::now() < end) {
+            std::this_thread::sleep_for(200ms);
+            now = labelShot();
+        }
+        return now;
+    };
+    std::this_thread::sleep_for(1s);
+    const QImage version122 = labelShot();
+
+    EXPECT_EQ(emu->stop(), 0);
+    const QImage unplugged = labelChangedFrom(version122);
+    EXPECT_NE(unplugged, version122);
+
+    emu = std::make_unique<EmulatorProcess>(VARNEQZ_EMU, runtime_.path(),
+                                            std::vector<std::string>{"--firmware-version", "105"});
+    ASSERT_TRUE(emu->waitUntilServing());
+    const QImage version105 = labelChangedFrom(unplugged);
+    EXPECT_NE(version105, unplugged);
+    EXPECT_NE(version105, version122);
+    EXPECT_EQ(program->stop(), 0);
 }
 
 }  // namespace
