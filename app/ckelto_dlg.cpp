@@ -1,7 +1,6 @@
 #include "app/ckelto_dlg.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -388,18 +387,6 @@ void CKELTODlg::relayMenuVisibility(qintptr value) {
     }
     if (QWindow* handle = windowHandle()) {
         handle->setFlag(Qt::WindowStaysOnTopHint, value == 1);
-    }
-}
-
-void CKELTODlg::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            return;
-        default:
-            CVexImageDialog::keyPressEvent(event);
     }
 }
 

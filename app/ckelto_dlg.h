@@ -109,8 +109,8 @@ signals:
     void applyFinished();
 
 protected:
-    // Enter and Escape do nothing here, and neither does the window manager's close.
-    void keyPressEvent(QKeyEvent* event) override;
+    // Enter and Escape do nothing here (reject() does nothing), and neither does the window
+    // manager's close.
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override {}

@@ -1,6 +1,5 @@
 #include "pages/ccolor_settings_dlg.h"
 
-#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
@@ -126,11 +125,8 @@ void CColorSettingsDlg::placed() {
     }
 }
 
-void CColorSettingsDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        SaveToProfile(host_.currentProfile());
-    }
-    SkinnedPage::keyPressEvent(event);
+void CColorSettingsDlg::enterPressed() {
+    SaveToProfile(host_.currentProfile());
 }
 
 void CColorSettingsDlg::chooseZoneMode(const CVexButton* chosen) {

@@ -40,7 +40,7 @@ public:
 
 protected:
     void placed() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void enterPressed() override;
 
 private:
     static constexpr int kSwatchCount = kSwatchRows * kSwatchColumns;

@@ -1,7 +1,5 @@
 #include "pages/cpop_dlg.h"
 
-#include <QKeyEvent>
-
 #include "skin/layouts/control_ids.h"
 
 namespace varneqz {
@@ -32,20 +30,6 @@ CPopDlg::CPopDlg(PopupMode mode, const SkinPictureList& pictures, QWidget* paren
 
 QWidget* CPopDlg::control(int id) const {
     return findPlaced(controls_, id);
-}
-
-void CPopDlg::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            okClicked();
-            return;
-        case Qt::Key_Escape:
-            cancelClicked();
-            return;
-        default:
-            CVexImageDialog::keyPressEvent(event);
-    }
 }
 
 }  // namespace varneqz

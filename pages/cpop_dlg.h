@@ -34,7 +34,7 @@ protected:
     // Cancel or Close was clicked, or Escape pressed.
     virtual void cancelClicked() { done(kCancelled); }
 
-    void keyPressEvent(QKeyEvent* event) override;
+    void enterPressed() override { okClicked(); }
     void reject() override { cancelClicked(); }
 
     CVexButton ok_;

@@ -1,7 +1,5 @@
 #include "pages/crename_dlg.h"
 
-#include <QKeyEvent>
-
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_pictures.h"
@@ -36,20 +34,6 @@ QWidget* CRenameDlg::control(int id) const {
 void CRenameDlg::rename() {
     host_.renameProfile(index_, name_.text().toStdU16String());
     done(kRenamed);
-}
-
-void CRenameDlg::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            rename();
-            return;
-        case Qt::Key_Escape:
-            reject();
-            return;
-        default:
-            CVexImageDialog::keyPressEvent(event);
-    }
 }
 
 }  // namespace varneqz

@@ -27,7 +27,7 @@ public:
     QWidget* control(int id) const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void enterPressed() override { rename(); }
     void reject() override { done(kCancelled); }
 
 private:

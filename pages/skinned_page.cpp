@@ -1,7 +1,5 @@
 #include "pages/skinned_page.h"
 
-#include <QKeyEvent>
-
 #include "skin/skin_pictures.h"
 
 namespace varneqz {
@@ -32,18 +30,6 @@ void SkinnedPage::ensurePlaced() {
 void SkinnedPage::showEvent(QShowEvent* event) {
     ensurePlaced();
     CVexImageDialog::showEvent(event);
-}
-
-void SkinnedPage::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            return;
-        default:
-            CVexImageDialog::keyPressEvent(event);
-    }
 }
 
 }  // namespace varneqz

@@ -27,7 +27,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override {}
     // The page lists each of its controls once, with its id, when it is made.
     void listControls(std::initializer_list<PlacedWidget> controls);

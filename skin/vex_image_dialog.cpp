@@ -1,10 +1,25 @@
 #include "skin/vex_image_dialog.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 namespace varneqz {
+
+void CVexImageDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            enterPressed();
+            return;
+        case Qt::Key_Escape:
+            escapePressed();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
 
 CVexImageDialog::CVexImageDialog(QWidget* parent) : QDialog(parent) {}
 

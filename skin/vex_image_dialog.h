@@ -20,6 +20,13 @@ public:
     const QImage& backgroundPicture() const { return background_; }
 
 protected:
+    // Enter and Escape reach every window of the program here, never QDialog's own handling
+    // (which would click a default button or hide an embedded page).
+    void keyPressEvent(QKeyEvent* event) override;
+    // Enter or Return: nothing unless the window acts on it.
+    virtual void enterPressed() {}
+    // Escape: the window's reject().
+    virtual void escapePressed() { reject(); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,6 +1,5 @@
 #include "updater/ui/cz41_updater_dlg.h"
 
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QScreen>
@@ -127,18 +126,6 @@ void CZ41UpdaterDlg::reject() {
     stopWorker();
     device_.closeDevice();
     CVexImageDialog::reject();
-}
-
-void CZ41UpdaterDlg::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            reject();
-            return;
-        default:
-            CVexImageDialog::keyPressEvent(event);
-    }
 }
 
 void CZ41UpdaterDlg::placeScreen(int screen) {

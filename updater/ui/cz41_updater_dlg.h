@@ -78,7 +78,7 @@ signals:
     void screenShown(int screen);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void enterPressed() override { reject(); }
 
 private:
     void placeScreen(int screen);
