@@ -8,6 +8,7 @@
 #include "platform/tray_icon.h"
 #include "skin/notify_codes.h"
 #include "skin/vex_menu.h"
+#include "skin/x11_preference.h"
 
 namespace varneqz {
 
@@ -15,10 +16,6 @@ namespace {
 
 bool onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-bool onX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ void TrayMenu::popUp(QPoint cursor) {
     // The program is usually in the background when its tray menu opens, so a click in
     // another program would never reach the menu's hook: on X11 the menu holds the pointer
     // while it is up and a click anywhere else closes it.
-    if (onX11() && menu_->isVisible()) {
+    if (runsOnX11() && menu_->isVisible()) {
         menu_->grabMouse();
     }
 }

@@ -1,13 +1,12 @@
 #include "pages/assign_key_popup.h"
 
-#include <QGuiApplication>
-
 #include "macro/key_names.h"
 #include "pages/page_host.h"
 #include "platform/key_capture_hook.h"
 #include "profile/profile_record.h"
 #include "skin/skin_font.h"
 #include "skin/vex_combo_button.h"
+#include "skin/x11_preference.h"
 
 namespace varneqz {
 
@@ -18,7 +17,7 @@ constexpr int kKeyNameHeight = 14;
 // On X11 the desktop keeps some keys (Super, Print) for itself unless a window grabs the
 // keyboard; other platforms do not let a window take them.
 bool grabsKeyboard() {
-    return QGuiApplication::platformName() == QStringLiteral("xcb");
+    return runsOnX11();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <cstdlib>
 
 namespace varneqz {
@@ -12,6 +13,11 @@ inline void preferX11ForSkinnedWindows() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") != nullptr) {
         ::setenv("QT_QPA_PLATFORM", "xcb", 0);
     }
+}
+
+// Whether the program runs on X11 (xcb), where a window may grab the pointer and the keyboard.
+inline bool runsOnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 }  // namespace varneqz
