@@ -71,7 +71,7 @@ CColorSettingsDlg::CColorSettingsDlg(PageHost& host, QWidget* parent)
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     }
     pollTimer_.setInterval(kPollMs);
-    connect(&pollTimer_, &QTimer::timeout, this, &CColorSettingsDlg::pollColourEdits);
+    tickWhileShown(pollTimer_, [this] { pollColourEdits(); });
     wireControls();
 }
 
@@ -107,7 +107,6 @@ void CColorSettingsDlg::Initialise() {
     solid_.setSelected(true);
     solidColour_.setSelected(true);
     showZoneControls(false);
-    pollTimer_.start();
 }
 
 // Placing shows every control; the zone controls show in select mode only. The two buttons of

@@ -89,8 +89,10 @@ CSensorDlg::CSensorDlg(PageHost& host, QWidget* parent)
             [this] { sendLiftOff(test_lift_off_distance, u"Test_LOD failed."); });
     connect(&save_, &SkinButton::clicked, this,
             [this] { sendLiftOff(save_lift_off_distance, u"Save_LOD failed."); });
-    connect(&angleTimer_, &QTimer::timeout, this, &CSensorDlg::normaliseAngleValue);
-    connect(&labelTimer_, &QTimer::timeout, this, &CSensorDlg::refreshLabels);
+    angleTimer_.setInterval(kAngleTimerMs);
+    labelTimer_.setInterval(kLabelTimerMs);
+    tickWhileShown(angleTimer_, [this] { normaliseAngleValue(); });
+    tickWhileShown(labelTimer_, [this] { refreshLabels(); });
 }
 
 void CSensorDlg::Initialise() {
@@ -127,8 +129,6 @@ void CSensorDlg::Initialise() {
 
     applyXYLayout();
     refreshLabels();
-    angleTimer_.start(kAngleTimerMs);
-    labelTimer_.start(kLabelTimerMs);
 }
 
 void CSensorDlg::LoadFromProfile(const ProfileRecord& record) {

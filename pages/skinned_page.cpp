@@ -27,9 +27,28 @@ void SkinnedPage::ensurePlaced() {
     releaseWindowPictures(layout_, host_.skinPictures());
 }
 
+void SkinnedPage::tickWhileShown(QTimer& timer, std::function<void()> tick) {
+    connect(&timer, &QTimer::timeout, this, tick);
+    shownTimers_.emplace_back(&timer, std::move(tick));
+    if (isVisible()) {
+        timer.start();
+    }
+}
+
 void SkinnedPage::showEvent(QShowEvent* event) {
     ensurePlaced();
     CVexImageDialog::showEvent(event);
+    for (auto& [timer, tick] : shownTimers_) {
+        tick();
+        timer->start();
+    }
+}
+
+void SkinnedPage::hideEvent(QHideEvent* event) {
+    for (auto& [timer, tick] : shownTimers_) {
+        timer->stop();
+    }
+    CVexImageDialog::hideEvent(event);
 }
 
 }  // namespace varneqz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -27,18 +29,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void reject() override {}
     // The page lists each of its controls once, with its id, when it is made.
     void listControls(std::initializer_list<PlacedWidget> controls);
     // The controls have their places and cuts: the page makes the further cuts of the looks it
     // switches itself (cutControl), before the whole pictures are released.
     virtual void placed() {}
+    // `timer` calls `tick` only while the page is shown, and showing the page ticks at once:
+    // what the ticks keep up to date is only seen then, and a program waiting in the tray
+    // should cost nothing.
+    void tickWhileShown(QTimer& timer, std::function<void()> tick);
 
     PageHost& host_;
 
 private:
     const WindowLayout& layout_;
     std::vector<PlacedWidget> controls_;
+    std::vector<std::pair<QTimer*, std::function<void()>>> shownTimers_;
     bool placed_ = false;
 };
 

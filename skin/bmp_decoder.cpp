@@ -18,9 +18,23 @@ constexpr std::uint16_t kTrueColourBits = 24;
 // Larger than any window picture by far; keeps the size arithmetic small.
 constexpr std::int32_t kLargestSide = 16384;
 
-}  // namespace
+// Where a plain bitmap's rows lie in its file.
+struct PlainBmpRows {
+    std::span<const std::uint8_t> bytes;
+    std::size_t pixelOffset = 0;
+    std::size_t stride = 0;
+    int width = 0;
+    int rows = 0;
+    // A positive height stores the bottom row first.
+    bool bottomUp = false;
 
-std::optional<QImage> decodePlainBmp(const QByteArray& file) {
+    const std::uint8_t* row(int y) const {
+        const int stored = bottomUp ? rows - 1 - y : y;
+        return bytes.data() + pixelOffset + std::size_t(stored) * stride;
+    }
+};
+
+std::optional<PlainBmpRows> readHeader(QByteArrayView file) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
                                               static_cast<std::size_t>(file.size()));
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
@@ -40,24 +54,47 @@ std::optional<QImage> decodePlainBmp(const QByteArray& file) {
         return std::nullopt;
     }
     const int rows = std::abs(*height);
-    // Rows are padded to whole 32-bit words; a positive height stores the bottom row first.
+    // Rows are padded to whole 32-bit words.
     const std::size_t stride = (static_cast<std::size_t>(*width) * 3 + 3) & ~std::size_t{3};
     if (*pixelOffset > bytes.size() || (bytes.size() - *pixelOffset) / stride < std::size_t(rows)) {
         return std::nullopt;
     }
-    QImage image(*width, rows, QImage::Format_RGB32);
+    return PlainBmpRows{bytes, *pixelOffset, stride, *width, rows, *height > 0};
+}
+
+std::optional<QImage> decodeRegion(const PlainBmpRows& rows, const Rect& region) {
+    QImage image(region.width, region.height, QImage::Format_RGB32);
     if (image.isNull()) {
         return std::nullopt;
     }
-    const bool bottomUp = *height > 0;
-    for (int row = 0; row < rows; ++row) {
-        const std::uint8_t* source = bytes.data() + *pixelOffset + std::size_t(row) * stride;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(bottomUp ? rows - 1 - row : row));
-        for (int x = 0; x < *width; ++x, source += 3) {
+    for (int y = 0; y < region.height; ++y) {
+        const std::uint8_t* source = rows.row(region.y + y) + std::size_t(region.x) * 3;
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < region.width; ++x, source += 3) {
             target[x] = qRgb(source[2], source[1], source[0]);
         }
     }
     return image;
+}
+
+}  // namespace
+
+std::optional<QImage> decodePlainBmp(QByteArrayView file) {
+    const std::optional<PlainBmpRows> rows = readHeader(file);
+    if (!rows) {
+        return std::nullopt;
+    }
+    return decodeRegion(*rows, Rect{0, 0, rows->width, rows->rows});
+}
+
+std::optional<QImage> decodePlainBmp(QByteArrayView file, const Rect& region) {
+    const std::optional<PlainBmpRows> rows = readHeader(file);
+    if (!rows || region.empty() || region.x < 0 || region.y < 0 ||
+        std::int64_t{region.x} + region.width > rows->width ||
+        std::int64_t{region.y} + region.height > rows->rows) {
+        return std::nullopt;
+    }
+    return decodeRegion(*rows, region);
 }
 
 }  // namespace varneqz

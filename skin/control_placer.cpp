@@ -126,7 +126,7 @@ void placeWindow(CVexImageDialog& window, const WindowLayout& layout, const Pict
 
 QImage cutControl(const WindowLayout& layout, const ControlLayout& control, PictureState state,
                   const PictureSource& pictures) {
-    return CutPicture(pictures.picture(layout.pictures.files[state]), control.cutRect());
+    return pictures.cut(layout.pictures.files[state], control.cutRect());
 }
 
 }  // namespace varneqz

@@ -6,16 +6,30 @@
 
 namespace varneqz {
 
+QImage PictureSource::cut(std::u16string_view file, const Rect& rect) const {
+    return CutPicture(picture(file), rect);
+}
+
 SkinFolderPictures::SkinFolderPictures(const QString& folder) : folder_(folder) {}
 
 const QImage& SkinFolderPictures::picture(std::u16string_view file) const {
     auto found = decoded_.find(file);
     if (found == decoded_.end()) {
-        const QString name = QString::fromUtf16(file.data(), static_cast<qsizetype>(file.size()));
-        found =
-            decoded_.emplace(std::u16string(file), LoadPicture(QDir(folder_).filePath(name))).first;
+        found = decoded_.emplace(std::u16string(file), LoadPicture(path(file))).first;
     }
     return found->second;
+}
+
+QImage SkinFolderPictures::cut(std::u16string_view file, const Rect& rect) const {
+    if (const auto found = decoded_.find(file); found != decoded_.end()) {
+        return CutPicture(found->second, rect);
+    }
+    return LoadPictureCut(path(file), rect);
+}
+
+QString SkinFolderPictures::path(std::u16string_view file) const {
+    return QDir(folder_).filePath(
+        QString::fromUtf16(file.data(), static_cast<qsizetype>(file.size())));
 }
 
 void SkinFolderPictures::forget(std::u16string_view file) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
+
 namespace varneqz {
 
 // Whole skin pictures by file name, as the windows cut their controls from them. A picture is
@@ -19,6 +21,10 @@ public:
 
     // The picture of that file, or a null image when the file does not load.
     virtual const QImage& picture(std::u16string_view file) const = 0;
+    // The rectangle `rect` of that file's picture (CutPicture). A source that reads files
+    // cuts without decoding and keeping the whole picture when it is not decoded already: a
+    // control keeps only its cuts.
+    virtual QImage cut(std::u16string_view file, const Rect& rect) const;
     // Drops the decoded picture; a later request decodes it again. Images handed out before
     // stay valid (they share the pixels).
     virtual void forget(std::u16string_view file) const = 0;
@@ -30,9 +36,12 @@ public:
     explicit SkinFolderPictures(const QString& folder);
 
     const QImage& picture(std::u16string_view file) const override;
+    QImage cut(std::u16string_view file, const Rect& rect) const override;
     void forget(std::u16string_view file) const override;
 
 private:
+    QString path(std::u16string_view file) const;
+
     QString folder_;
     mutable std::map<std::u16string, QImage, std::less<>> decoded_;
 };

@@ -32,17 +32,44 @@ UiLoadFailureHandler& FailureHandler() {
 
 }  // namespace
 
-QImage LoadPicture(const QString& path) {
+namespace {
+
+// Hands the file's bytes to `decode`, mapped rather than copied where the system allows: a
+// window picture is megabytes, of which a cut reads a few rows. No bytes when the file does
+// not open.
+template <class Decode>
+QImage decodeFile(const QString& path, Decode decode) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+        return decode(QByteArrayView());
+    }
+    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        return decode(QByteArrayView(mapped, file.size()));
     }
     const QByteArray bytes = file.readAll();
-    file.close();
+    return decode(QByteArrayView(bytes));
+}
+
+QImage decodeWhole(QByteArrayView bytes) {
     if (std::optional<QImage> plain = decodePlainBmp(bytes)) {
         return *std::move(plain);
     }
     return QImage::fromData(bytes);
+}
+
+}  // namespace
+
+QImage LoadPicture(const QString& path) {
+    return decodeFile(path, decodeWhole);
+}
+
+QImage LoadPictureCut(const QString& path, const Rect& rect) {
+    return decodeFile(path, [&rect](QByteArrayView bytes) {
+        if (std::optional<QImage> plain = decodePlainBmp(bytes, rect)) {
+            return *std::move(plain);
+        }
+        return CutPicture(decodeWhole(bytes), rect);
+    });
 }
 
 QImage CutPicture(const QImage& source, const Rect& rect) {

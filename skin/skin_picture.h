@@ -16,6 +16,10 @@ namespace varneqz {
 // The picture in a file, read whole into memory first so the file is not kept open; a null
 // image when the file is missing or not a readable BMP or PNG.
 QImage LoadPicture(const QString& path);
+// The rectangle `rect` of the picture in a file, as CutPicture would cut it from the whole;
+// only its rows are decoded when the file is a plain bitmap that holds all of it. A file that
+// does not load is a broken skin, as for CutPicture.
+QImage LoadPictureCut(const QString& path, const Rect& rect);
 
 // The rectangle of `source` as a new picture in the source's format. A missing source is a
 // broken skin: the program reports it and quits (see ReportUiLoadFailure).

@@ -11,6 +11,10 @@ const QImage& SkinPictureList::picture(std::u16string_view file) const {
     return files_.picture(file);
 }
 
+QImage SkinPictureList::cut(std::u16string_view file, const Rect& rect) const {
+    return files_.cut(file, rect);
+}
+
 void SkinPictureList::forget(std::u16string_view file) const {
     files_.forget(file);
 }

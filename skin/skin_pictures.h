@@ -17,6 +17,7 @@ public:
     explicit SkinPictureList(const QString& folder);
 
     const QImage& picture(std::u16string_view file) const override;
+    QImage cut(std::u16string_view file, const Rect& rect) const override;
     void forget(std::u16string_view file) const override;
     const QImage& slot(int index) const;
 

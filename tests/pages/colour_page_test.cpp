@@ -356,6 +356,17 @@ TEST_F(ColourPageTest, EachTickKeepsTheEditsToNumbersUpTo255) {
     }
 }
 
+// A hidden page costs no ticks; showing it again ticks at once, before its first timer tick.
+TEST_F(ColourPageTest, PollsOnlyWhileShownAndAtOnceWhenShownAgain) {
+    page.hide();
+    EXPECT_FALSE(page.pollingActive());
+    CVexEdit& red = edit(ids::kRedValue);
+    red.setText(QStringLiteral("300"));
+    page.show();
+    EXPECT_TRUE(page.pollingActive());
+    EXPECT_EQ(red.text(), QStringLiteral("255"));
+}
+
 TEST_F(ColourPageTest, TheEditsTakeDigitsOnlyWhetherTypedOrPasted) {
     CVexEdit& green = edit(ids::kGreenValue);
     green.clear();

@@ -54,6 +54,30 @@ TEST(BmpDecoder, ANegativeHeightStoresTheTopRowFirst) {
     EXPECT_EQ(image->pixel(2, 1), qRgb(0x10, 0x20, 0x30));
 }
 
+TEST(BmpDecoder, ARegionIsTheSameCutOfTheWholePictureInEitherRowOrder) {
+    const QByteArray bottomUp = bytesOf(kThreeByTwo);
+    const QByteArray topDown = bytesOf(with(kThreeByTwo, 22, {0xFE, 0xFF, 0xFF, 0xFF}));
+    const Rect regions[] = {{0, 0, 3, 2}, {1, 0, 2, 1}, {0, 1, 3, 1}, {2, 1, 1, 1}, {1, 0, 1, 2}};
+    for (const QByteArray& file : {bottomUp, topDown}) {
+        const QImage whole = *decodePlainBmp(file);
+        for (const Rect& region : regions) {
+            const std::optional<QImage> cut = decodePlainBmp(file, region);
+            ASSERT_TRUE(cut.has_value()) << region.x << "," << region.y;
+            EXPECT_EQ(*cut, whole.copy(region.x, region.y, region.width, region.height))
+                << region.x << "," << region.y << " " << region.width << "x" << region.height;
+        }
+    }
+}
+
+TEST(BmpDecoder, ARegionNotWhollyInsideGivesNothing) {
+    const Rect regions[] = {{-1, 0, 2, 2}, {0, -1, 2, 2}, {2, 0, 2, 1}, {0, 1, 3, 2},
+                            {0, 0, 0, 1}, {0, 0, 1, 0}, {1, 1, 0x7FFFFFFF, 1}};
+    for (const Rect& region : regions) {
+        EXPECT_FALSE(decodePlainBmp(bytesOf(kThreeByTwo), region).has_value())
+            << region.x << "," << region.y << " " << region.width << "x" << region.height;
+    }
+}
+
 TEST(BmpDecoder, LeavesOtherKindsOfFileToTheGeneralReader) {
     struct Case {
         const char* name;

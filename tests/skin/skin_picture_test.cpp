@@ -41,6 +41,31 @@ TEST(LoadPicture, ReadsBmpAndPngAndRefusesTheRest) {
     EXPECT_TRUE(LoadPicture(PathIn(folder, "missing.bmp")).isNull());
 }
 
+// A cut read from the file is the cut of the whole picture, for a plain bitmap (only its rows
+// decoded), for another kind of file and for a rectangle reaching past the picture's edge.
+TEST(LoadPictureCut, CutsWhatLoadPictureWouldGiveWhole) {
+    TempFolder folder;
+    QImage pattern(9, 7, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x) {
+            pattern.setPixel(x, y, qRgb(x * 20, y * 30, 99));
+        }
+    }
+    ASSERT_TRUE(pattern.save(PathIn(folder, "a.bmp"), "BMP"));
+    ASSERT_TRUE(pattern.save(PathIn(folder, "b.png"), "PNG"));
+    const Rect rects[] = {{2, 3, 4, 2}, {0, 0, 9, 7}, {8, 6, 1, 1}, {6, 5, 5, 5}};
+    for (const char* name : {"a.bmp", "b.png"}) {
+        for (const Rect& rect : rects) {
+            EXPECT_EQ(LoadPictureCut(PathIn(folder, name), rect),
+                      CutPicture(LoadPicture(PathIn(folder, name)), rect))
+                << name << " " << rect.x << "," << rect.y;
+        }
+    }
+    CatchUiLoadFailure failures;
+    EXPECT_TRUE(LoadPictureCut(PathIn(folder, "missing.bmp"), {0, 0, 2, 2}).isNull());
+    EXPECT_EQ(failures.texts.size(), 1u);
+}
+
 TEST(CutPicture, CopiesTheRectangleInTheSourceFormat) {
     QImage source = Flat(10, 10, test::kRed).convertToFormat(QImage::Format_RGB32);
     source.setPixelColor(4, 6, test::kBlue);
