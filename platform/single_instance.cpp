@@ -1,8 +1,8 @@
 #include "platform/single_instance.h"
 
 #include <QDir>
-#include <QLocalSocket>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace varneqz {
 
@@ -10,86 +10,92 @@ namespace {
 
 constexpr int kAnswerWaitMs = 1000;
 // Requests are short words; anything longer is not one of ours.
-constexpr qint64 kLongestRequest = 64;
+constexpr std::size_t kLongestRequest = 64;
 
-QString runtimeFile(const QString& name, const QString& suffix) {
+std::filesystem::path runtimeFile(const QString& name, const QString& suffix) {
     // Qt makes sure the folder belongs to this user and is closed to everyone else.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(folder).filePath(QStringLiteral("varneqz-") + name + suffix);
+    return QDir(folder).filePath(QStringLiteral("varneqz-") + name + suffix).toStdString();
 }
 
-QString lockPath(const QString& name) {
+std::filesystem::path lockPath(const QString& name) {
     return runtimeFile(name, QStringLiteral(".lock"));
 }
 
-QString serverPath(const QString& name) {
+std::filesystem::path serverPath(const QString& name) {
     return runtimeFile(name, QStringLiteral(".socket"));
 }
 
-bool connectTo(QLocalSocket& socket, const QString& name) {
-    socket.connectToServer(serverPath(name));
-    return socket.waitForConnected(kAnswerWaitMs);
+std::optional<PacketSocket> connectTo(const QString& name) {
+    std::string ignored;
+    std::optional<PacketSocket> socket = PacketSocket::Connect(serverPath(name), ignored);
+    if (socket) {
+        socket->setTimeoutMs(kAnswerWaitMs);
+    }
+    return socket;
 }
 
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), name_(name) {
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::takeConnection);
-}
+    : QObject(parent), name_(name) {}
 
-SingleInstance::~SingleInstance() {
-    server_.close();
-}
+SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::acquire() {
-    lock_ = std::make_unique<QLockFile>(lockPath(name_));
+    lock_ = std::make_unique<QLockFile>(QString::fromStdString(lockPath(name_).string()));
     // Only a lock whose process is gone is stale, however old it is.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
         lock_.reset();
         return false;
     }
-    // We hold the lock, so a socket file left there belongs to a copy that died.
-    QLocalServer::removeServer(serverPath(name_));
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    // Without the server this copy still runs alone; it only cannot be asked to show itself.
-    server_.listen(serverPath(name_));
+    // We hold the lock, so a file left there belongs to a copy that died. Without the socket
+    // this copy still runs alone; it only cannot be asked to show itself.
+    std::error_code ignoredError;
+    std::filesystem::remove(serverPath(name_), ignoredError);
+    std::string ignored;
+    server_ = PacketSocket::Listen(serverPath(name_), ignored);
+    if (server_) {
+        serverReadable_ = std::make_unique<QSocketNotifier>(server_->fd(), QSocketNotifier::Read);
+        connect(serverReadable_.get(), &QSocketNotifier::activated, this,
+                &SingleInstance::takeConnections);
+    }
     return true;
 }
 
-void SingleInstance::takeConnection() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
-                emit requestReceived(socket->readLine(kLongestRequest + 1).trimmed());
-            }
-            if (socket->bytesAvailable() > kLongestRequest) {
-                socket->abort();
-            }
-        });
+void SingleInstance::takeConnections() {
+    while (std::optional<PacketSocket> connection = server_->Accept()) {
+        const int fd = connection->fd();
+        auto readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(readable.get(), &QSocketNotifier::activated, this, [this, fd] { readRequest(fd); });
+        pending_.push_back({*std::move(connection), std::move(readable)});
+    }
+}
+
+void SingleInstance::readRequest(int fd) {
+    const auto found = std::find_if(pending_.begin(), pending_.end(),
+                                    [fd](const PendingRequest& p) { return p.socket.fd() == fd; });
+    if (found == pending_.end()) {
+        return;
+    }
+    // Readable means a whole message or the end is there: this does not wait.
+    const std::optional<std::vector<std::uint8_t>> message = found->socket.Receive(kLongestRequest);
+    pending_.erase(found);
+    if (message) {
+        emit requestReceived(QByteArray(reinterpret_cast<const char*>(message->data()),
+                                        static_cast<qsizetype>(message->size())));
     }
 }
 
 bool SendToRunningInstance(const QString& name, const QByteArray& request) {
-    QLocalSocket socket;
-    if (!connectTo(socket, name)) {
-        return false;
-    }
-    socket.write(request + '\n');
-    const bool sent = socket.waitForBytesWritten(kAnswerWaitMs);
-    socket.disconnectFromServer();
-    return sent;
+    const std::optional<PacketSocket> socket = connectTo(name);
+    return socket && socket->Send({reinterpret_cast<const std::uint8_t*>(request.constData()),
+                                   static_cast<std::size_t>(request.size())});
 }
 
 bool IsInstanceRunning(const QString& name) {
-    QLocalSocket socket;
-    if (!connectTo(socket, name)) {
-        return false;
-    }
-    socket.disconnectFromServer();
-    return true;
+    return connectTo(name).has_value();
 }
 
 }  // namespace varneqz

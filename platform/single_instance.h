@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/packet_socket.h"
 
 namespace varneqz {
 
@@ -17,8 +21,9 @@ inline constexpr char kUpdaterInstance[] = "Z41_VARNEQZ_Firmware_Upadter";
 inline constexpr char kShowRequest[] = "show";
 
 // One running copy of a program per user: a lock file held while the program runs, and a
-// local server that later starts and the other program talk to. Both live in the user's
-// private runtime folder ($XDG_RUNTIME_DIR), so no other user can take or fake them.
+// socket that later starts and the other program talk to, one request per connection. Both
+// live in the user's private runtime folder ($XDG_RUNTIME_DIR), and the socket takes only
+// peers of the same user, so no other user can take or fake them.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -35,11 +40,20 @@ signals:
     void requestReceived(const QByteArray& request);
 
 private:
-    void takeConnection();
+    // A connection whose request has not arrived yet; a silent peer holds only itself.
+    struct PendingRequest {
+        PacketSocket socket;
+        std::unique_ptr<QSocketNotifier> readable;
+    };
+
+    void takeConnections();
+    void readRequest(int fd);
 
     QString name_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    std::optional<PacketSocket> server_;
+    std::unique_ptr<QSocketNotifier> serverReadable_;
+    std::vector<PendingRequest> pending_;
 };
 
 // Sends a request to the running copy of `name`; false when no copy answers.

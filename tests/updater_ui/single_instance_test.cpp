@@ -27,9 +27,9 @@ protected:
     }
 
     const QString name_ = QStringLiteral("Test_Instance");
+    TempFolder runtime_;
 
 private:
-    TempFolder runtime_;
     QByteArray previous_;
 };
 
@@ -61,6 +61,25 @@ TEST_F(SingleInstanceTest, ALaterStartReachesTheRunningCopy) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
     EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
     EXPECT_FALSE(SendToRunningInstance(QStringLiteral("Not_Running"), kShowRequest));
+}
+
+// A peer that connects and says nothing, or says too much, holds up no one: the requests
+// after it still arrive, and only those.
+TEST_F(SingleInstanceTest, SilentAndOverlongPeersDoNotHoldUpTheNextRequest) {
+    SingleInstance running(name_);
+    ASSERT_TRUE(running.acquire());
+    QList<QByteArray> requests;
+    QObject::connect(&running, &SingleInstance::requestReceived,
+                     [&](const QByteArray& request) { requests.push_back(request); });
+    std::string error;
+    const std::optional<PacketSocket> silent = PacketSocket::Connect(
+        (runtime_.path() / "varneqz-Test_Instance.socket").string(), error);
+    ASSERT_TRUE(silent.has_value()) << error;
+    EXPECT_TRUE(SendToRunningInstance(name_, QByteArray(65, 's')));
+    EXPECT_TRUE(SendToRunningInstance(name_, kShowRequest));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
 }
 
 TEST_F(SingleInstanceTest, TheLockAndSocketOfACopyThatDiedAreTakenOver) {
