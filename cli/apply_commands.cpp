@@ -12,7 +12,8 @@ namespace varneqz::cli {
 
 namespace {
 
-constexpr char kUsage[] = "apply FILE1 [... FILE5] [--current N]   (N = profile 1-5, default 1)";
+constexpr char kUsage[] =
+    "apply FILE1 [... FILE5] [--current N] [--force]   (N = profile 1-5, default 1)";
 
 QString uploadResult(DeviceStatus status, const ProfileRecord& record) {
     switch (status) {
@@ -41,9 +42,10 @@ int apply(const QStringList& arguments) {
     std::vector<ProfileRecord> profiles;
     for (qsizetype i = 0; i < files.size(); ++i) {
         ProfileRecord record = CreateDefaultProfile();
-        const LoadResult loaded = loadProfileFile(files[i], record);
-        if (loaded != LoadResult::kLoaded) {
-            return Fail(loadFailureMessage(files[i], loaded));
+        const QString problem =
+            loadProfileForMouse(files[i], arguments.contains(QStringLiteral("--force")), record);
+        if (!problem.isEmpty()) {
+            return Fail(problem);
         }
         record.slotIndex = static_cast<std::uint8_t>(i);
         profiles.push_back(std::move(record));
@@ -69,9 +71,9 @@ int apply(const QStringList& arguments) {
 }
 
 const RegisterCommand kApply({{"apply"},
-                              "FILE1 [... FILE5] [--current N]",
+                              "FILE1 [... FILE5] [--current N] [--force]",
                               "write the profiles to the mouse as profiles 1, 2, ... and make "
-                              "profile N active",
+                              "profile N active (--force: also values no control offers)",
                               apply});
 
 }  // namespace

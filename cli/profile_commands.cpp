@@ -3,6 +3,7 @@
 #include "cli/support/json_input.h"
 #include "cli/support/output.h"
 #include "cli/support/profile_loading.h"
+#include "cli/support/profile_ranges.h"
 #include "profile/profile_fields.h"
 #include "profile/profile_file.h"
 
@@ -29,7 +30,7 @@ int writeProfile(const QStringList& arguments) {
     const QString in = OptionValue(arguments, QStringLiteral("--json"));
     const QString out = OptionValue(arguments, QStringLiteral("--out"));
     if (in.isEmpty() || out.isEmpty()) {
-        return UsageError("profile write --json IN --out FILE");
+        return UsageError("profile write --json IN --out FILE [--force]");
     }
     QJsonObject object;
     QString error;
@@ -40,6 +41,11 @@ int writeProfile(const QStringList& arguments) {
     if (!readJson(object, record, error)) {
         return Fail(in + QStringLiteral(": ") + error);
     }
+    if (!arguments.contains(QStringLiteral("--force"))) {
+        if (const QString problem = ValueOutOfRange(record); !problem.isEmpty()) {
+            return Fail(in + QStringLiteral(": ") + problem + forceHint());
+        }
+    }
     if (!SaveProfile(record, out.toStdString())) {
         return Fail(out + QStringLiteral(": cannot be written"));
     }
@@ -49,8 +55,9 @@ int writeProfile(const QStringList& arguments) {
 const RegisterCommand kShow(
     {{"profile", "show"}, "FILE", "print a profile file as JSON", showProfile});
 const RegisterCommand kWrite({{"profile", "write"},
-                              "--json IN --out FILE",
-                              "write a profile file from JSON (missing keys take the defaults)",
+                              "--json IN --out FILE [--force]",
+                              "write a profile file from JSON (missing keys take the defaults; "
+                              "--force: also values no control offers)",
                               writeProfile});
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace varneqz::cli {
 
 namespace {
 
-constexpr char kUsage[] = "profile image FILE --slot N [--out OUT]   (N = slot 0-4)";
+constexpr char kUsage[] = "profile image FILE --slot N [--out OUT] [--force]   (N = slot 0-4)";
 constexpr int kExitTooManyEvents = 2;
 constexpr std::size_t kDumpWidth = 16;
 
@@ -39,9 +39,10 @@ int profileImage(const QStringList& arguments) {
         return UsageError(kUsage);
     }
     ProfileRecord record = CreateDefaultProfile();
-    const LoadResult loaded = loadProfileFile(files[0], record);
-    if (loaded != LoadResult::kLoaded) {
-        return Fail(loadFailureMessage(files[0], loaded));
+    const QString problem =
+        loadProfileForMouse(files[0], arguments.contains(QStringLiteral("--force")), record);
+    if (!problem.isEmpty()) {
+        return Fail(problem);
     }
     record.slotIndex = static_cast<std::uint8_t>(slot);
     const ProfileImageResult result = BuildProfileImage(record);
@@ -68,7 +69,7 @@ int profileImage(const QStringList& arguments) {
 }
 
 const RegisterCommand kImage({{"profile", "image"},
-                              "FILE --slot N [--out OUT]",
+                              "FILE --slot N [--out OUT] [--force]",
                               "the 2048-byte image the mouse receives for the profile (hex "
                               "dump, or binary to OUT)",
                               profileImage});

@@ -15,7 +15,6 @@ namespace varneqz {
 namespace {
 
 constexpr std::size_t kNameOffset = 1;
-constexpr std::size_t kNameBytes = 15;
 constexpr std::size_t kMacroStreamsOffset = 800;
 constexpr std::size_t kEventSize = 7;
 constexpr std::size_t kButtonEntrySize = 7;
@@ -114,7 +113,7 @@ constexpr bool settingsLayoutHolds() {
         }
         ranges[n++] = {field.offset, field.width};
     }
-    ranges[n++] = {kNameOffset, kNameBytes};
+    ranges[n++] = {kNameOffset, kProfileNameBytes};
     for (const std::size_t entry : kButtonOffsets) {
         ranges[n++] = {entry, kButtonEntrySize};
     }
@@ -157,7 +156,7 @@ void writeSettings(const ProfileRecord& record, ProfileImage& image) {
     for (const ImageField& field : kImageFields) {
         writeLe(image, field.offset, field.source(record), field.width);
     }
-    const std::string name = Windows1252FromUtf16(record.name, kNameBytes);
+    const std::string name = Windows1252FromUtf16(record.name, kProfileNameBytes);
     for (std::size_t i = 0; i < name.size(); ++i) {
         writeLe(image, kNameOffset + i, static_cast<std::uint8_t>(name[i]));
     }

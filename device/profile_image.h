@@ -10,6 +10,8 @@ namespace varneqz {
 // The most events one button's macro contributes, and the most a whole image carries.
 inline constexpr std::size_t kMaxEventsPerMacro = 128;
 inline constexpr std::size_t kMaxEventsPerImage = 164;
+// The bytes of the name the mouse shows; a longer name is cut.
+inline constexpr std::size_t kProfileNameBytes = 15;
 
 struct ProfileImageResult {
     // False when the macros hold too many events; `image` is then all zero.

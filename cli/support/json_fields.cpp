@@ -14,11 +14,21 @@ void JsonFieldPrinter::rect(const char* key, std::int32_t left, std::int32_t top
     json_.endArray();
 }
 
-std::optional<QJsonValue> JsonFieldReader::present(const char* key) const {
+std::optional<QJsonValue> JsonFieldReader::present(const char* key) {
+    known_ << QString::fromLatin1(key);
     if (!ok() || !object_.contains(QLatin1String(key))) {
         return std::nullopt;
     }
     return object_.value(QLatin1String(key));
+}
+
+void JsonFieldReader::rejectUnknownKeys() {
+    for (const QString& key : object_.keys()) {
+        if (!known_.contains(key)) {
+            fail(key, QStringLiteral("unknown key"));
+            return;
+        }
+    }
 }
 
 void JsonFieldReader::text(const char* key, std::u16string& field) {
@@ -69,7 +79,7 @@ std::optional<double> JsonFieldReader::wholeNumber(const QString& name, const QJ
     return number;
 }
 
-void JsonFieldReader::forElements(const char* key, int count,
+void JsonFieldReader::forElements(const char* key, int maxCount,
                                   const std::function<void(int)>& each) {
     const std::optional<QJsonValue> value = present(key);
     if (!value) {
@@ -80,12 +90,14 @@ void JsonFieldReader::forElements(const char* key, int count,
         return;
     }
     const QJsonArray items = value->toArray();
-    if (count >= 0 && items.size() != count) {
-        fail(QString::fromLatin1(key),
-             QStringLiteral("expected %1 entries, found %2").arg(count).arg(items.size()));
+    if (maxCount >= 0 && items.size() > maxCount) {
+        fail(QString::fromLatin1(key), QStringLiteral("expected at most %1 entries, found %2")
+                                           .arg(maxCount)
+                                           .arg(items.size()));
         return;
     }
     const QJsonObject outerObject = object_;
+    const QStringList outerKnown = known_;
     const QString outerContext = context_;
     for (qsizetype i = 0; i < items.size() && ok(); ++i) {
         const QString place =
@@ -97,9 +109,11 @@ void JsonFieldReader::forElements(const char* key, int count,
         }
         context_ = place + QLatin1Char('.');
         object_ = items[i].toObject();
+        known_.clear();
         each(static_cast<int>(i));
     }
     object_ = outerObject;
+    known_ = outerKnown;
     context_ = outerContext;
 }
 

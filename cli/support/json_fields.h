@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,10 +66,11 @@ private:
 };
 
 // Fills a record's field list from a JSON object such as JsonFieldPrinter prints. Keys that
-// are absent keep the field's value; a list that is there replaces the old one, its elements
-// starting from their defaults. Keeps the first problem it meets, named by its place in the
-// document ("buttons[2].function: 256 is outside 0..255"); a number must be whole and within
-// its field's type.
+// are absent keep the field's value, and so do the entries an array lacks at its end; a list
+// that is there replaces the old one, its elements starting from their defaults. Keeps the
+// first problem it meets, named by its place in the document ("buttons[2].function: 256 is
+// outside 0..255"); a number must be whole and within its field's type, and a key the record
+// does not have is a problem ("buttons[2].fuction: unknown key").
 class JsonFieldReader {
 public:
     explicit JsonFieldReader(QJsonObject object) : object_(std::move(object)) {}
@@ -84,11 +86,11 @@ public:
     void text(const char* key, std::u16string& field);
     void rect(const char* key, std::int32_t& left, std::int32_t& top, std::int32_t& right,
               std::int32_t& bottom);
-    // Exactly N objects.
+    // At most N objects, for the first entries.
     template <class T, std::size_t N>
     void array(const char* key, std::array<T, N>& items) {
         forElements(key, static_cast<int>(N),
-                    [&](int i) { fields(*this, items[static_cast<std::size_t>(i)]); });
+                    [&](int i) { record(items[static_cast<std::size_t>(i)]); });
     }
     // Any number of objects.
     template <class T>
@@ -97,12 +99,21 @@ public:
             return;
         }
         items.clear();
-        forElements(key, -1, [&](int) { fields(*this, items.emplace_back()); });
+        forElements(key, -1, [&](int) { record(items.emplace_back()); });
+    }
+
+    // Reads the object as `record`, then refuses the keys the record does not have.
+    template <class Record>
+    void record(Record& target) {
+        fields(*this, target);
+        rejectUnknownKeys();
     }
 
 private:
-    // The value of `key` when it is there to be read and no problem was met yet.
-    std::optional<QJsonValue> present(const char* key) const;
+    // The value of `key` when it is there to be read and no problem was met yet. Marks the
+    // key as one the record has.
+    std::optional<QJsonValue> present(const char* key);
+    void rejectUnknownKeys();
     template <class T>
     void number(const char* key, T& field) {
         if (const std::optional<QJsonValue> value = present(key)) {
@@ -121,12 +132,14 @@ private:
     // The value when it is a whole number in low..high; none (with the problem kept) otherwise.
     std::optional<double> wholeNumber(const QString& name, const QJsonValue& value, double low,
                                       double high);
-    // Visits `key`'s elements (exactly `count` when it is not negative), each as the object
+    // Visits `key`'s elements (at most `maxCount` when it is not negative), each as the object
     // being read, with its place in front of the names of its problems.
-    void forElements(const char* key, int count, const std::function<void(int)>& each);
+    void forElements(const char* key, int maxCount, const std::function<void(int)>& each);
     void fail(const QString& name, const QString& why);
 
     QJsonObject object_;
+    // The keys of object_ that the record has.
+    QStringList known_;
     QString context_;
     QString error_;
 };
@@ -143,7 +156,7 @@ void printJson(JsonWriter& json, const Record& record) {
 template <class Record>
 bool readJson(const QJsonObject& object, Record& record, QString& error) {
     JsonFieldReader reader(object);
-    fields(reader, record);
+    reader.record(record);
     error = reader.error();
     return reader.ok();
 }

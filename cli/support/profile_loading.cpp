@@ -1,5 +1,7 @@
 #include "cli/support/profile_loading.h"
 
+#include "cli/support/profile_ranges.h"
+
 namespace varneqz::cli {
 
 LoadResult loadProfileFile(const QString& path, ProfileRecord& record) {
@@ -18,6 +20,25 @@ QString loadFailureMessage(const QString& path, LoadResult result) {
             return path + QStringLiteral(": is truncated");
     }
     return {};
+}
+
+QString loadProfileForMouse(const QString& path, bool force, ProfileRecord& record) {
+    const LoadResult loaded = loadProfileFile(path, record);
+    if (loaded != LoadResult::kLoaded) {
+        return loadFailureMessage(path, loaded);
+    }
+    if (force) {
+        return {};
+    }
+    QString problem = ValueOutOfRange(record);
+    if (problem.isEmpty()) {
+        problem = NameProblem(record.name);
+    }
+    return problem.isEmpty() ? problem : path + QStringLiteral(": ") + problem + forceHint();
+}
+
+QString forceHint() {
+    return QStringLiteral(" (--force writes it anyway)");
 }
 
 }  // namespace varneqz::cli

@@ -14,4 +14,12 @@ LoadResult loadProfileFile(const QString& path, ProfileRecord& record);
 // (empty for kLoaded).
 QString loadFailureMessage(const QString& path, LoadResult result);
 
+// Loads a profile that is to become an image for the mouse. Besides a file that does not load,
+// refuses a value no control offers and a name the mouse cannot show, unless `force`. What it
+// says about the file; empty when the record is ready.
+QString loadProfileForMouse(const QString& path, bool force, ProfileRecord& record);
+
+// What a command adds to a refusal that --force would overrule.
+QString forceHint();
+
 }  // namespace varneqz::cli
