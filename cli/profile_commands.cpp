@@ -42,8 +42,8 @@ int writeProfile(const QStringList& arguments) {
         return Fail(in + QStringLiteral(": ") + error);
     }
     if (!arguments.contains(QStringLiteral("--force"))) {
-        if (const QString problem = ValueOutOfRange(record); !problem.isEmpty()) {
-            return Fail(in + QStringLiteral(": ") + problem + forceHint());
+        if (const QStringList problems = ValuesOutOfRange(record); !problems.isEmpty()) {
+            return Fail(in + QStringLiteral(": ") + problems.first() + forceHint());
         }
     }
     if (!SaveProfile(record, out.toStdString())) {

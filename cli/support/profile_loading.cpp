@@ -30,10 +30,8 @@ QString loadProfileForMouse(const QString& path, bool force, ProfileRecord& reco
     if (force) {
         return {};
     }
-    QString problem = ValueOutOfRange(record);
-    if (problem.isEmpty()) {
-        problem = NameProblem(record.name);
-    }
+    const QStringList outOfRange = ValuesOutOfRange(record);
+    const QString problem = outOfRange.isEmpty() ? NameProblem(record.name) : outOfRange.first();
     return problem.isEmpty() ? problem : path + QStringLiteral(": ") + problem + forceHint();
 }
 

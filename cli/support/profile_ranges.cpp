@@ -125,7 +125,7 @@ class RangeChecker {
 public:
     explicit RangeChecker(const RangeTable& table) : table_(&table) {}
 
-    const QString& problem() const { return problem_; }
+    const QStringList& problems() const { return problems_; }
 
     void u8(const char* key, std::uint8_t value) { check(key, value); }
     void i16(const char* key, std::int16_t value) { check(key, value); }
@@ -144,15 +144,12 @@ public:
 
 private:
     void check(const char* key, std::int64_t value) {
-        if (!problem_.isEmpty()) {
-            return;
-        }
         for (const FieldRange& range : *table_) {
             if (range.key == key && !allows(range.allowed, value)) {
-                problem_ = QStringLiteral("%1%2: %3 is not one of %4")
-                               .arg(place_, QString::fromLatin1(key))
-                               .arg(value)
-                               .arg(allowedText(range.allowed));
+                problems_ << QStringLiteral("%1%2: %3 is not one of %4")
+                                 .arg(place_, QString::fromLatin1(key))
+                                 .arg(value)
+                                 .arg(allowedText(range.allowed));
             }
         }
     }
@@ -161,7 +158,7 @@ private:
         const RangeTable* const outerTable = table_;
         const QString outerPlace = place_;
         table_ = &rangesOf(static_cast<const typename Items::value_type*>(nullptr));
-        for (std::size_t i = 0; i < items.size() && problem_.isEmpty(); ++i) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
             place_ = outerPlace + QString::fromLatin1(key) + QStringLiteral("[%1].").arg(i);
             fields(*this, items[i]);
         }
@@ -171,7 +168,7 @@ private:
 
     const RangeTable* table_;
     QString place_;
-    QString problem_;
+    QStringList problems_;
 };
 
 bool isShowable(char32_t character) {
@@ -184,10 +181,10 @@ bool isShowable(char32_t character) {
 
 }  // namespace
 
-QString ValueOutOfRange(const ProfileRecord& record) {
+QStringList ValuesOutOfRange(const ProfileRecord& record) {
     RangeChecker checker(rangesOf(&record));
     fields(checker, record);
-    return checker.problem();
+    return checker.problems();
 }
 
 QString NameProblem(std::u16string_view name) {

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "profile/profile_record.h"
 
 namespace varneqz::cli {
 
-// The first number of the record, in file order, that no control of the program offers,
-// named by its place: "buttons[2].function: 7 is not one of 0..6, 8..15". Empty when the
-// program could have made every number. Fields no control sets (reservedWord, stagePrefix,
-// a button's parameter, an event's code) may hold any value of their type.
-QString ValueOutOfRange(const ProfileRecord& record);
+// The numbers of the record, in file order, that no control of the program offers, each named
+// by its place: "buttons[2].function: 7 is not one of 0..6, 8..15". Empty when the program
+// could have made every number. Fields no control sets (reservedWord, stagePrefix, a button's
+// parameter, an event's code) may hold any value of their type.
+QStringList ValuesOutOfRange(const ProfileRecord& record);
 
 // Why the mouse cannot show `name` as it is: more than its 15 bytes in its code page, or a
 // character the code page lacks or that is a control character. Empty when it can.

@@ -1,0 +1,113 @@
+#include <QString>
+#include <filesystem>
+#include <memory>
+
+#include "cli/command.h"
+#include "cli/support/output.h"
+#include "cli/support/profile_loading.h"
+#include "cli/support/profile_ranges.h"
+#include "cli/support/profile_settings.h"
+#include "macro/macro_file.h"
+#include "macro/macro_library.h"
+#include "profile/profile_file.h"
+
+namespace varneqz::cli {
+
+namespace {
+
+constexpr char kSetUsage[] =
+    "profile set FILE NAME=VALUE ... [--force] [--macros FOLDER]   (names: profile describe)";
+
+// The library is read only when a line names a macro, and then once.
+MacroByName macrosIn(const QString& folder) {
+    auto library = std::make_shared<std::optional<MacroLibrary>>();
+    return [library, folder](const std::u16string& name) -> std::optional<ProfileMacro> {
+        if (!*library) {
+            library->emplace();
+            (*library)->setFolder(folder.isNull() ? MacroFolder()
+                                                  : std::filesystem::path(folder.toStdString()));
+            (*library)->LoadMacroLibrary();
+        }
+        for (const auto& macro : (*library)->macros()) {
+            if (macro->name == name) {
+                return (*library)->MakeProfileMacro(macro->id);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+int setProfile(const QStringList& arguments) {
+    const QString macrosOption = QStringLiteral("--macros");
+    const QStringList positionals = Positionals(arguments, {macrosOption});
+    if (positionals.size() < 2 ||
+        (arguments.contains(macrosOption) && OptionValue(arguments, macrosOption).isEmpty())) {
+        return UsageError(kSetUsage);
+    }
+    const QString path = positionals[0];
+    const QStringList lines = positionals.mid(1);
+    for (const QString& line : lines) {
+        if (!line.contains(QLatin1Char('='))) {
+            return UsageError(kSetUsage);
+        }
+    }
+    ProfileRecord record = CreateDefaultProfile();
+    if (std::filesystem::exists(path.toStdString())) {
+        const LoadResult loaded = loadProfileFile(path, record);
+        if (loaded != LoadResult::kLoaded) {
+            return Fail(loadFailureMessage(path, loaded));
+        }
+    }
+    const bool force = arguments.contains(QStringLiteral("--force"));
+    const MacroByName macros = macrosIn(OptionValue(arguments, macrosOption));
+    // A value the file held before is the file's fault, a new one the line's.
+    QStringList problems = ValuesOutOfRange(record);
+    for (const QString& line : lines) {
+        if (const QString why = SetProfileValue(record, line, macros); !why.isEmpty()) {
+            return Fail(why);
+        }
+        const QStringList now = ValuesOutOfRange(record);
+        for (const QString& problem : now) {
+            if (!force && !problems.contains(problem)) {
+                return Fail(line + QStringLiteral(": ") + problem + forceHint());
+            }
+        }
+        problems = now;
+    }
+    if (!force && !problems.isEmpty()) {
+        return Fail(path + QStringLiteral(": ") + problems.first() + forceHint());
+    }
+    if (!SaveProfile(record, path.toStdString())) {
+        return Fail(path + QStringLiteral(": cannot be written"));
+    }
+    return 0;
+}
+
+int describeProfile(const QStringList& arguments) {
+    if (arguments.size() != 1) {
+        return UsageError("profile describe FILE");
+    }
+    ProfileRecord record = CreateDefaultProfile();
+    const LoadResult loaded = loadProfileFile(arguments[0], record);
+    if (loaded != LoadResult::kLoaded) {
+        return Fail(loadFailureMessage(arguments[0], loaded));
+    }
+    for (const QString& line : DescribeProfile(record)) {
+        PrintLine(line.toStdString());
+    }
+    return 0;
+}
+
+const RegisterCommand kSet({{"profile", "set"},
+                            "FILE NAME=VALUE ... [--force] [--macros FOLDER]",
+                            "change settings by the names profile describe prints (creates FILE "
+                            "from the defaults)",
+                            setProfile});
+const RegisterCommand kDescribe({{"profile", "describe"},
+                                 "FILE",
+                                 "the settings as NAME=VALUE lines, as profile set takes them",
+                                 describeProfile});
+
+}  // namespace
+
+}  // namespace varneqz::cli
