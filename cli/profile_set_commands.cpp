@@ -1,6 +1,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "cli/command.h"
 #include "cli/support/output.h"
@@ -52,7 +53,10 @@ int setProfile(const QStringList& arguments) {
         }
     }
     ProfileRecord record = CreateDefaultProfile();
-    if (std::filesystem::exists(path.toStdString())) {
+    // Only where nothing is, not even a dangling link, does the file start from the defaults.
+    std::error_code error;
+    if (std::filesystem::symlink_status(path.toStdString(), error).type() !=
+        std::filesystem::file_type::not_found) {
         const LoadResult loaded = loadProfileFile(path, record);
         if (loaded != LoadResult::kLoaded) {
             return Fail(loadFailureMessage(path, loaded));

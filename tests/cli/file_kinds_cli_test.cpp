@@ -27,8 +27,16 @@ TEST(CliFileKinds, EveryReaderRefusesWhatIsNotARegularFile) {
                                            root / "dangling", root / "loop"};
     // Each command with the file in front of what follows it.
     const std::pair<std::string, std::string> commands[] = {
-        {"profile show ", ""},   {"profile image ", " --slot 0"},  {"macro show ", ""},
-        {"firmware check ", ""}, {"firmware check --config ", ""}, {"apply ", ""},
+        {"profile show ", ""},
+        {"profile image ", " --slot 0"},
+        {"profile describe ", ""},
+        {"profile set ", " report-rate=500"},
+        {"profile write --json ", " --out '" + (scratch.path() / "w.profile").string() + "'"},
+        {"macro show ", ""},
+        {"macro write --json ", " --out '" + (scratch.path() / "w.macro").string() + "'"},
+        {"firmware check ", ""},
+        {"firmware check --config ", ""},
+        {"apply ", ""},
     };
     for (const auto& [command, rest] : commands) {
         for (const std::filesystem::path& kind : kinds) {

@@ -97,7 +97,7 @@ TEST_F(ProfileCli, WriteRefusesBadInputAndWritesNothing) {
         {R"({"wheelColour": -1})", "wheelColour"},
         {R"({"reportRate": 1.5})", "reportRate"},
         {R"({"name": 5})", "name"},
-        {R"({"buttons": [{}, {}]})", "buttons"},
+        {R"({"buttons": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})", "buttons"},
         {R"({"buttons": [{}, {}, {"function": 256}, {}, {}, {}, {}, {}, {}]})",
          "buttons[2].function"},
     };
@@ -111,6 +111,7 @@ TEST_F(ProfileCli, WriteRefusesBadInputAndWritesNothing) {
     }
 }
 
+// Values no control offers need --force, which writes them as they are.
 TEST_F(ProfileCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
     const ProfileRecord records[] = {CreateDefaultProfile(),
                                      atLimits(CreateDefaultProfile(), false),
@@ -119,7 +120,7 @@ TEST_F(ProfileCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
         ASSERT_TRUE(SaveProfile(record, path("in.profile")));
         const ProgramResult result =
             showThenWrite([this](const std::string& arguments) { return cli(arguments); },
-                          "profile", path("in.profile"), path("out.profile"));
+                          "profile", path("in.profile"), path("out.profile"), " --force");
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(readWholeFile(path("out.profile")), readWholeFile(path("in.profile")));
     }
