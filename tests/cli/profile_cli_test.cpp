@@ -2,35 +2,20 @@
 
 #include "profile/profile_fields.h"
 #include "profile/profile_file.h"
+#include "tests/cli/cli_test.h"
 #include "tests/support/cli_round_trip.h"
 #include "tests/support/field_limits.h"
-#include "tests/support/run_program.h"
-#include "tests/support/temp_folder.h"
 
 namespace varneqz {
 namespace {
 
-class ProfileCli : public ::testing::Test {
-protected:
-    ProgramResult cli(const std::string& arguments) {
-        return runProgram(std::string(VARNEQZ_CLI) + " " + arguments, scratch_.path());
-    }
-    std::filesystem::path file(const std::string& name, const std::string& content) {
-        const auto path = folder_.path() / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-    std::string path(const std::string& name) const { return (folder_.path() / name).string(); }
-
-    TempFolder folder_;
-    TempFolder scratch_;
-};
+using ProfileCli = CliTest;
 
 TEST_F(ProfileCli, ShowPrintsTheFieldsInFileOrder) {
     ProfileRecord record = CreateDefaultProfile();
     record.name = u"Sniper";
     record.angleValue = -30;
-    ASSERT_TRUE(SaveProfile(record, path("a.profile")));
+    ASSERT_TRUE(SaveProfile(record, at("a.profile")));
 
     const ProgramResult result = cli("profile show " + path("a.profile"));
 
@@ -55,7 +40,7 @@ TEST_F(ProfileCli, ShowRefusesBadFilesWithOneLineNamingFileAndReason) {
         {"short.profile", std::string("\x12\x06\x33\x01\x07\x00", 6), "truncated"},
     };
     for (const Case& c : cases) {
-        const ProgramResult result = cli("profile show " + file(c.name, c.content).string());
+        const ProgramResult result = cli("profile show " + file(c.name, c.content));
         EXPECT_EQ(result.exitCode, 1) << c.name;
         EXPECT_NE(result.err.find(c.name), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
@@ -72,11 +57,11 @@ TEST_F(ProfileCli, WriteFillsMissingKeysWithDefaults) {
         "macros": [{"id": 21, "name": "Jump", "events": [{"kind": 1, "code": 32, "flag": 1,
         "delay": 0}]}, {}, {}, {}, {}, {}, {}, {}, {}]})");
     const ProgramResult result =
-        cli("profile write --json " + in.string() + " --out " + path("out.profile"));
+        cli("profile write --json " + in + " --out " + path("out.profile"));
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     ProfileRecord loaded = CreateDefaultProfile();
-    ASSERT_EQ(LoadProfile(loaded, path("out.profile")), LoadResult::kLoaded);
+    ASSERT_EQ(LoadProfile(loaded, at("out.profile")), LoadResult::kLoaded);
     ProfileRecord expected = CreateDefaultProfile();
     expected.name = u"Pro";
     expected.stepX1 = 800;
@@ -104,10 +89,10 @@ TEST_F(ProfileCli, WriteRefusesBadInputAndWritesNothing) {
     for (const Case& c : cases) {
         const auto in = file("bad.json", c.json);
         const ProgramResult result =
-            cli("profile write --json " + in.string() + " --out " + path("never.profile"));
+            cli("profile write --json " + in + " --out " + path("never.profile"));
         EXPECT_EQ(result.exitCode, 1) << c.json;
         EXPECT_NE(result.err.find(c.mention), std::string::npos) << c.json << " -> " << result.err;
-        EXPECT_FALSE(std::filesystem::exists(path("never.profile"))) << c.json;
+        EXPECT_FALSE(std::filesystem::exists(at("never.profile"))) << c.json;
     }
 }
 
@@ -117,12 +102,12 @@ TEST_F(ProfileCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
                                      atLimits(CreateDefaultProfile(), false),
                                      atLimits(CreateDefaultProfile(), true)};
     for (const ProfileRecord& record : records) {
-        ASSERT_TRUE(SaveProfile(record, path("in.profile")));
+        ASSERT_TRUE(SaveProfile(record, at("in.profile")));
         const ProgramResult result =
             showThenWrite([this](const std::string& arguments) { return cli(arguments); },
-                          "profile", path("in.profile"), path("out.profile"), " --force");
+                          "profile", at("in.profile"), at("out.profile"), " --force");
         ASSERT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(readWholeFile(path("out.profile")), readWholeFile(path("in.profile")));
+        EXPECT_EQ(readWholeFile(at("out.profile")), readWholeFile(at("in.profile")));
     }
 }
 

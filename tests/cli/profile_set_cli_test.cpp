@@ -8,32 +8,24 @@
 #include "macro/macro_library.h"
 #include "macro/macro_model.h"
 #include "profile/profile_file.h"
-#include "tests/support/run_program.h"
-#include "tests/support/temp_folder.h"
+#include "tests/cli/cli_test.h"
 
 namespace varneqz {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProfileSetCli : public ::testing::Test {
+class ProfileSetCli : public CliTest {
 protected:
-    ProgramResult cli(const std::string& arguments) {
-        return runProgram(std::string(VARNEQZ_CLI) + " " + arguments, scratch_.path());
-    }
-    std::string quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
-    fs::path profile() const { return folder_.path() / "p.profile"; }
+    fs::path profile() const { return at("p.profile"); }
     ProgramResult set(const std::string& lines) {
-        return cli("profile set " + quoted(profile()) + " " + lines);
+        return cli("profile set " + path("p.profile") + " " + lines);
     }
     ProfileRecord load() const {
         ProfileRecord record = CreateDefaultProfile();
         EXPECT_EQ(LoadProfile(record, profile()), LoadResult::kLoaded);
         return record;
     }
-
-    TempFolder folder_;
-    TempFolder scratch_;
 };
 
 // A profile with something other than the default on every page.
@@ -69,7 +61,7 @@ ProfileRecord busyProfile() {
 TEST_F(ProfileSetCli, DescribePrintsEverySettingReadably) {
     ASSERT_TRUE(SaveProfile(busyProfile(), profile()));
 
-    const ProgramResult result = cli("profile describe " + quoted(profile()));
+    const ProgramResult result = cli("profile describe " + path("p.profile"));
 
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
@@ -124,7 +116,7 @@ TEST_F(ProfileSetCli, WhatDescribePrintsSetBackChangesNothing) {
     for (const Case& c : cases) {
         ASSERT_TRUE(SaveProfile(c.record, profile()));
         const std::string before = readWholeFile(profile());
-        const ProgramResult described = cli("profile describe " + quoted(profile()));
+        const ProgramResult described = cli("profile describe " + path("p.profile"));
         ASSERT_EQ(described.exitCode, 0) << described.err;
         std::string lines;
         std::istringstream text(described.out);
@@ -233,8 +225,7 @@ TEST_F(ProfileSetCli, SetRefusesABadLineNamingItAndLeavesTheFileAsItWas) {
     ASSERT_TRUE(SaveProfile(busyProfile(), profile()));
     const std::string before = readWholeFile(profile());
     for (const Case& c : cases) {
-        const ProgramResult result =
-            set(c.arguments + " --macros " + quoted(folder_.path() / "nothing"));
+        const ProgramResult result = set(c.arguments + " --macros " + path("nothing"));
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments;
         EXPECT_NE(result.err.find(c.mention), std::string::npos) << c.arguments << "\n"
                                                                  << result.err;
@@ -258,7 +249,7 @@ TEST_F(ProfileSetCli, ForceWritesWhatNoControlOffersAndAFileHoldingSuchAValueNee
 }
 
 TEST_F(ProfileSetCli, AMacroButtonTakesItsCopyFromTheLibrary) {
-    const fs::path macros = folder_.path() / "Macros";
+    const fs::path macros = at("Macros");
     MacroLibrary library;
     library.setFolder(macros);
     library.SelectMacro(16, u"Fire");
@@ -267,7 +258,7 @@ TEST_F(ProfileSetCli, AMacroButtonTakesItsCopyFromTheLibrary) {
     library.InsertEvent(kEventKey, 0x20, 1, 50, false);
     ASSERT_TRUE(library.SaveMacroLibrary());
 
-    const ProgramResult result = set("button5=macro:Jump --macros " + quoted(macros));
+    const ProgramResult result = set("button5=macro:Jump --macros " + path("Macros"));
 
     ASSERT_EQ(result.exitCode, 0) << result.err;
     ProfileRecord expected = CreateDefaultProfile();

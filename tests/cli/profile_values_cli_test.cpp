@@ -6,37 +6,23 @@
 #include <vector>
 
 #include "profile/profile_file.h"
-#include "tests/support/run_program.h"
-#include "tests/support/temp_folder.h"
+#include "tests/cli/cli_test.h"
 
 namespace varneqz {
 namespace {
 
-class ProfileValuesCli : public ::testing::Test {
+class ProfileValuesCli : public CliTest {
 protected:
-    ProgramResult cli(const std::string& arguments) {
-        return runProgram(std::string(VARNEQZ_CLI) + " " + arguments, scratch_.path());
-    }
-    std::string file(const std::string& name, const std::string& content) {
-        std::ofstream(folder_.path() / name, std::ios::binary) << content;
-        return path(name);
-    }
-    std::string path(const std::string& name) const {
-        return "'" + (folder_.path() / name).string() + "'";
-    }
     ProfileRecord load(const std::string& name) const {
         ProfileRecord record = CreateDefaultProfile();
-        EXPECT_EQ(LoadProfile(record, folder_.path() / name), LoadResult::kLoaded) << name;
+        EXPECT_EQ(LoadProfile(record, at(name)), LoadResult::kLoaded) << name;
         return record;
     }
     ProgramResult write(const std::string& json, const std::string& options = "") {
-        std::filesystem::remove(folder_.path() / "out.profile");
+        std::filesystem::remove(at("out.profile"));
         return cli("profile write --json " + file("in.json", json) + " --out " +
                    path("out.profile") + options);
     }
-
-    TempFolder folder_;
-    TempFolder scratch_;
 };
 
 TEST_F(ProfileValuesCli, WriteRefusesWhatNoControlOffersAndForceWritesIt) {
@@ -84,7 +70,7 @@ TEST_F(ProfileValuesCli, WriteRefusesWhatNoControlOffersAndForceWritesIt) {
         EXPECT_NE(refused.err.find(c.place + " is not one of"), std::string::npos)
             << c.json << " -> " << refused.err;
         EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
-        EXPECT_FALSE(std::filesystem::exists(folder_.path() / "out.profile")) << c.json;
+        EXPECT_FALSE(std::filesystem::exists(at("out.profile"))) << c.json;
 
         const ProgramResult forced = write(c.json, " --force");
         EXPECT_EQ(forced.exitCode, 0) << c.json << " -> " << forced.err;
@@ -126,7 +112,7 @@ TEST_F(ProfileValuesCli, WriteNamesAKeyTheProfileDoesNotHaveByItsPlace) {
         const ProgramResult result = write(c.json, " --force");
         EXPECT_EQ(result.exitCode, 1) << c.json;
         EXPECT_NE(result.err.find(c.place), std::string::npos) << c.json << " -> " << result.err;
-        EXPECT_FALSE(std::filesystem::exists(folder_.path() / "out.profile")) << c.json;
+        EXPECT_FALSE(std::filesystem::exists(at("out.profile"))) << c.json;
     }
 }
 
@@ -164,7 +150,7 @@ TEST_F(ProfileValuesCli, JsonWithARawControlCharacterInATextIsRefusedNamingField
             EXPECT_EQ(result.exitCode, 1) << command << " " << c.json;
             EXPECT_NE(result.err.find(c.place), std::string::npos)
                 << c.json << " -> " << result.err;
-            EXPECT_FALSE(std::filesystem::exists(folder_.path() / "out")) << c.json;
+            EXPECT_FALSE(std::filesystem::exists(at("out"))) << c.json;
         }
     }
     const ProgramResult escaped = write(R"({"name": "a\tb\u0001"})");
@@ -192,7 +178,7 @@ TEST_F(ProfileValuesCli, ImageAndApplyRefuseWhatTheMouseWasNeverMeantToGet) {
         ProfileRecord record = CreateDefaultProfile();
         record.name = c.name;
         record.stepX1 = c.stepX1;
-        ASSERT_TRUE(SaveProfile(record, folder_.path() / "p.profile"));
+        ASSERT_TRUE(SaveProfile(record, at("p.profile")));
         for (const std::string& command :
              {"profile image " + path("p.profile") + " --slot 0", "apply " + path("p.profile")}) {
             const ProgramResult result = cli(command);
@@ -210,13 +196,13 @@ TEST_F(ProfileValuesCli, ImageAndApplyRefuseWhatTheMouseWasNeverMeantToGet) {
 TEST_F(ProfileValuesCli, ImageTakesANameOfFifteenBytesInTheMousesCodePage) {
     ProfileRecord record = CreateDefaultProfile();
     record.name = u"\u00c4\u20ac? fifteen byt";
-    ASSERT_TRUE(SaveProfile(record, folder_.path() / "p.profile"));
+    ASSERT_TRUE(SaveProfile(record, at("p.profile")));
 
     const ProgramResult result =
         cli("profile image " + path("p.profile") + " --slot 2 --out " + path("p.bin"));
 
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string image = readWholeFile(folder_.path() / "p.bin");
+    const std::string image = readWholeFile(at("p.bin"));
     ASSERT_EQ(image.size(), 2048u);
     EXPECT_EQ(image.substr(0, 17), std::string("\x02\xc4\x80? fifteen byt\x00", 17));
 }
