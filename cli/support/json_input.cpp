@@ -120,10 +120,9 @@ bool ReadJsonObjectFile(const QString& path, QJsonObject& object, QString& error
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
+        // One arg() for all, so that a "%2" in the path stays as it is.
         error = QStringLiteral("%1: bad JSON at offset %2: %3")
-                    .arg(path)
-                    .arg(parseError.offset)
-                    .arg(parseError.errorString());
+                    .arg(path, QString::number(parseError.offset), parseError.errorString());
         return false;
     }
     if (!document.isObject()) {
@@ -132,8 +131,8 @@ bool ReadJsonObjectFile(const QString& path, QJsonObject& object, QString& error
     }
     if (const auto control = rawControlCharacter(json)) {
         error = QStringLiteral("%1: %2: raw control character U+%3 in a text (write it escaped)")
-                    .arg(path, control->first)
-                    .arg(control->second, 4, 16, QLatin1Char('0'));
+                    .arg(path, control->first,
+                         QStringLiteral("%1").arg(control->second, 4, 16, QLatin1Char('0')));
         return false;
     }
     object = document.object();

@@ -191,18 +191,17 @@ QString NameProblem(std::u16string_view name) {
     const QString text = QString::fromStdU16String(std::u16string(name));
     for (const char32_t character : text.toUcs4()) {
         if (!isShowable(character)) {
+            // One arg() for all, so that a "%2" in the name stays as it is.
             return QStringLiteral("name \"%1\": the mouse cannot show U+%2")
-                .arg(text)
-                .arg(static_cast<std::uint32_t>(character), 4, 16, QLatin1Char('0'));
+                .arg(text, QStringLiteral("%1").arg(static_cast<std::uint32_t>(character), 4, 16,
+                                                    QLatin1Char('0')));
         }
     }
     const std::size_t bytes =
         Windows1252FromUtf16(name, std::numeric_limits<std::size_t>::max()).size();
     if (bytes > kProfileNameBytes) {
         return QStringLiteral("name \"%1\" is %2 bytes long, the mouse shows at most %3")
-            .arg(text)
-            .arg(bytes)
-            .arg(kProfileNameBytes);
+            .arg(text, QString::number(bytes), QString::number(kProfileNameBytes));
     }
     return {};
 }

@@ -142,6 +142,7 @@ TEST_F(ProfileValuesCli, JsonWithARawControlCharacterInATextIsRefusedNamingField
         {"{\"na\x1fme\": \"x\"}", "raw control character U+001f"},
         {"{\"buttons\": [{}], \"name\": \"line\nbreak\"}",
          "in.json: name: raw control character U+000a"},
+        {"{\"%3\": \"a\tb\"}", "in.json: %3: raw control character U+0009"},
     };
     for (const Case& c : cases) {
         for (const std::string command : {"profile write", "macro write"}) {
@@ -173,6 +174,8 @@ TEST_F(ProfileValuesCli, ImageAndApplyRefuseWhatTheMouseWasNeverMeantToGet) {
         {u"tick \u2713", 400, "cannot show U+2713"},
         {u"tab\there", 400, "cannot show U+0009"},
         {u"emoji \U0001F600", 400, "cannot show U+1f600"},
+        {u"%1%2%3 too long!", 400, "name \"%1%2%3 too long!\" is 16 bytes long"},
+        {u"%2\u2713", 400, "name \"%2\u2713\": the mouse cannot show U+2713"},
     };
     for (const Case& c : cases) {
         ProfileRecord record = CreateDefaultProfile();
