@@ -22,7 +22,7 @@ void SkinnedPage::ensurePlaced() {
         return;
     }
     placed_ = true;
-    placeWindow(*this, layout_, host_.skinPictures(), controls_);
+    placeControls(layout_, host_.skinPictures(), controls_);
     placed();
     releaseWindowPictures(layout_, host_.skinPictures());
 }
@@ -37,6 +37,12 @@ void SkinnedPage::tickWhileShown(QTimer& timer, std::function<void()> tick) {
 
 void SkinnedPage::showEvent(QShowEvent* event) {
     ensurePlaced();
+    if (!hasBackground_) {
+        hasBackground_ = true;
+        placeBackground(*this, layout_, host_.skinPictures());
+        // The page keeps the background; the list need not.
+        host_.skinPictures().forget(layout_.pictures.backgroundFile());
+    }
     CVexImageDialog::showEvent(event);
     for (auto& [timer, tick] : shownTimers_) {
         tick();

@@ -13,8 +13,8 @@
 namespace varneqz {
 
 // A page of the main window: a skinned dialog embedded in the window's page area. Its
-// pictures are decoded and its controls placed when it is first shown, which keeps the
-// program's start cheap. Enter and Escape do nothing on it unless the page handles them (a
+// controls are placed and cut when it is first shown (or earlier, by ensurePlaced), its
+// background decoded only when it shows, which keeps the program's start cheap. Enter and Escape do nothing on it unless the page handles them (a
 // dialog would take Escape as a reject and hide itself).
 class SkinnedPage : public CVexImageDialog {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
 
     // The control with that id; null for an id the page does not have.
     QWidget* control(int id) const;
-    // Places the background and the controls, once; showing the page does it too.
+    // Places and cuts the controls, once; showing the page does it too.
     void ensurePlaced();
 
 protected:
@@ -48,6 +48,7 @@ private:
     std::vector<PlacedWidget> controls_;
     std::vector<std::pair<QTimer*, std::function<void()>>> shownTimers_;
     bool placed_ = false;
+    bool hasBackground_ = false;
 };
 
 }  // namespace varneqz

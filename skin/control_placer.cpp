@@ -106,11 +106,21 @@ QWidget* findPlaced(std::span<const PlacedWidget> widgets, int id) {
 
 void placeWindow(CVexImageDialog& window, const WindowLayout& layout, const PictureSource& pictures,
                  std::span<const PlacedWidget> widgets) {
+    placeBackground(window, layout, pictures);
+    placeControls(layout, pictures, widgets);
+}
+
+void placeBackground(CVexImageDialog& window, const WindowLayout& layout,
+                     const PictureSource& pictures) {
     const QImage& background = pictures.picture(layout.pictures.backgroundFile());
     if (background.isNull()) {
         ReportUiLoadFailure();
     }
     window.SetBackgroundPicture(background);
+}
+
+void placeControls(const WindowLayout& layout, const PictureSource& pictures,
+                   std::span<const PlacedWidget> widgets) {
     for (const PlacedWidget& placed : widgets) {
         QWidget* widget = asWidget(placed.widget);
         const ControlLayout* control = layout.find(placed.id);

@@ -65,6 +65,13 @@ QWidget* findPlaced(std::span<const PlacedWidget> widgets, int id);
 
 void placeWindow(CVexImageDialog& window, const WindowLayout& layout, const PictureSource& pictures,
                  std::span<const PlacedWidget> widgets);
+// The two halves of placeWindow, for a window that is made long before it is first shown:
+// its controls need their places early (a list lays its rows out in its size), its
+// background only when it shows.
+void placeControls(const WindowLayout& layout, const PictureSource& pictures,
+                   std::span<const PlacedWidget> widgets);
+void placeBackground(CVexImageDialog& window, const WindowLayout& layout,
+                     const PictureSource& pictures);
 
 // Once a window has placed its controls and made its further cuts, the whole pictures of its
 // group are dropped from `pictures`: each control keeps only the cuts it draws and the window

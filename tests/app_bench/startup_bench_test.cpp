@@ -1,7 +1,7 @@
-// varneqz as a user starts it, on an X display of its own against varneqz-emu: the time from
-// its start to its first mapped window, measured against a bare Qt window of 60 widgets in the
-// same run; its memory 2 s after the window maps and the processor time it takes in the 10 s
-// after that, while nobody touches it.
+// varneqz and varne40-updater as a user starts them, on an X display of their own against
+// varneqz-emu: the time from a start to the first mapped window, measured against a bare Qt
+// window of 60 widgets in the same run; the memory 2 s after the window maps and the
+// processor time taken in the 10 s after that, while nobody touches it.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -14,10 +14,12 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "tests/device_e2e/emulator_process.h"
 #include "tests/support/spawned_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/updater_program_folder.h"
 #include "tests/support/virtual_display.h"
 
 namespace varneqz {
@@ -27,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kRuns = 5;
+constexpr std::size_t kUpdaterImageSize = 40 * 1024 - 100;
+constexpr std::uint16_t kUpdaterImageVersion = 123;
 
 // Watches the display for top-level windows being mapped.
 class MapWatch {
@@ -126,6 +130,23 @@ protected:
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
+    struct IdleFigures {
+        double rssMb = 0;
+        double cpuMs = 0;
+    };
+
+    // Memory 2 s after the program's window maps, and its processor time in the 10 s after.
+    IdleFigures settle(const std::string& program) {
+        std::unique_ptr<SpawnedProcess> process;
+        timeToWindow(program, process);
+        std::this_thread::sleep_for(2s);
+        const ProcessTimes settled = readProcess(process->pid());
+        std::this_thread::sleep_for(10s);
+        const ProcessTimes idle = readProcess(process->pid());
+        process->stop();
+        return {static_cast<double>(settled.rssKb) / 1024.0, idle.cpuMs - settled.cpuMs};
+    }
+
     TempFolder files_;
     TempFolder runtime_;
     VirtualDisplay display_;
@@ -135,34 +156,41 @@ TEST_F(StartupBenchmark, WindowTimeMemoryAndIdleProcessorAgainstABareQtWindow) {
     ASSERT_TRUE(display_.started());
     EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), {});
     ASSERT_TRUE(emu.waitUntilServing());
+    // The updater beside an image newer than the virtual mouse's firmware: it offers the
+    // update on its first screen.
+    TempFolder updaterFolder;
+    test::prepareUpdaterFolder(updaterFolder.path(), VARNEQZ_UPDATER, VARNEQZ_UPDATER_SKINS,
+                               kUpdaterImageSize, kUpdaterImageVersion);
+    const std::string updater = (updaterFolder.path() / "varne40-updater").string();
 
-    std::vector<double> program;
     std::vector<double> bare;
+    std::vector<double> program;
+    std::vector<double> updaterStart;
     std::unique_ptr<SpawnedProcess> process;
     for (int run = 0; run < kRuns; ++run) {
         bare.push_back(timeToWindow(VARNEQZ_BARE_WINDOW, process));
-        process.reset();
+        process->stop();
         program.push_back(timeToWindow(VARNEQZ_PROGRAM, process));
-        if (run + 1 < kRuns) {
-            process->stop();
-        }
+        process->stop();
+        updaterStart.push_back(timeToWindow(updater, process));
+        process->stop();
     }
-    std::this_thread::sleep_for(2s);
-    const ProcessTimes settled = readProcess(process->pid());
-    std::this_thread::sleep_for(10s);
-    const ProcessTimes idle = readProcess(process->pid());
+    const IdleFigures programIdle = settle(VARNEQZ_PROGRAM);
+    const IdleFigures updaterIdle = settle(updater);
 
-    const double programMs = median(program);
     const double bareMs = median(bare);
-    std::printf(
-        "start to first window: varneqz %.0f ms, bare Qt window %.0f ms, ratio %.2f "
-        "(median of %d; goal 1.2)\n",
-        programMs, bareMs, programMs / bareMs, kRuns);
-    std::printf("memory 2 s after the window: %.1f MB (goal 40)\n",
-                static_cast<double>(settled.rssKb) / 1024.0);
-    std::printf("processor time in the 10 s after, untouched: %.0f ms (goal 50)\n",
-                idle.cpuMs - settled.cpuMs);
-    EXPECT_GT(settled.rssKb, 0);
+    std::printf("bare Qt window of 60 widgets: %.0f ms to its window (median of %d)\n", bareMs,
+                kRuns);
+    for (const auto& [name, startMs, idle] :
+         {std::tuple{"varneqz", median(program), programIdle},
+          std::tuple{"varne40-updater", median(updaterStart), updaterIdle}}) {
+        std::printf(
+            "%s: start to first window %.0f ms, ratio %.2f to the bare window (goal 1.2); "
+            "memory 2 s after the window %.1f MB (goal 40); processor time in the 10 s after, "
+            "untouched, %.0f ms (goal 50)\n",
+            name, startMs, startMs / bareMs, idle.rssMb, idle.cpuMs);
+        EXPECT_GT(idle.rssMb, 0) << name;
+    }
 }
 
 }  // namespace

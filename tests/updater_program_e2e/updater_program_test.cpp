@@ -10,19 +10,17 @@
 #include <QRegion>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
 
-#include "base/little_endian.h"
 #include "skin/layouts/window_layouts.h"
 #include "tests/device_e2e/emulator_process.h"
 #include "tests/support/run_program.h"
 #include "tests/support/spawned_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/virtual_display.h"
-#include "tests/updater/image_builder.h"
+#include "tests/support/updater_program_folder.h"
 
 namespace varneqz::test {
 namespace {
@@ -112,19 +110,8 @@ protected:
 
     // Beside the program, as a user sets it up: config.ini, the image and the skins.
     void prepareProgramFolder() {
-        std::filesystem::copy_file(VARNEQZ_UPDATER, program() / "varne40-updater");
-        std::filesystem::create_directory_symlink(VARNEQZ_UPDATER_SKINS,
-                                                  program() / "VARNEQZUpdater_Skins");
-        imageData_ = PatternData(kImageSize);
-        writeLe<std::uint16_t>(imageData_, 0, kImageVersion);
-        ImageFile image(imageData_);
-        image.version = kImageVersion;
-        const std::vector<std::uint8_t> bytes = image.bytes();
-        std::ofstream(program() / "VARNE_QZ_Fw_1.23.fub", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        std::ofstream(program() / "config.ini")
-            << "[Firmware]\r\nVersion=1.23\r\nName=VARNE_QZ_Fw_1.23.fub\r\n";
+        imageData_ = prepareUpdaterFolder(program(), VARNEQZ_UPDATER, VARNEQZ_UPDATER_SKINS,
+                                          kImageSize, kImageVersion);
     }
 
     std::map<std::string, std::string> environment() const {
