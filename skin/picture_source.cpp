@@ -24,7 +24,12 @@ QImage SkinFolderPictures::cut(std::u16string_view file, const Rect& rect) const
     if (const auto found = decoded_.find(file); found != decoded_.end()) {
         return CutPicture(found->second, rect);
     }
-    return LoadPictureCut(path(file), rect);
+    auto mapped = cutFrom_.find(file);
+    if (mapped == cutFrom_.end()) {
+        mapped =
+            cutFrom_.emplace(std::u16string(file), std::make_unique<PictureFile>(path(file))).first;
+    }
+    return mapped->second->cut(rect);
 }
 
 QString SkinFolderPictures::path(std::u16string_view file) const {
@@ -35,6 +40,9 @@ QString SkinFolderPictures::path(std::u16string_view file) const {
 void SkinFolderPictures::forget(std::u16string_view file) const {
     if (const auto found = decoded_.find(file); found != decoded_.end()) {
         decoded_.erase(found);
+    }
+    if (const auto found = cutFrom_.find(file); found != cutFrom_.end()) {
+        cutFrom_.erase(found);
     }
 }
 

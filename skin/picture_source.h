@@ -4,10 +4,12 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/geometry.h"
+#include "skin/skin_picture.h"
 
 namespace varneqz {
 
@@ -44,6 +46,9 @@ private:
 
     QString folder_;
     mutable std::map<std::u16string, QImage, std::less<>> decoded_;
+    // Files that cuts were taken from, kept mapped until forgotten: a window takes many cuts
+    // from each of its pictures.
+    mutable std::map<std::u16string, std::unique_ptr<PictureFile>, std::less<>> cutFrom_;
 };
 
 }  // namespace varneqz

@@ -34,22 +34,6 @@ UiLoadFailureHandler& FailureHandler() {
 
 namespace {
 
-// Hands the file's bytes to `decode`, mapped rather than copied where the system allows: a
-// window picture is megabytes, of which a cut reads a few rows. No bytes when the file does
-// not open.
-template <class Decode>
-QImage decodeFile(const QString& path, Decode decode) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return decode(QByteArrayView());
-    }
-    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        return decode(QByteArrayView(mapped, file.size()));
-    }
-    const QByteArray bytes = file.readAll();
-    return decode(QByteArrayView(bytes));
-}
-
 QImage decodeWhole(QByteArrayView bytes) {
     if (std::optional<QImage> plain = decodePlainBmp(bytes)) {
         return *std::move(plain);
@@ -59,17 +43,31 @@ QImage decodeWhole(QByteArrayView bytes) {
 
 }  // namespace
 
-QImage LoadPicture(const QString& path) {
-    return decodeFile(path, decodeWhole);
+PictureFile::PictureFile(const QString& path) : file_(path) {
+    if (!file_.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    if (const uchar* mapped = file_.size() > 0 ? file_.map(0, file_.size()) : nullptr) {
+        bytes_ = QByteArrayView(mapped, file_.size());
+        return;
+    }
+    read_ = file_.readAll();
+    bytes_ = read_;
 }
 
-QImage LoadPictureCut(const QString& path, const Rect& rect) {
-    return decodeFile(path, [&rect](QByteArrayView bytes) {
-        if (std::optional<QImage> plain = decodePlainBmp(bytes, rect)) {
-            return *std::move(plain);
-        }
-        return CutPicture(decodeWhole(bytes), rect);
-    });
+QImage PictureFile::whole() const {
+    return decodeWhole(bytes_);
+}
+
+QImage PictureFile::cut(const Rect& rect) const {
+    if (std::optional<QImage> plain = decodePlainBmp(bytes_, rect)) {
+        return *std::move(plain);
+    }
+    return CutPicture(whole(), rect);
+}
+
+QImage LoadPicture(const QString& path) {
+    return PictureFile(path).whole();
 }
 
 QImage CutPicture(const QImage& source, const Rect& rect) {

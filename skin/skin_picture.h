@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -16,10 +18,28 @@ namespace varneqz {
 // The picture in a file, read whole into memory first so the file is not kept open; a null
 // image when the file is missing or not a readable BMP or PNG.
 QImage LoadPicture(const QString& path);
-// The rectangle `rect` of the picture in a file, as CutPicture would cut it from the whole;
-// only its rows are decoded when the file is a plain bitmap that holds all of it. A file that
-// does not load is a broken skin, as for CutPicture.
-QImage LoadPictureCut(const QString& path, const Rect& rect);
+
+// A picture file held open and mapped into memory, to decode whole or to cut from: a window
+// picture is megabytes, of which a control's cut reads a few rows. A file that cannot be
+// mapped is read instead; one that does not open holds no bytes.
+class PictureFile {
+public:
+    explicit PictureFile(const QString& path);
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    // The whole picture, as LoadPicture gives it.
+    QImage whole() const;
+    // The rectangle `rect` of the picture, as CutPicture cuts it from the whole; only its
+    // rows are decoded when the file is a plain bitmap that holds all of it. A file that does
+    // not load is a broken skin, as for CutPicture.
+    QImage cut(const Rect& rect) const;
+
+private:
+    QFile file_;
+    QByteArray read_;
+    QByteArrayView bytes_;
+};
 
 // The rectangle of `source` as a new picture in the source's format. A missing source is a
 // broken skin: the program reports it and quits (see ReportUiLoadFailure).

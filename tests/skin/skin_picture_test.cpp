@@ -43,7 +43,7 @@ TEST(LoadPicture, ReadsBmpAndPngAndRefusesTheRest) {
 
 // A cut read from the file is the cut of the whole picture, for a plain bitmap (only its rows
 // decoded), for another kind of file and for a rectangle reaching past the picture's edge.
-TEST(LoadPictureCut, CutsWhatLoadPictureWouldGiveWhole) {
+TEST(PictureFile, CutsWhatLoadPictureWouldGiveWhole) {
     TempFolder folder;
     QImage pattern(9, 7, QImage::Format_RGB32);
     for (int y = 0; y < pattern.height(); ++y) {
@@ -56,13 +56,13 @@ TEST(LoadPictureCut, CutsWhatLoadPictureWouldGiveWhole) {
     const Rect rects[] = {{2, 3, 4, 2}, {0, 0, 9, 7}, {8, 6, 1, 1}, {6, 5, 5, 5}};
     for (const char* name : {"a.bmp", "b.png"}) {
         for (const Rect& rect : rects) {
-            EXPECT_EQ(LoadPictureCut(PathIn(folder, name), rect),
+            EXPECT_EQ(PictureFile(PathIn(folder, name)).cut(rect),
                       CutPicture(LoadPicture(PathIn(folder, name)), rect))
                 << name << " " << rect.x << "," << rect.y;
         }
     }
     CatchUiLoadFailure failures;
-    EXPECT_TRUE(LoadPictureCut(PathIn(folder, "missing.bmp"), {0, 0, 2, 2}).isNull());
+    EXPECT_TRUE(PictureFile(PathIn(folder, "missing.bmp")).cut({0, 0, 2, 2}).isNull());
     EXPECT_EQ(failures.texts.size(), 1u);
 }
 
