@@ -1,6 +1,8 @@
 # Helpers every folder uses, so targets look alike.
 
-set(VARNEQZ_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# A helper that nothing calls any more (a step dropped from a sequence) stops the build.
+set(VARNEQZ_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Werror=unused-function)
 
 # Include visibility follows the links. Every folder with code has an include root in the build
 # tree holding a folder named like it, with a link to each of its files and subfolders

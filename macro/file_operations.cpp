@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "profile/folders.h"
 
 namespace varneqz {
@@ -17,7 +18,7 @@ bool DiskFileOperations::readFile(const std::filesystem::path& file, DataStream&
 
 bool DiskFileOperations::writeFileAtomically(const std::filesystem::path& file,
                                              const DataStream& content) {
-    return content.SaveFile(file);
+    return content.SaveFile(file, layer_);
 }
 
 bool DiskFileOperations::removeFile(const std::filesystem::path& file) {
@@ -42,6 +43,10 @@ std::optional<std::vector<std::string>> DiskFileOperations::listFolder(
         return std::nullopt;
     }
     return names;
+}
+
+void DiskFileOperations::removeAbandonedTemporaries(const std::filesystem::path& folder) {
+    varneqz::removeAbandonedTemporaries(folder, {}, layer_);
 }
 
 bool DiskFileOperations::sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_layer.h"
 #include "profile/data_stream.h"
 
 namespace varneqz {
@@ -26,21 +27,29 @@ public:
     // Names of the folder's regular files, or none when it cannot be listed.
     virtual std::optional<std::vector<std::string>> listFolder(
         const std::filesystem::path& folder) = 0;
+    // Removes what killed saves left in the folder (see removeAbandonedTemporaries).
+    virtual void removeAbandonedTemporaries(const std::filesystem::path& folder) = 0;
     // Whether two names lead to the same existing file ("Jump.macro" and "jump.macro" on a
     // file system that ignores case); sameFile(a, a) tells whether a exists.
     virtual bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };
 
-// The real file system.
+// The real file system, through `layer` (which must outlive this).
 class DiskFileOperations : public FileOperations {
 public:
+    explicit DiskFileOperations(FileLayer& layer = systemFileLayer()) : layer_(layer) {}
+
     bool createFolder(const std::filesystem::path& folder) override;
     bool readFile(const std::filesystem::path& file, DataStream& content) override;
     bool writeFileAtomically(const std::filesystem::path& file, const DataStream& content) override;
     bool removeFile(const std::filesystem::path& file) override;
     std::optional<std::vector<std::string>> listFolder(
         const std::filesystem::path& folder) override;
+    void removeAbandonedTemporaries(const std::filesystem::path& folder) override;
     bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) override;
+
+private:
+    FileLayer& layer_;
 };
 
 }  // namespace varneqz

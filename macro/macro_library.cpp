@@ -63,6 +63,8 @@ bool MacroLibrary::SaveMacroLibrary() {
     for (const std::unique_ptr<CMacro>& macro : macros_) {
         macros.push_back(macro.get());
     }
+    // Before writing, so that what killed saves left frees its room first.
+    files_->removeAbandonedTemporaries(folder_);
     bool renamed = false;
     const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed, keptFiles_);
     if (renamed) {

@@ -1,21 +1,16 @@
 #include "profile/data_stream.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 
+#include "base/atomic_file.h"
 #include "base/little_endian.h"
 #include "base/regular_file.h"
 #include "profile/folders.h"
-
-#if defined(__unix__)
-#include <unistd.h>
-#endif
 
 namespace varneqz {
 
@@ -26,24 +21,6 @@ constexpr std::int32_t kMinimumGrowth = 1024;
 constexpr std::int32_t kMaxCapacity = std::numeric_limits<std::int32_t>::max();
 // Far more than any profile or macro file holds; a longer file is not one of them.
 constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
-
-std::filesystem::path temporaryNameBeside(const std::filesystem::path& path) {
-    std::random_device random;
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(random());
-    return temporary;
-}
-
-bool flushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) {
-        return false;
-    }
-#if defined(__unix__)
-    return fsync(fileno(file)) == 0;
-#else
-    return true;
-#endif
-}
 
 }  // namespace
 
@@ -223,28 +200,13 @@ void DataStream::Assign(const std::uint8_t* bytes, std::size_t size) {
     length_ = length;
 }
 
-bool DataStream::SaveFile(const std::filesystem::path& path) const {
+bool DataStream::SaveFile(const std::filesystem::path& path, FileLayer& layer) const {
     if (overrun_ || !EnsureFolderPath(path.parent_path())) {
         return false;
     }
-    const std::filesystem::path temporary = temporaryNameBeside(path);
-    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-    if (file == nullptr) {
-        return false;
-    }
-    const auto size = static_cast<std::size_t>(length_);
-    bool written = size == 0 || std::fwrite(buffer_.get(), 1, size, file) == size;
-    written = flushToDisk(file) && written;
-    written = std::fclose(file) == 0 && written;
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(temporary, path, error);
-        if (!error) {
-            return true;
-        }
-    }
-    std::filesystem::remove(temporary, error);
-    return false;
+    return writeFileAtomically(
+        path, std::span<const std::uint8_t>(buffer_.get(), static_cast<std::size_t>(length_)),
+        layer);
 }
 
 std::int32_t ParseDecimal(std::u16string_view text) {

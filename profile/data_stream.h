@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "base/file_layer.h"
+
 namespace varneqz {
 
 // A growable little-endian byte buffer with a read position: the one serialisation tool
@@ -46,10 +48,9 @@ public:
     bool LoadFile(const std::filesystem::path& path);
     // Replaces the content with `bytes` for reading, as LoadFile would.
     void Assign(const std::uint8_t* bytes, std::size_t size);
-    // Writes the first `length` bytes atomically: a temporary file in the same folder,
-    // flushed to disk, then renamed over the target. False when anything failed; the old
-    // file is then untouched.
-    bool SaveFile(const std::filesystem::path& path) const;
+    // Writes the first `length` bytes atomically (see writeFileAtomically), first creating
+    // the missing folders. False when anything failed or a write was refused.
+    bool SaveFile(const std::filesystem::path& path, FileLayer& layer = systemFileLayer()) const;
 
     std::int32_t capacity() const { return capacity_; }
     std::int32_t length() const { return length_; }

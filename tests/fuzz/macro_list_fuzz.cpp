@@ -39,6 +39,7 @@ public:
     std::optional<std::vector<std::string>> listFolder(const std::filesystem::path&) override {
         std::abort();
     }
+    void removeAbandonedTemporaries(const std::filesystem::path&) override { std::abort(); }
     bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
         return a == b;
     }

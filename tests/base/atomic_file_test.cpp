@@ -1,0 +1,134 @@
+#include "base/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/regular_file.h"
+#include "tests/base/file_layer_fakes.h"
+#include "tests/support/temp_folder.h"
+
+namespace varneqz {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::uint8_t> kOld = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
+const std::vector<std::uint8_t> kNew = {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11};
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::uint8_t> contentOf(const fs::path& file) {
+    return readRegularFile(file, 1024).value_or(std::vector<std::uint8_t>{});
+}
+
+TEST(AtomicFile, WritesATemporaryFileSyncsAndClosesItRenamesItThenSyncsTheFolder) {
+    TempFolder root;
+    const fs::path folder = root.path() / "Profiles";
+    fs::create_directories(folder);
+    ASSERT_TRUE(writeFileAtomically(folder / "data.bin", kOld));
+
+    RecordingLayer layer;
+    ASSERT_TRUE(writeFileAtomically(folder / "data.bin", kNew, layer));
+    EXPECT_EQ(layer.calls, (std::vector<std::string>{
+                               "names Profiles",
+                               "createNew data.bin.tmp*",
+                               "write data.bin.tmp*",
+                               "sync data.bin.tmp*",
+                               "close data.bin.tmp*",
+                               "rename data.bin.tmp* data.bin",
+                               "syncFolder Profiles",
+                           }));
+    EXPECT_EQ(contentOf(folder / "data.bin"), kNew);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"data.bin"});
+}
+
+// Each step of a save failing, once or for good: the file holds its old content until the
+// rename and the new one after it, and the next save leaves nothing else behind.
+TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldOrTheNewContentAndTheNextSaveTidiesUp) {
+    struct Case {
+        int failAt;  // 1 creates the temporary file ... 6 syncs the folder
+        bool renamed;
+    };
+    const Case cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {6, true}};
+    for (const FaultyLayer::Mode mode :
+         {FaultyLayer::Mode::kFailsOnce, FaultyLayer::Mode::kKilled}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("step " + std::to_string(c.failAt) +
+                         (mode == FaultyLayer::Mode::kKilled ? " killed" : " failed once"));
+            TempFolder folder;
+            const fs::path file = folder.path() / "data.bin";
+            ASSERT_TRUE(writeFileAtomically(file, kOld));
+
+            FaultyLayer layer(c.failAt, mode);
+            EXPECT_FALSE(writeFileAtomically(file, kNew, layer));
+            EXPECT_TRUE(layer.stopped());
+            EXPECT_EQ(contentOf(file), c.renamed ? kNew : kOld);
+            if (mode == FaultyLayer::Mode::kFailsOnce) {
+                EXPECT_EQ(folder.entries(), std::vector<std::string>{"data.bin"});
+            }
+
+            ASSERT_TRUE(writeFileAtomically(file, kOld));
+            EXPECT_EQ(contentOf(file), kOld);
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{"data.bin"});
+        }
+    }
+    FaultyLayer beyondTheLastStep(7, FaultyLayer::Mode::kKilled);
+    TempFolder folder;
+    EXPECT_TRUE(writeFileAtomically(folder.path() / "data.bin", kNew, beyondTheLastStep));
+    EXPECT_FALSE(beyondTheLastStep.stopped());
+}
+
+// Which names a save of Default1.profile removes, and which the sweep of a whole folder does.
+TEST(AtomicFile, OnlyTemporaryFilesOfProcessesThatEndedAreRemoved) {
+    const std::string ended = std::to_string(finishedProcessId());
+    const std::string running = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool goneAfterSave;
+        bool goneAfterSweep;
+    };
+    const Case cases[] = {
+        {"Default1.profile.tmp" + ended + "-17", true, true},
+        {"Default1.profile.tmp" + ended + "-0", true, true},
+        {"Default1.profile.tmp" + running + "-17", false, false},
+        {"Default2.profile.tmp" + ended + "-17", false, true},
+        {"Default1.profileX.tmp" + ended + "-17", false, true},
+        {"Default1.profile.tmp" + ended, false, false},
+        {"Default1.profile.tmp" + ended + "-", false, false},
+        {"Default1.profile.tmp" + ended + "-17x", false, false},
+        {"Default1.profile.tmp-17", false, false},
+        {"Default1.profile.tmp0-17", false, false},
+        {"Default1.profile.tmp-" + ended + "-17", false, false},
+        {"Default1.profile.tmp99999999999-17", false, false},
+        {".tmp" + ended + "-17", false, false},
+        {"notes.txt", false, false},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        std::ofstream(folder.path() / c.name) << "left";
+    }
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "Default1.profile", kNew));
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(folder.path() / c.name), !c.goneAfterSave) << c.name;
+    }
+    removeAbandonedTemporaries(folder.path(), {});
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(folder.path() / c.name), !c.goneAfterSweep) << c.name;
+    }
+    EXPECT_EQ(contentOf(folder.path() / "Default1.profile"), kNew);
+}
+
+}  // namespace
+}  // namespace varneqz
