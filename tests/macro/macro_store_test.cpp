@@ -9,6 +9,7 @@
 #include "macro/macro_file.h"
 #include "macro/macro_library.h"
 #include "profile/text.h"
+#include "tests/base/file_layer_fakes.h"
 #include "tests/macro/macro_test_support.h"
 #include "tests/macro/recording_owner.h"
 #include "tests/support/temp_folder.h"
@@ -18,35 +19,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The layer KilledFiles works through, made before the files that use it.
+struct KilledLayer {
+    explicit KilledLayer(int failAt) : layer(failAt, FaultyLayer::Mode::kKilled) {}
+    FaultyLayer layer;
+};
+
 // Stops working at step `failAt` (1 = the first) and stays stopped, as if the program were
-// killed there: that step and every later one change nothing.
-class KilledFiles : public DiskFileOperations {
+// killed there: that step and every later one change nothing. Each call that changes the
+// folder is a step, down to those inside writing one file atomically (creating the temporary
+// file, writing, syncing and closing it, the rename, syncing the folder).
+class KilledFiles : private KilledLayer, public DiskFileOperations {
 public:
-    explicit KilledFiles(int failAt) : failAt_(failAt) {}
+    explicit KilledFiles(int failAt) : KilledLayer(failAt), DiskFileOperations(layer) {}
 
     bool createFolder(const fs::path& folder) override {
-        return step() && DiskFileOperations::createFolder(folder);
-    }
-    bool writeFileAtomically(const fs::path& file, const DataStream& content) override {
-        return step() && DiskFileOperations::writeFileAtomically(file, content);
+        return layer.step() && DiskFileOperations::createFolder(folder);
     }
     bool removeFile(const fs::path& file) override {
-        return step() && DiskFileOperations::removeFile(file);
+        return layer.step() && DiskFileOperations::removeFile(file);
     }
     std::optional<std::vector<std::string>> listFolder(const fs::path& folder) override {
-        if (!step()) {
+        if (!layer.step()) {
             return std::nullopt;
         }
         return DiskFileOperations::listFolder(folder);
     }
 
-    bool killed() const { return steps_ >= failAt_; }
-
-private:
-    bool step() { return ++steps_ < failAt_; }
-
-    int failAt_;
-    int steps_ = 0;
+    bool killed() const { return layer.stopped(); }
 };
 
 std::string folded(std::string text) {

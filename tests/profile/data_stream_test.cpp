@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/base/file_layer_fakes.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -148,26 +149,22 @@ TEST(DataStream, SaveReplacesTheOldFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"data.bin"});
 }
 
-TEST(DataStream, FailedSaveReportsFalseAndKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
+TEST(DataStream, AWriteThatFailsPartWayReportsFalseAndKeepsTheOldFile) {
     TempFolder folder;
     const auto path = folder.path() / "data.bin";
     DataStream old = DataStream::ForWriting();
     old.PutInt32(1234);
     ASSERT_TRUE(old.SaveFile(path));
 
-    std::filesystem::permissions(
-        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    FaultyLayer layer(2, FaultyLayer::Mode::kFailsOnce);  // the write, after creating the file
     DataStream w = DataStream::ForWriting();
-    w.PutInt32(5);
-    const bool saved = w.SaveFile(path);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_FALSE(saved);
+    w.PutInt32(5).PutInt32(6);
+    EXPECT_FALSE(w.SaveFile(path, layer));
+    EXPECT_TRUE(layer.stopped());
     DataStream r;
     ASSERT_TRUE(r.LoadFile(path));
-    EXPECT_EQ(r.GetInt32(), 1234);
+    EXPECT_EQ(bytesOf(r), fromHex("D2 04 00 00"));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"data.bin"});
 }
 
 TEST(DataStream, FailedRenameReportsFalseAndLeavesNoTemporaryBehind) {

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "tests/base/file_layer_fakes.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -37,6 +39,18 @@ TEST(ProgramProfileFile, SavesTheProfileFileUnchangedAndTheLevelBesideIt) {
     ASSERT_TRUE(SaveProfile(record, folder.path() / "plain.profile"));
     EXPECT_EQ(readBytes(record.filePath), readBytes(folder.path() / "plain.profile"));
     EXPECT_EQ(readBytes(folder.path() / "Default2.acceleration"), fromHex("03 00"));
+}
+
+TEST(ProgramProfileFile, ASaveRemovesWhatKilledSavesOfItsTwoFilesLeft) {
+    TempFolder folder;
+    const std::string ended = std::to_string(finishedProcessId());
+    writeBytes(folder.path() / ("Default2.profile.tmp" + ended + "-41"), fromHex("00"));
+    writeBytes(folder.path() / ("Default2.acceleration.tmp" + ended + "-42"), fromHex("01"));
+    ProfileRecord record = CreateDefaultProfile();
+    record.filePath = folder.path() / "Default2.profile";
+    ASSERT_TRUE(SaveProgramProfile(record));
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"Default2.acceleration", "Default2.profile"}));
 }
 
 TEST(ProgramProfileFile, LoadTakesOnlyALevelFileThatHoldsExactlyOneLevel) {
