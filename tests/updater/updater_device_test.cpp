@@ -429,6 +429,22 @@ TEST_F(UpdaterDeviceTest, MakesureBlockResendsOnceOnAWrongSum) {
     EXPECT_EQ(hid.sets().size(), 1u);
 }
 
+// The whole 16-bit sum decides: a stored block whose sum differs only in its high byte is sent
+// again as well.
+TEST_F(UpdaterDeviceTest, MakesureBlockResendsWhenOnlyTheHighByteOfTheSumDiffers) {
+    openBootloader();
+    const FirmwareBlock block = patternBlock(5);  // its sum is 0xFE00
+    for (const std::uint8_t high : std::vector<std::uint8_t>{0xFF, 0x7E, 0x00}) {
+        SCOPED_TRACE(static_cast<int>(high));
+        hid.events.clear();
+        hid.reply(Report(0x81, 1041, {{1, kOk}, {6, 0x00}, {7, high}}));
+        hid.reply(status(0x80, 64, kOk));
+        EXPECT_EQ(device.v2_makesure_block(block, 22), BootloaderStatus::HC_OK);
+        EXPECT_EQ(trace(), (std::vector<std::string>{"set 80 07 (64)", "get 81 00 (1041)",
+                                                     "set 81 06 (1041)", "get 80 00 (64)"}));
+    }
+}
+
 TEST_F(UpdaterDeviceTest, CompleteAsksOnce) {
     openBootloader();
     hid.reply(status(0x80, 64, kChecksumError));
