@@ -180,6 +180,23 @@ TEST_F(MacroStoreTest, SavingLeavesOneFilePerMacroAndOtherFilesAlone) {
     EXPECT_TRUE(load(folder()).empty());
 }
 
+// A save removes every temporary file in the folder whose writer has ended, also those of
+// files this save does not write; one whose writer still runs stays.
+TEST_F(MacroStoreTest, SavingRemovesWhatKilledSavesLeftInTheFolder) {
+    const std::string ended = std::to_string(finishedProcessId());
+    const std::string running = std::to_string(::getpid());
+    fs::create_directories(folder());
+    for (const std::string& left :
+         {"Gone.macro.tmp" + ended + "-3", "Jump.pending1.macro.tmp" + ended + "-4",
+          "macroList.dat.tmp" + ended + "-5", "Jump.macro.tmp" + running + "-6"}) {
+        writeText(folder() / left, "left");
+    }
+    std::vector<CMacro> macros{sampleMacro(16, u"Jump")};
+    ASSERT_TRUE(save(folder(), macros));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Jump.macro", "Jump.macro.tmp" + running + "-6",
+                                                   "macroList.dat"}));
+}
+
 TEST_F(MacroStoreTest, ClashingFileNamesGetOneAppended) {
     struct Case {
         const char* what;
