@@ -1,8 +1,6 @@
 # Helpers every folder uses, so targets look alike.
 
-# A helper that nothing calls any more (a step dropped from a sequence) stops the build.
-set(VARNEQZ_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-    -Werror=unused-function)
+set(VARNEQZ_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 
 # Include visibility follows the links. Every folder with code has an include root in the build
 # tree holding a folder named like it, with a link to each of its files and subfolders
@@ -54,6 +52,9 @@ function(varneqz_core_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     varneqz_common(${name})
+    # A helper of the core that nothing calls any more (a step dropped from a save or a
+    # transfer) stops the build.
+    target_compile_options(${name} PRIVATE -Werror=unused-function)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
