@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 
 #include "updater/firmware_config.h"
 #include "updater/private_profile.h"
 
 // Any bytes as config.ini: values fit the 260-character buffer, names match without regard
-// to case, and the usability rule holds for what was read.
+// to case, and a name found usable carries its version and names a file inside the folder.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace varneqz;
     const PrivateProfile ini = PrivateProfile::Parse(std::span(data, size));
@@ -21,8 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const std::size_t at = config.name.find(config.version);
-    if (IsUsableConfig(config) != (!config.version.empty() && at != 0 && at != config.name.npos)) {
-        std::abort();
+    const bool versionInside = !config.version.empty() && at != 0 && at != config.name.npos;
+    if (IsUsableConfig(config)) {
+        // A usable name carries its version, was not cut, and its path stays in the folder.
+        const std::string path = FirmwareFilePath("/upd", config.name).lexically_normal();
+        if (!versionInside || config.name.size() >= PrivateProfile::kBufferSize - 1 ||
+            !path.starts_with("/upd/") || path.size() <= 5) {
+            std::abort();
+        }
     }
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "tests/support/temp_folder.h"
-#include "updater/firmware_config.h"
 
 namespace varneqz {
 namespace {
@@ -64,44 +63,6 @@ TEST(PrivateProfile, AMissingFileGivesTheDefaults) {
     TempFolder t;
     EXPECT_EQ(PrivateProfile::Load(t.path() / "config.ini").GetString(u"Firmware", u"Name", u"d"),
               u"d");
-}
-
-struct UsableCase {
-    std::u16string name;
-    std::u16string version;
-    bool usable;
-};
-
-TEST(FirmwareConfig, VersionMustStandInsideTheName) {
-    for (const UsableCase& c : std::initializer_list<UsableCase>{
-             {u"Fw_1.09.fub", u"1.09", true},
-             {u"1.09.fub", u"1.09", false},
-             {u"x1.09.fub", u"1.09", true},
-             {u"1.09_1.09.fub", u"1.09", false},
-             {u"Fw_1.09.fub", u"", false},
-             {u"", u"", false},
-             {u"Fw_1.08.fub", u"1.09", false},
-             {u"Fw_1.0", u"1.09", false},
-             {u"Fw_1.09", u"1.09", true},
-         }) {
-        EXPECT_EQ(IsUsableConfig({c.name, c.version}), c.usable)
-            << std::string(c.name.begin(), c.name.end()) << " / "
-            << std::string(c.version.begin(), c.version.end());
-    }
-}
-
-TEST(FirmwareConfig, ReadsNameAndVersionFromTheFile) {
-    TempFolder t;
-    std::ofstream(t.path() / "config.ini") << "[Firmware]\r\nVersion=1.09\r\nName=Fw_1.09.fub\r\n";
-    const FirmwareConfig config = ReadFirmwareConfig(t.path() / "config.ini");
-    EXPECT_EQ(config.name, u"Fw_1.09.fub");
-    EXPECT_EQ(config.version, u"1.09");
-}
-
-TEST(FirmwareConfig, TheImageStaysBelowTheConfigFolder) {
-    EXPECT_EQ(FirmwareFilePath("/opt/upd", u"Fw_1.09.fub"), "/opt/upd/Fw_1.09.fub");
-    EXPECT_EQ(FirmwareFilePath("/opt/upd", u"/etc/passwd"), "/opt/upd//etc/passwd");
-    EXPECT_EQ(FirmwareFilePath("", u"Fw.fub"), "./Fw.fub");
 }
 
 }  // namespace

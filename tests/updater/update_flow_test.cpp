@@ -115,6 +115,20 @@ TEST_F(UpdateFlowTest, AnUnusableConfigShowsScreen01) {
     EXPECT_EQ(hid.enumerations, 0);
 }
 
+// The image exists and is sound, but outside the folder of config.ini: the updater reads
+// only what ships beside it.
+TEST_F(UpdateFlowTest, ANameOutsideTheConfigFolderShowsScreen01) {
+    writeImage(109, 2000);
+    const std::filesystem::path updaterFolder = folder.path() / "upd";
+    std::filesystem::create_directory(updaterFolder);
+    std::ofstream(updaterFolder / "config.ini")
+        << "[Firmware]\nVersion=1.09\nName=../Fw_1.09.fub\n";
+    EXPECT_EQ(flow.runCheck(updaterFolder / "config.ini"), CheckOutcome::kStopped);
+    EXPECT_EQ(recorder.events, (Events{"log<the firmware file is incorrect>", "screen 01",
+                                       "log<[the fub firmware file name is:]>"}));
+    EXPECT_EQ(hid.enumerations, 0);
+}
+
 TEST_F(UpdateFlowTest, AnUnusableImageShowsScreen01) {
     struct Case {
         const char* what;
