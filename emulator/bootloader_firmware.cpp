@@ -24,8 +24,9 @@ BootloaderFirmware::BootloaderFirmware(PersonalityHost& host) : host_(host) {
     blockReply_[0] = kBootloaderBlockReport;
 }
 
-std::vector<CollectionUsage> BootloaderFirmware::collections() const {
-    return {{kVendorUsagePage, kVendorUsage}};
+std::span<const CollectionUsage> BootloaderFirmware::collections() const {
+    static constexpr CollectionUsage kCollections[]{{kVendorUsagePage, kVendorUsage}};
+    return kCollections;
 }
 
 HidError BootloaderFirmware::setFeature(std::size_t collection,
@@ -58,7 +59,7 @@ HidError BootloaderFirmware::getFeature(std::size_t collection, std::span<std::u
     }
     if (busyReads_ > 0) {
         --busyReads_;
-        std::fill(report.begin() + 1, report.end(), 0);
+        std::fill(report.begin() + 1, report.end(), std::uint8_t{0});
         report[kStatusOffset] = static_cast<std::uint8_t>(BootloaderStatus::HC_NOT_READY);
         return HidError::kOk;
     }
@@ -105,8 +106,8 @@ void BootloaderFirmware::takeBlockReport(std::span<const std::uint8_t> request) 
 }
 
 BootloaderFirmware::CommandReply& BootloaderFirmware::commandReply(BootloaderStatus status) {
-    std::fill(commandReply_.begin() + 1, commandReply_.end(), 0);
-    std::fill(blockReply_.begin() + 1, blockReply_.end(), 0);
+    std::fill(commandReply_.begin() + 1, commandReply_.end(), std::uint8_t{0});
+    std::fill(blockReply_.begin() + 1, blockReply_.end(), std::uint8_t{0});
     commandReply_[kStatusOffset] = static_cast<std::uint8_t>(status);
     return commandReply_;
 }
@@ -143,7 +144,7 @@ void BootloaderFirmware::start(std::span<const std::uint8_t> request) {
         commandReply(BootloaderStatus::HC_ERROR);
         return;
     }
-    transfer_ = Transfer{count, *sum, std::vector<std::uint8_t>(count * kBlockSize, 0),
+    transfer_ = Transfer{*sum, std::vector<std::vector<std::uint8_t>>(count),
                          std::vector<std::size_t>(count, 0)};
     commandReply(BootloaderStatus::HC_OK);
 }
@@ -164,8 +165,8 @@ void BootloaderFirmware::write(std::span<const std::uint8_t> request) {
         commandReply(BootloaderStatus::HC_CS_ERROR);
         return;
     }
-    const auto stored = transfer_->data.begin() + static_cast<std::ptrdiff_t>(*index * kBlockSize);
-    std::copy(data.begin(), data.end(), stored);
+    std::vector<std::uint8_t>& stored = transfer_->blocks[*index];
+    stored.assign(data.begin(), data.end());
     if (faults.corruptBlock == index && transfer_->writes[*index] < faults.corruptWrites) {
         stored[kCorruptedByte] ^= kCorruptedBit;
     }
@@ -179,8 +180,7 @@ void BootloaderFirmware::readBack(std::uint8_t number) {
         blockReply(BootloaderStatus::HC_ERROR);
         return;
     }
-    const auto stored =
-        std::span<const std::uint8_t>(transfer_->data).subspan(*index * kBlockSize, kBlockSize);
+    const std::vector<std::uint8_t>& stored = transfer_->blocks[*index];
     BlockReply& reply = blockReply(BootloaderStatus::HC_OK);
     reply[kBlockNumberOffset] = number;
     writeLe(reply, kReadBackSumOffset, BlockSum(stored));
@@ -197,12 +197,17 @@ void BootloaderFirmware::complete() {
         commandReply(BootloaderStatus::HC_RCVING);  // still waiting for blocks
         return;
     }
-    if (ByteSum(transfer_->data) != transfer_->imageSum) {
+    std::vector<std::uint8_t> image;
+    image.reserve(transfer_->blocks.size() * kBlockSize);
+    for (const std::vector<std::uint8_t>& block : transfer_->blocks) {
+        image.insert(image.end(), block.begin(), block.end());
+    }
+    if (ByteSum(image) != transfer_->imageSum) {
         commandReply(BootloaderStatus::HC_CS_ERROR);
         return;
     }
     MouseState& state = host_.mouseState();
-    state.firmware = std::move(transfer_->data);
+    state.firmware = std::move(image);
     state.firmwareVersion = firmwareVersionOf(state.firmware);
     host_.stateChanged();
     transfer_.reset();
@@ -212,7 +217,7 @@ void BootloaderFirmware::complete() {
 
 std::optional<std::size_t> BootloaderFirmware::blockIndex(std::uint8_t number) const {
     const std::size_t index = static_cast<std::uint8_t>(number - kFirstBlockNumber);
-    if (!transfer_ || index >= transfer_->blockCount) {
+    if (!transfer_ || index >= transfer_->blocks.size()) {
         return std::nullopt;
     }
     return index;

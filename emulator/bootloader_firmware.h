@@ -26,7 +26,7 @@ public:
     explicit BootloaderFirmware(PersonalityHost& host);
 
     std::uint16_t productId() const override { return kBootloaderProductId; }
-    std::vector<CollectionUsage> collections() const override;
+    std::span<const CollectionUsage> collections() const override;
     HidError setFeature(std::size_t collection, std::span<const std::uint8_t> report) override;
     HidError getFeature(std::size_t collection, std::span<std::uint8_t> report) override;
 
@@ -34,11 +34,12 @@ private:
     using CommandReply = std::array<std::uint8_t, kBootloaderCommandLength>;
     using BlockReply = std::array<std::uint8_t, kBootloaderBlockLength>;
 
-    // The transfer announced by the last start.
+    // The transfer announced by the last start. Blocks take memory as they arrive, so a
+    // start announcing many blocks costs nothing until they come.
     struct Transfer {
-        std::size_t blockCount = 0;
         std::uint32_t imageSum = 0;
-        std::vector<std::uint8_t> data;
+        // Each block as last stored; empty until it first arrives.
+        std::vector<std::vector<std::uint8_t>> blocks;
         // How often each block arrived.
         std::vector<std::size_t> writes;
     };

@@ -31,8 +31,10 @@ NormalFirmware::NormalFirmware(PersonalityHost& host)
     reply_[0] = kCommandReportId;
 }
 
-std::vector<CollectionUsage> NormalFirmware::collections() const {
-    return {{0x0001, 0x0006}, {0x0001, 0x0002}, {kVendorUsagePage, kVendorUsage}};
+std::span<const CollectionUsage> NormalFirmware::collections() const {
+    static constexpr CollectionUsage kCollections[]{
+        {0x0001, 0x0006}, {0x0001, 0x0002}, {kVendorUsagePage, kVendorUsage}};
+    return kCollections;
 }
 
 HidError NormalFirmware::setFeature(std::size_t collection, std::span<const std::uint8_t> report) {
@@ -69,7 +71,7 @@ HidError NormalFirmware::getFeature(std::size_t collection, std::span<std::uint8
     }
     std::copy(reply_.begin(), reply_.end(), report.begin());
     if (!queuedStatuses_.empty()) {
-        std::fill(report.begin() + 1, report.end(), 0);
+        std::fill(report.begin() + 1, report.end(), std::uint8_t{0});
         report[kReplyStatusByte] = queuedStatuses_.front();
         queuedStatuses_.pop_front();
     }
@@ -110,13 +112,13 @@ HidError NormalFirmware::takeLegacyReport(std::span<const std::uint8_t> report) 
 
 HidError NormalFirmware::readLegacyReport(std::span<std::uint8_t> report) {
     if (report[0] == kLegacyStatus && report.size() == kLegacyStatusLength) {
-        std::fill(report.begin() + 1, report.end(), 0);
+        std::fill(report.begin() + 1, report.end(), std::uint8_t{0});
         report[1] = kLegacyReady;
         restartIfUnlocked();
         return HidError::kOk;
     }
     if (report[0] == kLegacyVersionReply && report.size() == kLegacyVersionReplyLength) {
-        std::fill(report.begin() + 1, report.end(), 0);
+        std::fill(report.begin() + 1, report.end(), std::uint8_t{0});
         writeLe(report, 1, host_.mouseState().firmwareVersion);
         return HidError::kOk;
     }

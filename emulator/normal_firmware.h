@@ -26,7 +26,7 @@ public:
     explicit NormalFirmware(PersonalityHost& host);
 
     std::uint16_t productId() const override { return kMouseProductId; }
-    std::vector<CollectionUsage> collections() const override;
+    std::span<const CollectionUsage> collections() const override;
     HidError setFeature(std::size_t collection, std::span<const std::uint8_t> report) override;
     HidError getFeature(std::size_t collection, std::span<std::uint8_t> report) override;
 

@@ -42,7 +42,8 @@ class Personality {
 public:
     virtual ~Personality() = default;
     virtual std::uint16_t productId() const = 0;
-    virtual std::vector<CollectionUsage> collections() const = 0;
+    // A fixed list: asked for on every request, so it is never built anew.
+    virtual std::span<const CollectionUsage> collections() const = 0;
     // `collection` indexes collections(). Both return kOk when the report was taken or
     // filled, else a transport error.
     virtual HidError setFeature(std::size_t collection, std::span<const std::uint8_t> report) = 0;

@@ -13,7 +13,10 @@ class RestartingPersonality final : public Personality {
 public:
     explicit RestartingPersonality(PersonalityHost& host) : host_(host) {}
     std::uint16_t productId() const override { return 0x2C40; }
-    std::vector<CollectionUsage> collections() const override { return {{0xFF01, 2}}; }
+    std::span<const CollectionUsage> collections() const override {
+        static constexpr CollectionUsage kVendor[]{{0xFF01, 2}};
+        return kVendor;
+    }
     HidError setFeature(std::size_t, std::span<const std::uint8_t>) override {
         host_.mouseState().firmwareVersion = 130;
         host_.stateChanged();

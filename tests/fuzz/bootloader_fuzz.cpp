@@ -16,7 +16,7 @@
 // Input: faults (3 bytes), then operations, each an opcode byte and its operands:
 //   0 raw 0x80 report (count byte, that many bytes from offset 1)
 //   1 raw 0x81 report (count byte, that many bytes from offset 1; data filled from a seed)
-//   2 start of `count` blocks of seed `seed` (count byte, seed byte)
+//   2 start of `count` blocks (count byte, seed byte: any seed gives the same sum)
 //   3 write of block `index` of seed `seed` with its sum (index byte, seed byte)
 //   4 read 0x80, 5 read 0x81
 namespace {
@@ -29,10 +29,24 @@ void check(bool condition) {
     }
 }
 
-void fillBlock(std::span<std::uint8_t> block, std::uint8_t seed, std::size_t index) {
+// The fuzzer's own loop, no code under test: tracing its compares only slows every run.
+__attribute__((no_sanitize("coverage"))) void fillBlock(std::span<std::uint8_t> block,
+                                                        std::uint8_t seed, std::size_t index) {
     for (std::size_t i = 0; i < block.size(); ++i) {
         block[i] = static_cast<std::uint8_t>(seed + index * 31 + i * 7);
     }
+}
+
+// Within a block the pattern steps by 7, which is odd, so each block holds every byte value
+// the same number of times: all blocks of any seed have one sum, and the sum a start
+// announces needs no image built.
+std::uint32_t patternBlockSum() {
+    static const std::uint32_t sum = [] {
+        std::vector<std::uint8_t> block(kBlockSize);
+        fillBlock(block, 0, 0);
+        return ByteSum(block);
+    }();
+    return sum;
 }
 
 struct Input {
@@ -70,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!input.done() && mouse.personality().productId() == kBootloaderProductId &&
            mouse.plugged()) {
         const std::uint64_t generation = mouse.generation();
-        std::fill(command.begin(), command.end(), 0);
-        std::fill(block.begin(), block.end(), 0);
+        std::fill(command.begin(), command.end(), std::uint8_t{0});
+        std::fill(block.begin(), block.end(), std::uint8_t{0});
         command[0] = kBootloaderCommandReport;
         block[0] = kBootloaderBlockReport;
         const std::uint8_t operation = input.next() % 6;
@@ -95,14 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 2: {
                 const std::size_t count = input.next() % (kMaxBlocks + 2);
-                const std::uint8_t seed = input.next();
-                std::vector<std::uint8_t> image(count * kBlockSize);
-                for (std::size_t i = 0; i < count; ++i) {
-                    fillBlock(std::span(image).subspan(i * kBlockSize, kBlockSize), seed, i);
-                }
+                input.next();  // the seed byte, kept so the corpus keeps its meaning
                 command[1] = kBootloaderStart;
                 command[kStartCountOffset] = static_cast<std::uint8_t>(count);
-                writeLe<std::uint32_t>(command, kStartSumOffset, ByteSum(image));
+                writeLe<std::uint32_t>(command, kStartSumOffset,
+                                       static_cast<std::uint32_t>(count * patternBlockSum()));
                 check(mouse.setFeature(generation, 0, command) == HidError::kOk);
                 break;
             }
@@ -112,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fillBlock(blockData, input.next(), index);
                 block[1] = kBootloaderWrite;
                 block[kBlockNumberOffset] = BlockNumber(index);
-                writeLe<std::uint16_t>(block, kBlockSumOffset, BlockSum(blockData));
+                writeLe<std::uint16_t>(block, kBlockSumOffset,
+                                       static_cast<std::uint16_t>(patternBlockSum()));
                 check(mouse.setFeature(generation, 0, block) == HidError::kOk);
                 break;
             }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,12 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A request that restarts the mouse into its bootloader ends the run: the bootloader has a
     // fuzz target of its own.
     VirtualMouse mouse;
+    std::array<std::uint8_t, 1041> buffer;
     std::size_t at = 0;
     while (at + 2 <= size && mouse.normalFirmware() != nullptr) {
         const std::uint8_t kind = data[at];
-        const std::size_t length = data[at + 1] < 128 ? data[at + 1] : 1041;
+        const std::size_t length = data[at + 1] < 128 ? data[at + 1] : buffer.size();
         at += 2;
-        std::vector<std::uint8_t> report(length, 0);
+        const std::span<std::uint8_t> report(buffer.data(), length);
+        std::fill(report.begin(), report.end(), std::uint8_t{0});
         for (std::size_t i = 0; i < length && at < size; ++i) {
             report[i] = data[at++];
         }

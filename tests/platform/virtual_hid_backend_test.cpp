@@ -100,7 +100,10 @@ class RestartOnFirstReport final : public Personality {
 public:
     explicit RestartOnFirstReport(PersonalityHost& host) : host_(host) {}
     std::uint16_t productId() const override { return kBootloaderProductId; }
-    std::vector<CollectionUsage> collections() const override { return {{0xFF01, 2}}; }
+    std::span<const CollectionUsage> collections() const override {
+        static constexpr CollectionUsage kVendor[]{{0xFF01, 2}};
+        return kVendor;
+    }
     HidError setFeature(std::size_t, std::span<const std::uint8_t>) override {
         host_.restartInto(std::make_unique<NormalFirmware>(host_));
         return HidError::kOk;
