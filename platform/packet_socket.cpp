@@ -24,6 +24,22 @@ bool socketAddress(const std::filesystem::path& path, sockaddr_un& address, std:
     return true;
 }
 
+// Connects `socket` within PacketSocket::kConnectTimeoutMs; 0, or the errno of the failure
+// (EAGAIN when the server's queue stayed full).
+int connectWithin(const PacketSocket& socket, const sockaddr_un& address) {
+    if (!socket.valid()) {
+        return errno;
+    }
+    // A local connect waits for room in the server's queue for as long as the send timeout.
+    socket.setTimeoutMs(PacketSocket::kConnectTimeoutMs);
+    int result = 0;
+    do {
+        result =
+            ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
 bool peerIsThisUser(int fd) {
     ucred peer{};
     socklen_t length = sizeof peer;
@@ -61,11 +77,13 @@ std::optional<PacketSocket> PacketSocket::Connect(const std::filesystem::path& p
         return std::nullopt;
     }
     PacketSocket socket(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
-    if (!socket.valid() ||
-        ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        error = path.string() + ": " + std::strerror(errno);
+    if (const int failure = connectWithin(socket, address); failure != 0) {
+        error = path.string() + ": " +
+                (failure == EAGAIN ? std::string("takes no connections (the server is stuck)")
+                                   : std::string(std::strerror(failure)));
         return std::nullopt;
     }
+    socket.setTimeoutMs(0);
     if (!peerIsThisUser(socket.fd())) {
         error = path.string() + ": served by another user";
         return std::nullopt;
@@ -85,8 +103,10 @@ std::optional<PacketSocket> PacketSocket::Listen(const std::filesystem::path& pa
             error = path.string() + ": exists and is not a socket";
             return std::nullopt;
         }
-        std::string ignored;
-        if (Connect(path, ignored)) {
+        // A server that answers, or one that is stuck with a full queue, still owns it.
+        const int probe = connectWithin(
+            PacketSocket(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0)), address);
+        if (probe == 0 || probe == EAGAIN) {
             error = path.string() + ": in use by another running program";
             return std::nullopt;
         }
@@ -102,8 +122,11 @@ std::optional<PacketSocket> PacketSocket::Listen(const std::filesystem::path& pa
     return socket;
 }
 
-std::optional<PacketSocket> PacketSocket::Accept() const {
+std::optional<PacketSocket> PacketSocket::Accept(bool* outOfDescriptors) const {
     PacketSocket connection(::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC));
+    if (outOfDescriptors != nullptr) {
+        *outOfDescriptors = !connection.valid() && (errno == EMFILE || errno == ENFILE);
+    }
     if (!connection.valid() || !peerIsThisUser(connection.fd())) {
         return std::nullopt;
     }

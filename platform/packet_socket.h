@@ -18,15 +18,23 @@ public:
     PacketSocket(PacketSocket&& other) noexcept : fd_(other.release()) {}
     PacketSocket& operator=(PacketSocket&& other) noexcept;
 
-    // Connects to a listening socket; the peer must run as the same user.
+    // How long Connect waits for a server that takes no connections (all it queues are
+    // waiting, e.g. while it has no descriptor left): a live server takes them at once, so
+    // after this it counts as not answering instead of blocking its caller for good.
+    static constexpr int kConnectTimeoutMs = 2000;
+
+    // Connects to a listening socket, waiting at most kConnectTimeoutMs; the peer must run
+    // as the same user.
     static std::optional<PacketSocket> Connect(const std::filesystem::path& path,
                                                std::string& error);
     // Listens at `path`, replacing a socket file there that nobody serves any more.
     static std::optional<PacketSocket> Listen(const std::filesystem::path& path,
                                               std::string& error);
 
-    // A connection waiting on a listening socket, if the peer runs as the same user.
-    std::optional<PacketSocket> Accept() const;
+    // A connection waiting on a listening socket, if the peer runs as the same user. When
+    // the process or the system has no descriptor left for it, `outOfDescriptors` is set:
+    // the connection stays waiting, so the socket stays readable until one is freed.
+    std::optional<PacketSocket> Accept(bool* outOfDescriptors = nullptr) const;
     bool Send(std::span<const std::uint8_t> message) const;
     // One message of at most `maxSize` bytes; nothing on end of connection, error, timeout
     // or a longer message.

@@ -12,7 +12,10 @@ namespace varneqz {
 namespace {
 
 constexpr char kSocketSuffix[] = ".sock";
-// A virtual mouse that does not answer within this time is taken for gone.
+// A virtual mouse that does not answer within this time is taken for gone. The emulator
+// answers at once, but serves its clients one after the other and gives one that stops
+// reading up to a second per reply, so a few such clients must not make it look gone; a
+// server that is stuck still shows as gone within seconds.
 constexpr int kReplyTimeoutMs = 5000;
 
 class VirtualHidDevice final : public HidDevice {

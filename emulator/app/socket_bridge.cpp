@@ -14,6 +14,10 @@ namespace varneqz {
 namespace {
 
 constexpr int kSendTimeoutMs = 1000;
+// Without a free descriptor a waiting connection cannot be taken, and its listener stays
+// readable: the listeners rest until a connection ends or this long has passed, so the
+// emulator does not spin and still takes new clients soon after a descriptor is free.
+constexpr int kAcceptRetryMs = 250;
 
 }  // namespace
 
@@ -50,17 +54,22 @@ void SocketBridge::removeSockets() {
 }
 
 bool SocketBridge::run(int signalFd, const std::function<bool()>& onSignal, std::string& error) {
+    bool listenersResting = false;
     for (;;) {
         std::vector<pollfd> watched{{signalFd, POLLIN, 0}};
-        for (const Listener& listener : listeners_) {
-            watched.push_back({listener.socket.fd(), POLLIN, 0});
+        const std::size_t listening = listenersResting ? 0 : listeners_.size();
+        for (std::size_t i = 0; i < listening; ++i) {
+            watched.push_back({listeners_[i].socket.fd(), POLLIN, 0});
         }
         for (const Connection& connection : connections_) {
             watched.push_back({connection.socket.fd(), POLLIN, 0});
         }
         // A restarting mouse comes back after a while without any request.
         const std::optional<std::uint32_t> back = mouse_.msUntilBack();
-        const int timeoutMs = back ? static_cast<int>(*back) : -1;
+        int timeoutMs = back ? static_cast<int>(*back) : -1;
+        if (listenersResting && (timeoutMs < 0 || timeoutMs > kAcceptRetryMs)) {
+            timeoutMs = kAcceptRetryMs;
+        }
         if (::poll(watched.data(), watched.size(), timeoutMs) < 0) {
             if (errno == EINTR) {
                 continue;
@@ -74,15 +83,18 @@ bool SocketBridge::run(int signalFd, const std::function<bool()>& onSignal, std:
         // Answer first, then accept, so indexes into `watched` stay valid while answering.
         std::vector<Connection> kept;
         for (std::size_t i = 0; i < connections_.size(); ++i) {
-            const short events = watched[1 + listeners_.size() + i].revents;
+            const short events = watched[1 + listening + i].revents;
             if (events == 0 || answer(connections_[i])) {
                 kept.push_back(std::move(connections_[i]));
             }
         }
         connections_ = std::move(kept);
-        for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        // Either a connection ended, the retry time passed or a request was answered: the
+        // listeners are worth another try.
+        listenersResting = false;
+        for (std::size_t i = 0; i < listening && !listenersResting; ++i) {
             if (watched[1 + i].revents != 0) {
-                if (auto socket = listeners_[i].socket.Accept()) {
+                if (auto socket = listeners_[i].socket.Accept(&listenersResting)) {
                     // A client that stops reading must not stall the others for long.
                     socket->setTimeoutMs(kSendTimeoutMs);
                     connections_.push_back({std::move(*socket), listeners_[i].collection});

@@ -38,6 +38,7 @@ public:
 
     // Sends SIGTERM and returns the exit code, or -1 when it did not exit normally.
     int stop() { return process_.stop(); }
+    pid_t pid() const { return process_.pid(); }
     // The mouse's own profile button.
     void pressProfileButton() { ::kill(process_.pid(), SIGUSR1); }
 

@@ -1,8 +1,11 @@
 #include "platform/virtual_hid_backend.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -14,6 +17,7 @@
 #include "emulator/wire_format.h"
 #include "platform/packet_socket.h"
 #include "tests/platform/served_mouse.h"
+#include "tests/support/temp_folder.h"
 
 namespace varneqz {
 namespace {
@@ -154,6 +158,55 @@ TEST(VirtualHidBackend, OpensOnlyInterfacesInItsFolder) {
         backend.open((served.folder() / "3E5A-2C41-FF01-0009.sock").string());
     EXPECT_EQ(opened.device, nullptr);
     EXPECT_EQ(opened.error, HidError::kDeviceNotConnected);
+}
+
+// Connections a server never takes: `count` of them wait in its queue, or as many as it
+// holds when `count` is larger.
+std::vector<PacketSocket> queueConnections(const std::filesystem::path& socket, int count) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    std::vector<PacketSocket> queued;
+    for (int i = 0; i < count; ++i) {
+        PacketSocket client(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (::connect(client.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+            0) {
+            break;  // the queue is full
+        }
+        queued.push_back(std::move(client));
+    }
+    return queued;
+}
+
+// A server that listens but never takes a connection nor answers: with room in its queue the
+// connection is made and the reply never comes; with its queue full the connection is never
+// made. Either way the mouse is gone within the client's timeouts instead of never.
+TEST(VirtualHidBackend, AServerThatNeverAnswersIsGoneWithinSeconds) {
+    struct Case {
+        const char* what;
+        int queued;
+        bool opens;
+    };
+    for (const Case& c : {Case{"room in the queue", 0, true}, Case{"queue full", 1000, false}}) {
+        TempFolder folder;
+        const auto path = folder.path() / "3E5A-2C41-FF01-0002.sock";
+        std::string error;
+        const auto stuck = PacketSocket::Listen(path, error);
+        ASSERT_TRUE(stuck) << error;
+        const std::vector<PacketSocket> waiting = queueConnections(path, c.queued);
+
+        VirtualHidBackend backend(folder.path());
+        const auto start = std::chrono::steady_clock::now();
+        HidOpenResult opened = backend.open(path.string());
+        ASSERT_EQ(opened.device != nullptr, c.opens) << c.what;
+        if (opened.device != nullptr) {
+            CommandReport report{0x60};
+            EXPECT_EQ(opened.device->getFeature(report), HidError::kDeviceNotConnected) << c.what;
+        } else {
+            EXPECT_EQ(opened.error, HidError::kDeviceNotConnected) << c.what;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
+    }
 }
 
 TEST(SocketBridge, AnswersAMalformedRequestWithAnError) {
