@@ -32,11 +32,8 @@ int connectWithin(const PacketSocket& socket, const sockaddr_un& address) {
     }
     // A local connect waits for room in the server's queue for as long as the send timeout.
     socket.setTimeoutMs(PacketSocket::kConnectTimeoutMs);
-    int result = 0;
-    do {
-        result =
-            ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    } while (result != 0 && errno == EINTR);
+    const int result =
+        ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     return result == 0 ? 0 : errno;
 }
 
