@@ -6,6 +6,7 @@
 
 #include "app/apply_input_block.h"
 #include "app/desktop_services.h"
+#include "base/program_info.h"
 #include "pages/ccolor_settings_dlg.h"
 #include "pages/cmacro_settings_dlg.h"
 #include "pages/cmouse_settings_dlg.h"
@@ -13,7 +14,6 @@
 #include "pages/crename_dlg.h"
 #include "pages/csensor_dlg.h"
 #include "pages/csupport_dlg.h"
-#include "pages/software_version.h"
 #include "profile/folders.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"

@@ -1,9 +1,28 @@
 #include <QApplication>
 
 #include "app/ckelto_app.h"
+#include "base/program_info.h"
 #include "skin/x11_preference.h"
 
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: varneqz [--help] [--version]\n"
+    "\n"
+    "The VARNE QZ configuration program: the mouse's five profiles, its buttons, sensor,\n"
+    "lighting and macros. It stays in the notification area when its window is closed; a\n"
+    "second start shows the running window. Profiles and macros are kept under\n"
+    "$XDG_CONFIG_HOME/Haldor/VARNE QZ.\n"
+    "\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const auto answered = varneqz::AnswerHelpOrVersion(argc, argv, "varneqz", kUsage)) {
+        return *answered;
+    }
     varneqz::preferX11ForSkinnedWindows();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARNE QZ"));

@@ -12,9 +12,6 @@ namespace varneqz::cli {
 
 namespace {
 
-constexpr char kUsage[] =
-    "apply FILE1 [... FILE5] [--current N] [--force]   (N = profile 1-5, default 1)";
-
 QString uploadResult(DeviceStatus status, const ProfileRecord& record) {
     switch (status) {
         case DeviceStatus::kSuccess:
@@ -37,7 +34,8 @@ int apply(const QStringList& arguments) {
     const int current = currentText.isNull() ? 1 : currentText.toInt(&ok);
     if (files.isEmpty() || files.size() > static_cast<qsizetype>(kProfileCount) || !ok ||
         current < 1 || current > static_cast<int>(kProfileCount)) {
-        return UsageError(kUsage);
+        return UsageError(
+            QStringLiteral("expects 1 to 5 profile files and, with --current, a profile 1-5"));
     }
     std::vector<ProfileRecord> profiles;
     for (qsizetype i = 0; i < files.size(); ++i) {

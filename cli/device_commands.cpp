@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "cli/support/device_session.h"
+#include "cli/support/json_writer.h"
 #include "cli/support/output.h"
 #include "device/device_protocol.h"
 
@@ -18,9 +19,24 @@ std::string hex4(std::uint16_t value) {
     return text;
 }
 
+// Whether the arguments ask for JSON; false with a usage error in `exitCode` when they hold
+// anything else.
+bool jsonRequested(const QStringList& arguments, int& exitCode) {
+    for (const QString& argument : arguments) {
+        if (argument != QLatin1String("--json")) {
+            exitCode = UsageError(QStringLiteral("unexpected argument '%1'").arg(argument));
+            return false;
+        }
+    }
+    exitCode = 0;
+    return !arguments.isEmpty();
+}
+
 int listDevices(const QStringList& arguments) {
-    if (!arguments.isEmpty()) {
-        return UsageError("devices");
+    int exitCode = 0;
+    const bool json = jsonRequested(arguments, exitCode);
+    if (exitCode != 0) {
+        return exitCode;
     }
     DeviceSession session;
     std::vector<HidInterfaceInfo> mouse;
@@ -33,6 +49,23 @@ int listDevices(const QStringList& arguments) {
         return Fail(QString::fromLatin1(kMouseNotFound));
     }
     const bool opened = session.link().open_device();
+    if (json) {
+        JsonWriter out;
+        out.beginObject().key("interfaces").beginArray();
+        for (const HidInterfaceInfo& info : mouse) {
+            out.beginObject();
+            out.key("vendorId").value(hex4(info.vendorId));
+            out.key("productId").value(hex4(info.productId));
+            out.key("usagePage").value(hex4(info.usagePage));
+            out.key("usage").value(hex4(info.usage));
+            out.key("path").value(info.path);
+            out.key("opened").boolean(opened && info.path == session.link().devicePath());
+            out.endObject();
+        }
+        out.endArray().endObject();
+        PrintLine(out.text());
+        return 0;
+    }
     PrintLine("  VID:PID    PAGE:USAGE  PATH");
     for (const HidInterfaceInfo& info : mouse) {
         const bool chosen = opened && info.path == session.link().devicePath();
@@ -46,8 +79,10 @@ int listDevices(const QStringList& arguments) {
 }
 
 int showInfo(const QStringList& arguments) {
-    if (!arguments.isEmpty()) {
-        return UsageError("info");
+    int exitCode = 0;
+    const bool json = jsonRequested(arguments, exitCode);
+    if (exitCode != 0) {
+        return exitCode;
     }
     DeviceSession session;
     if (!session.openMouse()) {
@@ -57,11 +92,21 @@ int showInfo(const QStringList& arguments) {
     if (get_firmware_version(session.link(), version) != DeviceStatus::kSuccess) {
         return Fail(QStringLiteral("the mouse did not report its firmware version"));
     }
-    PrintLine("Firmware version: " + FormatFirmwareVersion(version));
     std::uint8_t profile = 0;
     if (get_active_profile(session.link(), profile) != DeviceStatus::kSuccess) {
         return Fail(QStringLiteral("the mouse did not report its active profile"));
     }
+    if (json) {
+        JsonWriter out;
+        out.beginObject();
+        out.key("version").value(std::int64_t{version});
+        out.key("versionText").value(FormatFirmwareVersion(version));
+        out.key("activeProfile").value(std::int64_t{profile} + 1);
+        out.endObject();
+        PrintLine(out.text());
+        return 0;
+    }
+    PrintLine("Firmware version: " + FormatFirmwareVersion(version));
     PrintLine("Active profile: " + std::to_string(profile + 1));
     return 0;
 }
@@ -70,7 +115,7 @@ int selectProfile(const QStringList& arguments) {
     bool ok = false;
     const int profile = arguments.size() == 1 ? arguments[0].toInt(&ok) : 0;
     if (!ok || profile < 1 || profile > 5) {
-        return UsageError("select N   (N = profile 1-5)");
+        return UsageError(QStringLiteral("expects one profile number N, 1-5"));
     }
     DeviceSession session;
     if (!session.openMouse()) {
@@ -85,9 +130,9 @@ int selectProfile(const QStringList& arguments) {
 }
 
 const RegisterCommand kDevices(
-    {{"devices"}, "", "list the interfaces of the mouse (real and virtual)", listDevices});
+    {{"devices"}, "[--json]", "list the interfaces of the mouse (real and virtual)", listDevices});
 const RegisterCommand kInfo(
-    {{"info"}, "", "show the mouse's firmware version and active profile", showInfo});
+    {{"info"}, "[--json]", "show the mouse's firmware version and active profile", showInfo});
 const RegisterCommand kSelect(
     {{"select"}, "N", "make profile N (1-5) the mouse's active profile", selectProfile});
 

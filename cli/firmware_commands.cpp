@@ -9,11 +9,11 @@
 #include "cli/support/device_session.h"
 #include "cli/support/json_writer.h"
 #include "cli/support/output.h"
+#include "platform/posix_log_platform.h"
 #include "profile/text.h"
 #include "updater/clog.h"
 #include "updater/firmware_config.h"
 #include "updater/firmware_image.h"
-#include "platform/posix_log_platform.h"
 #include "updater/update_flow.h"
 #include "updater/updater_device.h"
 
@@ -21,8 +21,7 @@ namespace varneqz::cli {
 
 namespace {
 
-constexpr char kCheckUsage[] = "firmware check IMAGE | --config CONFIG.INI";
-constexpr char kFlashUsage[] = "flash IMAGE | --config CONFIG.INI";
+constexpr char kImageOrConfig[] = "expects either one IMAGE or --config CONFIG.INI";
 constexpr int kProgressWidth = 40;
 
 std::filesystem::path localPath(const QString& argument) {
@@ -54,7 +53,7 @@ bool validArguments(const QStringList& arguments) {
 
 int checkFirmware(const QStringList& arguments) {
     if (!validArguments(arguments)) {
-        return UsageError(kCheckUsage);
+        return UsageError(QString::fromLatin1(kImageOrConfig));
     }
     std::string error;
     FirmwareImage image;
@@ -180,7 +179,7 @@ private:
 
 int flash(const QStringList& arguments) {
     if (!validArguments(arguments)) {
-        return UsageError(kFlashUsage);
+        return UsageError(QString::fromLatin1(kImageOrConfig));
     }
     PosixLogPlatform logPlatform;
     CLOG log(PrepareUpdaterLogPath(), logPlatform);

@@ -1,9 +1,12 @@
+#include <QFileInfo>
 #include <QJsonObject>
 
 #include "cli/command.h"
+#include "cli/support/file_problem.h"
 #include "cli/support/json_fields.h"
 #include "cli/support/json_input.h"
 #include "cli/support/output.h"
+#include "macro/list_rules.h"
 #include "macro/macro_fields.h"
 #include "macro/macro_file.h"
 #include "macro/macro_library.h"
@@ -13,17 +16,27 @@ namespace varneqz::cli {
 
 namespace {
 
+// Reads a .macro file; false after saying why.
+bool loadMacroFile(const QString& path, CMacro& macro) {
+    DataStream stream;
+    if (!stream.LoadFile(path.toStdString())) {
+        Fail(ReadProblem(path));
+        return false;
+    }
+    if (!readMacro(stream, macro)) {
+        Fail(path + QStringLiteral(": is truncated"));
+        return false;
+    }
+    return true;
+}
+
 int showMacro(const QStringList& arguments) {
     if (arguments.size() != 1) {
-        return UsageError("macro show FILE.macro");
-    }
-    DataStream stream;
-    if (!stream.LoadFile(arguments[0].toStdString())) {
-        return Fail(arguments[0] + QStringLiteral(": cannot be read"));
+        return UsageError(QStringLiteral("expects one FILE.macro"));
     }
     CMacro macro;
-    if (!readMacro(stream, macro)) {
-        return Fail(arguments[0] + QStringLiteral(": is truncated"));
+    if (!loadMacroFile(arguments[0], macro)) {
+        return 1;
     }
     JsonWriter json;
     printJson(json, macro);
@@ -35,7 +48,7 @@ int writeMacro(const QStringList& arguments) {
     const QString in = OptionValue(arguments, QStringLiteral("--json"));
     const QString out = OptionValue(arguments, QStringLiteral("--out"));
     if (in.isEmpty() || out.isEmpty()) {
-        return UsageError("macro write --json IN --out FILE.macro");
+        return UsageError(QStringLiteral("needs --json IN and --out FILE.macro"));
     }
     QJsonObject object;
     QString error;
@@ -49,18 +62,33 @@ int writeMacro(const QStringList& arguments) {
     DataStream stream = DataStream::ForWriting();
     writeMacro(macro, stream);
     if (!stream.SaveFile(out.toStdString())) {
-        return Fail(out + QStringLiteral(": cannot be written"));
+        return Fail(WriteProblem(out));
     }
     return 0;
 }
 
+// Points the library at `folder`, the programs' own when empty. False after saying why when
+// something other than a folder is there, or nothing and `mustExist`.
+bool setLibraryFolder(MacroLibrary& library, const QString& folder, bool mustExist) {
+    library.setFolder(folder.isEmpty() ? MacroFolder()
+                                       : std::filesystem::path(folder.toStdString()));
+    const QFileInfo info(QString::fromStdString(library.folder().string()));
+    if (info.isDir() || (!info.exists() && !mustExist)) {
+        return true;
+    }
+    Fail(info.exists() ? info.filePath() + QStringLiteral(": not a folder")
+                       : ReadProblem(info.filePath()));
+    return false;
+}
+
 int listMacros(const QStringList& arguments) {
     if (arguments.size() > 1) {
-        return UsageError("macro list [FOLDER]");
+        return UsageError(QStringLiteral("takes at most one FOLDER"));
     }
     MacroLibrary library;
-    library.setFolder(arguments.isEmpty() ? MacroFolder()
-                                          : std::filesystem::path(arguments[0].toStdString()));
+    if (!setLibraryFolder(library, arguments.value(0), true)) {
+        return 1;
+    }
     const LoadedMacros loaded = library.LoadMacroLibrary();
     JsonWriter json;
     json.beginObject();
@@ -88,6 +116,51 @@ int listMacros(const QStringList& arguments) {
     return 0;
 }
 
+// Puts the macro of a .macro file at the end of the library, named and numbered as the macro
+// page names and numbers a new macro.
+int addMacro(const QStringList& arguments) {
+    const QString libraryOption = QStringLiteral("--library");
+    const QStringList files = Positionals(arguments, {libraryOption});
+    const QString folder = OptionValue(arguments, libraryOption);
+    if (files.size() != 1 || (arguments.contains(libraryOption) && folder.isEmpty())) {
+        return UsageError(QStringLiteral("expects one FILE.macro and, with --library, a FOLDER"));
+    }
+    CMacro added;
+    if (!loadMacroFile(files[0], added)) {
+        return 1;
+    }
+    // A library that was never saved starts here.
+    MacroLibrary library;
+    if (!setLibraryFolder(library, folder, false)) {
+        return 1;
+    }
+    const LoadedMacros loaded = library.LoadMacroLibrary();
+    if (loaded.damaged()) {
+        // A save now would leave out what did not load; the library stays as it is.
+        return Fail(QStringLiteral("the library did not load completely, nothing was added:\n") +
+                    QString::fromStdString(LoadProblemsText(loaded, library.folder())).trimmed());
+    }
+    std::vector<std::int32_t> ids;
+    std::vector<std::u16string> names;
+    for (const auto& macro : library.macros()) {
+        ids.push_back(macro->id);
+        names.push_back(macro->name);
+    }
+    // A nameless macro takes its file's name, as the page creates no macro without a name.
+    const std::u16string name =
+        added.name.empty() ? QFileInfo(files[0]).completeBaseName().toStdU16String() : added.name;
+    library.SelectMacro(NewRowId(ids), MakeUniqueName(name, names));
+    CMacro* macro = library.currentMacro();
+    macro->viewRect = added.viewRect;
+    macro->events = std::move(added.events);
+    if (!library.SaveMacroLibrary()) {
+        return Fail(WriteProblem(QString::fromStdString(library.folder().string())));
+    }
+    PrintLine("Added \"" + Utf8FromUtf16(macro->name) + "\" as macro " + std::to_string(macro->id) +
+              " to " + library.folder().string() + ".");
+    return 0;
+}
+
 const RegisterCommand kShow(
     {{"macro", "show"}, "FILE.macro", "print a .macro file as JSON", showMacro});
 const RegisterCommand kWrite({{"macro", "write"},
@@ -99,6 +172,10 @@ const RegisterCommand kList(
      "[FOLDER]",
      "the macro library as the programs load it (default: $XDG_CONFIG_HOME/Haldor/VARNE QZ/Macros)",
      listMacros});
+const RegisterCommand kAdd({{"macro", "add"},
+                            "FILE.macro [--library FOLDER]",
+                            "put a macro into the library under a free name and a new id",
+                            addMacro});
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include <QCoreApplication>
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "base/program_info.h"
 #include "cli/command.h"
+#include "cli/support/command_help.h"
+#include "cli/support/output.h"
 
 namespace varneqz::cli {
 
@@ -14,45 +16,22 @@ std::vector<Command>& registry() {
     return commands;
 }
 
-std::string usageLine(const Command& command) {
-    std::string line = "varneqz-cli";
-    for (const std::string_view word : command.words) {
-        line += " ";
-        line += word;
-    }
-    if (!command.arguments.empty()) {
-        line += " ";
-        line += command.arguments;
-    }
-    return line;
+bool isHelpOption(const QString& argument) {
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-void printUsage(std::FILE* out) {
-    std::vector<const Command*> sorted;
-    for (const Command& command : Commands()) {
-        sorted.push_back(&command);
+// "help [COMMAND]": the list, or one command's usage.
+int help(const QStringList& words) {
+    if (words.isEmpty()) {
+        PrintCommandList(stdout);
+        return 0;
     }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Command* a, const Command* b) { return a->words < b->words; });
-    std::fprintf(out, "Usage:\n");
-    for (const Command* command : sorted) {
-        std::fprintf(out, "  %-48s %.*s\n", usageLine(*command).c_str(),
-                     static_cast<int>(command->summary.size()), command->summary.data());
+    const Command* command = FindCommand(words);
+    if (command == nullptr || static_cast<std::size_t>(words.size()) != command->words.size()) {
+        return Fail(QString::fromStdString(UnknownCommandText(words)), kExitUsage);
     }
-}
-
-bool matches(const Command& command, const QStringList& arguments) {
-    if (static_cast<std::size_t>(arguments.size()) < command.words.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < command.words.size(); ++i) {
-        const std::string_view word = command.words[i];
-        if (arguments[static_cast<qsizetype>(i)] !=
-            QLatin1String(word.data(), static_cast<qsizetype>(word.size()))) {
-            return false;
-        }
-    }
-    return true;
+    PrintCommandHelp(*command, stdout);
+    return 0;
 }
 
 }  // namespace
@@ -72,22 +51,30 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    if (arguments.isEmpty() || arguments.first() == "--help" || arguments.first() == "-h") {
-        printUsage(arguments.isEmpty() ? stderr : stdout);
-        return arguments.isEmpty() ? kExitUsage : 0;
-    }
-    const Command* best = nullptr;
-    for (const Command& command : Commands()) {
-        if (matches(command, arguments) &&
-            (best == nullptr || command.words.size() > best->words.size())) {
-            best = &command;
-        }
-    }
-    if (best == nullptr) {
-        std::fprintf(stderr, "varneqz-cli: unknown command '%s'\n",
-                     qUtf8Printable(arguments.join(' ')));
-        printUsage(stderr);
+    if (arguments.isEmpty()) {
+        PrintCommandList(stderr);
         return kExitUsage;
     }
-    return best->run(arguments.mid(static_cast<qsizetype>(best->words.size())));
+    if (arguments.first() == QLatin1String("--version")) {
+        std::printf("%s\n", varneqz::VersionLine("varneqz-cli").c_str());
+        return 0;
+    }
+    if (isHelpOption(arguments.first()) || arguments.first() == QLatin1String("help")) {
+        return help(arguments.mid(1));
+    }
+    const Command* command = FindCommand(arguments);
+    if (command == nullptr) {
+        return Fail(QString::fromStdString(UnknownCommandText(arguments)), kExitUsage);
+    }
+    const QStringList rest = arguments.mid(static_cast<qsizetype>(command->words.size()));
+    if (std::any_of(rest.begin(), rest.end(), isHelpOption)) {
+        PrintCommandHelp(*command, stdout);
+        return 0;
+    }
+    const int exitCode = command->run(rest);
+    if (exitCode == kExitUsage) {
+        // The command named the problem; its own usage follows, not the whole list.
+        std::fprintf(stderr, "usage: %s\n", UsageLine(*command).c_str());
+    }
+    return exitCode;
 }

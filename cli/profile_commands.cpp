@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "cli/support/file_problem.h"
 #include "cli/support/json_fields.h"
 #include "cli/support/json_input.h"
 #include "cli/support/output.h"
@@ -13,7 +14,7 @@ namespace {
 
 int showProfile(const QStringList& arguments) {
     if (arguments.size() != 1) {
-        return UsageError("profile show FILE");
+        return UsageError(QStringLiteral("expects one FILE"));
     }
     ProfileRecord record = CreateDefaultProfile();
     const LoadResult loaded = loadProfileFile(arguments[0], record);
@@ -30,7 +31,7 @@ int writeProfile(const QStringList& arguments) {
     const QString in = OptionValue(arguments, QStringLiteral("--json"));
     const QString out = OptionValue(arguments, QStringLiteral("--out"));
     if (in.isEmpty() || out.isEmpty()) {
-        return UsageError("profile write --json IN --out FILE [--force]");
+        return UsageError(QStringLiteral("needs --json IN and --out FILE"));
     }
     QJsonObject object;
     QString error;
@@ -47,7 +48,7 @@ int writeProfile(const QStringList& arguments) {
         }
     }
     if (!SaveProfile(record, out.toStdString())) {
-        return Fail(out + QStringLiteral(": cannot be written"));
+        return Fail(WriteProblem(out));
     }
     return 0;
 }

@@ -11,7 +11,6 @@ namespace varneqz::cli {
 
 namespace {
 
-constexpr char kUsage[] = "profile image FILE --slot N [--out OUT] [--force]   (N = slot 0-4)";
 constexpr int kExitTooManyEvents = 2;
 constexpr std::size_t kDumpWidth = 16;
 
@@ -36,7 +35,8 @@ int profileImage(const QStringList& arguments) {
     const QString out = OptionValue(arguments, outOption);
     if (files.size() != 1 || !ok || slot < 0 || slot >= static_cast<int>(kProfileCount) ||
         (arguments.contains(outOption) && out.isEmpty())) {
-        return UsageError(kUsage);
+        return UsageError(QStringLiteral(
+            "expects one FILE, --slot with a slot 0-4 and, with --out, a file name"));
     }
     ProfileRecord record = CreateDefaultProfile();
     const QString problem =

@@ -16,9 +16,6 @@ namespace varneqz::cli {
 
 namespace {
 
-constexpr char kSetUsage[] =
-    "profile set FILE NAME=VALUE ... [--force] [--macros FOLDER]   (names: profile describe)";
-
 // The library is read only when a line names a macro, and then once.
 MacroByName macrosIn(const QString& folder) {
     auto library = std::make_shared<std::optional<MacroLibrary>>();
@@ -43,13 +40,15 @@ int setProfile(const QStringList& arguments) {
     const QStringList positionals = Positionals(arguments, {macrosOption});
     if (positionals.size() < 2 ||
         (arguments.contains(macrosOption) && OptionValue(arguments, macrosOption).isEmpty())) {
-        return UsageError(kSetUsage);
+        return UsageError(
+            QStringLiteral("expects FILE, NAME=VALUE lines (names: profile describe) and, with "
+                           "--macros, a FOLDER"));
     }
     const QString path = positionals[0];
     const QStringList lines = positionals.mid(1);
     for (const QString& line : lines) {
         if (!line.contains(QLatin1Char('='))) {
-            return UsageError(kSetUsage);
+            return UsageError(line + QStringLiteral(": expected NAME=VALUE"));
         }
     }
     ProfileRecord record = CreateDefaultProfile();
@@ -89,7 +88,7 @@ int setProfile(const QStringList& arguments) {
 
 int describeProfile(const QStringList& arguments) {
     if (arguments.size() != 1) {
-        return UsageError("profile describe FILE");
+        return UsageError(QStringLiteral("expects one FILE"));
     }
     ProfileRecord record = CreateDefaultProfile();
     const LoadResult loaded = loadProfileFile(arguments[0], record);

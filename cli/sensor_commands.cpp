@@ -20,7 +20,8 @@ int liftOff(const QStringList& arguments) {
     const int requested = arguments.size() == 2 ? arguments[1].toInt(&ok) : 0;
     const bool save = arguments.value(0) == QLatin1String("save");
     if (!ok || (!save && arguments[0] != QLatin1String("test"))) {
-        return UsageError("lift-off test|save V   (V is limited to 6-31)");
+        return UsageError(
+            QStringLiteral("expects test or save and a distance V (limited to 6-31)"));
     }
     const std::uint8_t value = LiftOffDeviceValue(requested);
     DeviceSession session;
@@ -47,7 +48,8 @@ int analyseSurface(const QStringList& arguments) {
     const int seconds = secondsText.isNull() ? kDefaultAnalysisSeconds : secondsText.toInt(&ok);
     if (!ok || seconds < 0 || seconds > 600 ||
         !Positionals(arguments, {QStringLiteral("--seconds")}).isEmpty()) {
-        return UsageError("surface [--seconds S]   (S = measuring time, default 10)");
+        return UsageError(
+            QStringLiteral("--seconds takes a measuring time of 0-600 seconds (default 10)"));
     }
     DeviceSession session;
     if (!session.openMouse()) {

@@ -1,8 +1,8 @@
 #include "pages/csupport_dlg.h"
 
+#include "base/program_info.h"
 #include "device/device_commands.h"
 #include "device/device_link.h"
-#include "pages/software_version.h"
 #include "pages/support_links.h"
 #include "profile/text.h"
 #include "skin/layouts/window_layouts.h"

@@ -1,6 +1,7 @@
 #include "cli/support/json_input.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <cstddef>
@@ -29,6 +30,26 @@ QString readFailure(FileReadError why) {
             return QStringLiteral("cannot be read");
     }
     return QStringLiteral("cannot be opened");
+}
+
+// Standard input up to `maxBytes`; none with `why` when it cannot be read or holds more.
+std::optional<std::vector<std::uint8_t>> readStandardInput(std::size_t maxBytes,
+                                                           FileReadError& why) {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        why = FileReadError::kCannotOpen;
+        return std::nullopt;
+    }
+    const QByteArray read = input.read(static_cast<qint64>(maxBytes) + 1);
+    if (read.size() > static_cast<qsizetype>(maxBytes)) {
+        why = FileReadError::kTooLarge;
+        return std::nullopt;
+    }
+    if (input.error() != QFileDevice::NoError) {
+        why = FileReadError::kReadFailed;
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(read.begin(), read.end());
 }
 
 // One open object or array on the way to a text: the key being read, or the element's index.
@@ -109,8 +130,10 @@ std::optional<std::pair<QString, unsigned char>> rawControlCharacter(const QByte
 
 bool ReadJsonObjectFile(const QString& path, QJsonObject& object, QString& error) {
     FileReadError why = FileReadError::kCannotOpen;
+    // "-" is standard input, as in other command-line tools.
     const std::optional<std::vector<std::uint8_t>> bytes =
-        readRegularFile(path.toStdString(), kLargestJsonFile, &why);
+        path == QLatin1String("-") ? readStandardInput(kLargestJsonFile, why)
+                                   : readRegularFile(path.toStdString(), kLargestJsonFile, &why);
     if (!bytes) {
         error = path + QStringLiteral(": ") + readFailure(why);
         return false;

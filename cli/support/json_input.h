@@ -5,7 +5,8 @@
 
 namespace varneqz::cli {
 
-// Reads a file that must hold one JSON object; false with `error` ("IN: bad JSON at ...").
+// Reads a file that must hold one JSON object, standard input when `path` is "-"; false with
+// `error` ("IN: bad JSON at ...").
 bool ReadJsonObjectFile(const QString& path, QJsonObject& object, QString& error);
 
 }  // namespace varneqz::cli

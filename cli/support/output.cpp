@@ -12,9 +12,8 @@ int Fail(const QString& message, int exitCode) {
     return exitCode;
 }
 
-int UsageError(const char* usage) {
-    std::fprintf(stderr, "usage: varneqz-cli %s\n", usage);
-    return kExitUsage;
+int UsageError(const QString& problem) {
+    return Fail(problem, kExitUsage);
 }
 
 void PrintLine(const std::string& text) {

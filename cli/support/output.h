@@ -8,8 +8,9 @@ namespace varneqz::cli {
 // Prints "varneqz-cli: <message>" as one line on standard error and returns `exitCode`.
 int Fail(const QString& message, int exitCode = 1);
 
-// Prints a usage error for one command and returns kExitUsage.
-int UsageError(const char* usage);
+// Prints what is wrong with a command's arguments (main adds the command's usage) and returns
+// kExitUsage.
+int UsageError(const QString& problem);
 
 // Writes text to standard output, followed by a line break.
 void PrintLine(const std::string& text);

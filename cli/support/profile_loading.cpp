@@ -1,5 +1,6 @@
 #include "cli/support/profile_loading.h"
 
+#include "cli/support/file_problem.h"
 #include "cli/support/profile_ranges.h"
 
 namespace varneqz::cli {
@@ -13,7 +14,7 @@ QString loadFailureMessage(const QString& path, LoadResult result) {
         case LoadResult::kLoaded:
             break;
         case LoadResult::kUnreadable:
-            return path + QStringLiteral(": cannot be read");
+            return ReadProblem(path);
         case LoadResult::kForeign:
             return path + QStringLiteral(": is not a profile file (wrong signature)");
         case LoadResult::kTruncated:

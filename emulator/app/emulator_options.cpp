@@ -90,6 +90,10 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::strin
             options.help = true;
             continue;
         }
+        if (name == "--version") {
+            options.version = true;
+            continue;
+        }
         if (name == "--bootloader") {
             options.bootloader = true;
             continue;

@@ -24,6 +24,7 @@ struct EmulatorOptions {
     std::optional<HidError> refusedSendError;
     BootloaderFaults bootloaderFaults;
     bool help = false;
+    bool version = false;
 };
 
 // Reads varneqz-emu's command line (without the program name); nothing with `error` set
@@ -32,15 +33,18 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::strin
                                                     std::string& error);
 
 inline constexpr const char* kEmulatorUsage =
-    "usage: varneqz-emu [--firmware-version N] [--active-profile N] [--surface-quality Q]\n"
-    "                   [--protocol v2|legacy] [--bootloader] [--restart-delay MS]\n"
-    "                   [--state-dir DIR] [--busy-replies N] [--refuse-sends CODE]\n"
-    "                   [--bootloader-busy N] [--corrupt-block K] [--vanish-at-block K]\n"
+    "usage: varneqz-emu [--help] [--version] [--firmware-version N]\n"
+    "                   [--active-profile N] [--surface-quality Q] [--protocol v2|legacy]\n"
+    "                   [--bootloader] [--restart-delay MS] [--state-dir DIR]\n"
+    "                   [--busy-replies N] [--refuse-sends CODE] [--bootloader-busy N]\n"
+    "                   [--corrupt-block K] [--vanish-at-block K]\n"
     "\n"
     "Runs a virtual VARNE QZ mouse that varneqz, varneqz-cli and varne40-updater find like a\n"
     "plugged-in one, until interrupted (Ctrl+C) or terminated. SIGUSR1 presses the mouse's\n"
     "own profile button: the next profile becomes active (after profile 5, profile 1).\n"
     "\n"
+    "  -h, --help            print this text\n"
+    "  --version             print the version\n"
     "  --firmware-version N  firmware version times 100, 0-65535 (default 122, shown as 1.22)\n"
     "  --active-profile N    the profile active at start, 1-5 (default 1)\n"
     "  --surface-quality Q   the raw value a surface analysis measures, 0-255 (default 0)\n"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_info.h"
 #include "device/device_commands.h"
 #include "emulator/app/emulator_options.h"
 #include "emulator/app/socket_bridge.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(kEmulatorUsage, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("%s\n", VersionLine("varneqz-emu").c_str());
         return 0;
     }
 

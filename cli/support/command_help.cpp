@@ -1,0 +1,129 @@
+#include "cli/support/command_help.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace varneqz::cli {
+
+namespace {
+
+std::string commandName(const Command& command) {
+    std::string name;
+    for (const std::string_view word : command.words) {
+        name += name.empty() ? "" : " ";
+        name += word;
+    }
+    return name;
+}
+
+std::vector<const Command*> sortedCommands() {
+    std::vector<const Command*> sorted;
+    for (const Command& command : Commands()) {
+        sorted.push_back(&command);
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Command* a, const Command* b) { return a->words < b->words; });
+    return sorted;
+}
+
+// The first `count` arguments joined by spaces.
+std::string typedWords(const QStringList& arguments, std::size_t count) {
+    return arguments.mid(0, static_cast<qsizetype>(count)).join(' ').toStdString();
+}
+
+// The number of single-character insertions, deletions, substitutions and swaps of two
+// neighbours that turn `a` into `b`.
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    // Three rows of the usual table: two back, one back, this one.
+    std::vector<std::size_t> twoBack(b.size() + 1);
+    std::vector<std::size_t> oneBack(b.size() + 1);
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(oneBack.begin(), oneBack.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t substitution = a[i - 1] == b[j - 1] ? 0 : 1;
+            row[j] = std::min({oneBack[j] + 1, row[j - 1] + 1, oneBack[j - 1] + substitution});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                row[j] = std::min(row[j], twoBack[j - 2] + 1);
+            }
+        }
+        twoBack.swap(oneBack);
+        oneBack.swap(row);
+    }
+    return oneBack[b.size()];
+}
+
+}  // namespace
+
+std::string UsageLine(const Command& command) {
+    std::string line = "varneqz-cli " + commandName(command);
+    if (!command.arguments.empty()) {
+        line += " ";
+        line += command.arguments;
+    }
+    return line;
+}
+
+void PrintCommandList(std::FILE* out) {
+    std::fprintf(out, "Usage:\n");
+    for (const Command* command : sortedCommands()) {
+        std::fprintf(out, "  %-48s %.*s\n", UsageLine(*command).c_str(),
+                     static_cast<int>(command->summary.size()), command->summary.data());
+    }
+    std::fprintf(out, "  %-48s %s\n  %-48s %s\n", "varneqz-cli help [COMMAND]",
+                 "this list, or one command's usage (also COMMAND --help)", "varneqz-cli --version",
+                 "the version");
+    std::fprintf(out, "Exit codes: 0 done, 1 failed, 64 wrong command line.\n");
+}
+
+void PrintCommandHelp(const Command& command, std::FILE* out) {
+    std::fprintf(out, "usage: %s\n\n%.*s\n", UsageLine(command).c_str(),
+                 static_cast<int>(command.summary.size()), command.summary.data());
+}
+
+const Command* FindCommand(const QStringList& arguments) {
+    const Command* best = nullptr;
+    for (const Command& command : Commands()) {
+        const bool matches = static_cast<std::size_t>(arguments.size()) >= command.words.size() &&
+                             typedWords(arguments, command.words.size()) == commandName(command);
+        if (matches && (best == nullptr || command.words.size() > best->words.size())) {
+            best = &command;
+        }
+    }
+    return best;
+}
+
+std::string UnknownCommandText(const QStringList& arguments) {
+    std::string text = "unknown command '" + arguments.join(' ').toStdString() + "'";
+    const Command* nearest = nullptr;
+    std::size_t nearestDistance = 0;
+    std::vector<std::string> following;
+    for (const Command* command : sortedCommands()) {
+        const std::string name = commandName(*command);
+        const std::size_t distance =
+            EditDistance(typedWords(arguments, command->words.size()), name);
+        // A third of the name may be mistyped, at least one character.
+        if (distance <= std::max<std::size_t>(1, name.size() / 3) &&
+            (nearest == nullptr || distance < nearestDistance)) {
+            nearest = command;
+            nearestDistance = distance;
+        }
+        if (command->words.size() > 1 && arguments.first().toStdString() == command->words[0]) {
+            following.emplace_back(command->words[1]);
+        }
+    }
+    if (nearest != nullptr) {
+        return text + "; did you mean '" + commandName(*nearest) + "'?";
+    }
+    if (!following.empty()) {
+        text += "; '" + arguments.first().toStdString() + "' is followed by one of:";
+        for (const std::string& word : following) {
+            text += " " + word;
+        }
+        return text;
+    }
+    return text + "; 'varneqz-cli help' lists the commands";
+}
+
+}  // namespace varneqz::cli

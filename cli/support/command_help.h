@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdio>
+#include <string>
+
+#include "cli/command.h"
+
+namespace varneqz::cli {
+
+// "varneqz-cli macro add FILE.macro [--library FOLDER]"
+std::string UsageLine(const Command& command);
+
+// Every command with its summary, sorted by name.
+void PrintCommandList(std::FILE* out);
+
+// One command's usage and summary.
+void PrintCommandHelp(const Command& command, std::FILE* out);
+
+// The command that `arguments` start with (the one with the most words), or null.
+const Command* FindCommand(const QStringList& arguments);
+
+// Why `arguments` name no command, as one line: the nearest command for a typo ("did you
+// mean 'profile show'?"), or the commands that follow a first word such as "macro".
+std::string UnknownCommandText(const QStringList& arguments);
+
+}  // namespace varneqz::cli
