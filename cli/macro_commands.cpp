@@ -70,8 +70,9 @@ int writeMacro(const QStringList& arguments) {
 // Points the library at `folder`, the programs' own when empty. False after saying why when
 // something other than a folder is there, or nothing and `mustExist`.
 bool setLibraryFolder(MacroLibrary& library, const QString& folder, bool mustExist) {
+    // Absolute, as macroList.dat keeps full paths.
     library.setFolder(folder.isEmpty() ? MacroFolder()
-                                       : std::filesystem::path(folder.toStdString()));
+                                       : std::filesystem::absolute(folder.toStdString()));
     const QFileInfo info(QString::fromStdString(library.folder().string()));
     if (info.isDir() || (!info.exists() && !mustExist)) {
         return true;

@@ -7,6 +7,9 @@ namespace varneqz::cli {
 
 namespace {
 
+// Where the summaries of the command list start.
+constexpr std::size_t kUsageColumn = 48;
+
 std::string commandName(const Command& command) {
     std::string name;
     for (const std::string_view word : command.words) {
@@ -67,13 +70,22 @@ std::string UsageLine(const Command& command) {
 
 void PrintCommandList(std::FILE* out) {
     std::fprintf(out, "Usage:\n");
+    const auto printEntry = [out](const std::string& usage, std::string_view summary) {
+        // A long usage line puts its summary on a line of its own.
+        if (usage.size() <= kUsageColumn) {
+            std::fprintf(out, "  %-*s %.*s\n", static_cast<int>(kUsageColumn), usage.c_str(),
+                         static_cast<int>(summary.size()), summary.data());
+        } else {
+            std::fprintf(out, "  %s\n  %-*s %.*s\n", usage.c_str(), static_cast<int>(kUsageColumn),
+                         "", static_cast<int>(summary.size()), summary.data());
+        }
+    };
     for (const Command* command : sortedCommands()) {
-        std::fprintf(out, "  %-48s %.*s\n", UsageLine(*command).c_str(),
-                     static_cast<int>(command->summary.size()), command->summary.data());
+        printEntry(UsageLine(*command), command->summary);
     }
-    std::fprintf(out, "  %-48s %s\n  %-48s %s\n", "varneqz-cli help [COMMAND]",
-                 "this list, or one command's usage (also COMMAND --help)", "varneqz-cli --version",
-                 "the version");
+    printEntry("varneqz-cli help [COMMAND]",
+               "this list, or one command's usage (also COMMAND --help)");
+    printEntry("varneqz-cli --version", "the version");
     std::fprintf(out, "Exit codes: 0 done, 1 failed, 64 wrong command line.\n");
 }
 

@@ -43,7 +43,15 @@ QString WriteProblem(const QString& path) {
         return withReason(path, EISDIR);
     }
     const QString folder = file.absolutePath();
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
+    const QByteArray encoded = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(encoded.constData(), &status) != 0) {
+        return withReason(folder, errno);
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return withReason(folder, ENOTDIR);
+    }
+    if (::access(encoded.constData(), W_OK | X_OK) != 0) {
         return withReason(folder, errno);
     }
     return path + QStringLiteral(": cannot be written");
