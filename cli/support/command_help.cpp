@@ -69,7 +69,7 @@ std::string UsageLine(const Command& command) {
 }
 
 void PrintCommandList(std::FILE* out) {
-    std::fprintf(out, "Usage:\n");
+    std::fprintf(out, "usage: varneqz-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
     const auto printEntry = [out](const std::string& usage, std::string_view summary) {
         // A long usage line puts its summary on a line of its own.
         if (usage.size() <= kUsageColumn) {

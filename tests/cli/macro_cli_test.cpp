@@ -97,7 +97,7 @@ TEST_F(MacroCli, BadFilesAndBadJsonGiveOneLineAndExitOne) {
     };
     const Case cases[] = {
         {"macro show " + quoted("cut.macro"), "cut.macro: is truncated"},
-        {"macro show " + quoted("none.macro"), "none.macro: cannot be read"},
+        {"macro show " + quoted("none.macro"), "none.macro: No such file or directory"},
         {"macro write --json " + quoted("range.json") + " --out " + quoted("out.macro"),
          "events[0].kind: 256 is outside 0..255"},
         {"macro write --json " + quoted("rect.json") + " --out " + quoted("out.macro"),
