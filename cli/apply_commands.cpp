@@ -53,16 +53,19 @@ int apply(const QStringList& arguments) {
     const ApplyResult result = ApplyProfiles(
         session.link(), profiles, static_cast<std::uint8_t>(current - 1),
         [&](std::size_t i, DeviceStatus status) {
-            PrintLine(QStringLiteral("Profile %1 (%2): %3")
-                          .arg(i + 1)
-                          .arg(files[static_cast<qsizetype>(i)], uploadResult(status, profiles[i]))
-                          .toStdString());
+            PrintLine(
+                QStringLiteral("Profile %1 (%2): %3")
+                    .arg(i + 1)
+                    .arg(files[static_cast<qsizetype>(i)],
+                         uploadResult(status, profiles[i]) +
+                             (status == DeviceStatus::kFailure ? session.refusalText() : QString()))
+                    .toStdString());
         });
     if (!result.mouseFound) {
         return Fail(QString::fromLatin1(kMouseNotFound));
     }
     if (result.selection != DeviceStatus::kSuccess) {
-        return Fail(QStringLiteral("selecting profile %1 failed").arg(current));
+        return session.fail(QStringLiteral("selecting profile %1 failed").arg(current));
     }
     PrintLine(QStringLiteral("Profile %1 is active.").arg(current).toStdString());
     return 0;

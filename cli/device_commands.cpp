@@ -90,11 +90,11 @@ int showInfo(const QStringList& arguments) {
     }
     std::uint16_t version = 0;
     if (get_firmware_version(session.link(), version) != DeviceStatus::kSuccess) {
-        return Fail(QStringLiteral("the mouse did not report its firmware version"));
+        return session.fail(QStringLiteral("the mouse did not report its firmware version"));
     }
     std::uint8_t profile = 0;
     if (get_active_profile(session.link(), profile) != DeviceStatus::kSuccess) {
-        return Fail(QStringLiteral("the mouse did not report its active profile"));
+        return session.fail(QStringLiteral("the mouse did not report its active profile"));
     }
     if (json) {
         JsonWriter out;
@@ -123,7 +123,7 @@ int selectProfile(const QStringList& arguments) {
     }
     if (select_profile(session.link(), static_cast<std::uint8_t>(profile - 1)) !=
         DeviceStatus::kSuccess) {
-        return Fail(QStringLiteral("selecting profile %1 failed").arg(profile));
+        return session.fail(QStringLiteral("selecting profile %1 failed").arg(profile));
     }
     PrintLine("Profile " + std::to_string(profile) + " is active.");
     return 0;

@@ -31,7 +31,8 @@ int liftOff(const QStringList& arguments) {
     const DeviceStatus status = save ? save_lift_off_distance(session.link(), value)
                                      : test_lift_off_distance(session.link(), value);
     if (status != DeviceStatus::kSuccess) {
-        return Fail(save ? QStringLiteral("Save_LOD failed.") : QStringLiteral("Test_LOD failed."));
+        return session.fail(save ? QStringLiteral("Save_LOD failed.")
+                                 : QStringLiteral("Test_LOD failed."));
     }
     std::string line =
         "Lift-off distance " + std::to_string(value) + (save ? " saved" : " on trial");
@@ -70,7 +71,7 @@ int analyseSurface(const QStringList& arguments) {
     }
     std::uint8_t value = 0;
     if (get_surface_quality(session.link(), value) != DeviceStatus::kSuccess) {
-        return Fail(QStringLiteral("the mouse did not report a surface quality"));
+        return session.fail(QStringLiteral("the mouse did not report a surface quality"));
     }
     PrintLine("Surface quality: " + std::to_string(value) + " (level " +
               std::to_string(SurfaceQualityLevel(value)) + " of 10)");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "base/clock.h"
@@ -23,7 +24,15 @@ public:
     // Runs discovery; prints "VARNE QZ mouse not found" and returns false when it fails.
     bool openMouse();
 
+    // " (report refused with error 5)" when the last report sent to or read from the mouse
+    // was refused, else empty: what to add to a failure's message.
+    QString refusalText() const;
+    // Prints the message with the refusal and returns 1.
+    int fail(const QString& message) const;
+
 private:
+    // The result of the last report sent or read, kept by the devices the backend opens.
+    std::shared_ptr<HidError> lastResult_;
     std::unique_ptr<HidBackend> backend_;
     SteadyClock clock_;
     DeviceLink link_;

@@ -146,12 +146,14 @@ TEST_F(DeviceEndToEnd, FaultsOfTheVirtualMouseReachTheCommandLine) {
         const char* message;  // on standard error, or on standard output when the command works
     };
     for (const Case& c : {
-             Case{
-                 {"--refuse-sends", "5"}, "lift-off test 12", 1, "varneqz-cli: Test_LOD failed.\n"},
+             Case{{"--refuse-sends", "5"},
+                  "lift-off test 12",
+                  1,
+                  "varneqz-cli: Test_LOD failed. (report refused with error 5)\n"},
              Case{{"--refuse-sends", "1627"},
                   "lift-off save 12",
                   1,
-                  "varneqz-cli: Save_LOD failed.\n"},
+                  "varneqz-cli: Save_LOD failed. (report refused with error 1627)\n"},
              Case{
                  {"--busy-replies", "2"}, "info", 0, "Firmware version: 1.22\nActive profile: 1\n"},
              Case{{"--busy-replies", "3"},
