@@ -155,7 +155,8 @@ int addMacro(const QStringList& arguments) {
     macro->viewRect = added.viewRect;
     macro->events = std::move(added.events);
     if (!library.SaveMacroLibrary()) {
-        return Fail(WriteProblem(QString::fromStdString(library.folder().string())));
+        return Fail(
+            WriteProblem(QString::fromStdString((library.folder() / kMacroListFileName).string())));
     }
     PrintLine("Added \"" + Utf8FromUtf16(macro->name) + "\" as macro " + std::to_string(macro->id) +
               " to " + library.folder().string() + ".");

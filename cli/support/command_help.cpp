@@ -36,7 +36,7 @@ std::string typedWords(const QStringList& arguments, std::size_t count) {
 
 // The number of single-character insertions, deletions, substitutions and swaps of two
 // neighbours that turn `a` into `b`.
-std::size_t EditDistance(const std::string& a, const std::string& b) {
+std::size_t editDistance(const std::string& a, const std::string& b) {
     // Three rows of the usual table: two back, one back, this one.
     std::vector<std::size_t> twoBack(b.size() + 1);
     std::vector<std::size_t> oneBack(b.size() + 1);
@@ -114,7 +114,7 @@ std::string UnknownCommandText(const QStringList& arguments) {
     for (const Command* command : sortedCommands()) {
         const std::string name = commandName(*command);
         const std::size_t distance =
-            EditDistance(typedWords(arguments, command->words.size()), name);
+            editDistance(typedWords(arguments, command->words.size()), name);
         // A third of the name may be mistyped, at least one character.
         if (distance <= std::max<std::size_t>(1, name.size() / 3) &&
             (nearest == nullptr || distance < nearestDistance)) {

@@ -134,6 +134,9 @@ TEST_F(Conventions, ErrorsNameTheirCause) {
     write("file", "x");
     write("m.json", R"({"name": "A"})");
     std::filesystem::create_directory(path("folder"));
+    ASSERT_EQ(
+        cli("macro write --json '" + path("m.json") + "' --out '" + path("m.macro") + "'").exitCode,
+        0);
     struct Case {
         std::string arguments;
         std::string err;
@@ -154,6 +157,10 @@ TEST_F(Conventions, ErrorsNameTheirCause) {
              Case{"macro list '" + path("none") + "'",
                   path("none") + ": No such file or directory"},
              Case{"macro list '" + path("file") + "'", path("file") + ": not a folder"},
+             Case{"macro add '" + path("m.macro") + "' --library '" + path("file") + "'",
+                  path("file") + ": not a folder"},
+             Case{"macro add '" + path("m.macro") + "' --library '" + path("file/lib") + "'",
+                  path("file/lib") + ": Not a directory"},
          }) {
         const ProgramResult result = cli(c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments;
