@@ -35,6 +35,8 @@ const WindowLayout& PopupLayout(PopupMode mode);
 // The updater's screens 1-11 (none outside that range); screen 8 is drawn but never shown.
 inline constexpr int kUpdaterScreenCount = 11;
 const WindowLayout* UpdaterScreenLayout(int screen);
+// The updater's one name: its title strip, window title and application name.
+inline constexpr char kUpdaterName[] = "VARNE40 Updater";
 
 // Every window and page of both programs, configuration program first.
 std::span<const WindowLayout* const> AllWindowLayouts();

@@ -58,6 +58,29 @@ void ArtKit::text(QPainter& painter, const QRect& box, const QString& text, cons
                      .arg(box.y());
 }
 
+void ArtKit::line(QPainter& painter, QPointF origin, const QString& text, const TextStyle& style,
+                  const QRect& room) {
+    const QFont candidate = font(style.pixelSize, style.bold);
+    const double width = QFontMetricsF(candidate).horizontalAdvance(text);
+    // Whole pixels: a line may start or end within half a pixel of its room.
+    if (qRound(origin.x()) < room.left() ||
+        qRound(origin.x() + width) > room.left() + room.width()) {
+        problems_ << QStringLiteral("%1: \"%2\" leaves its room at %3,%4 (%5 to %6)")
+                         .arg(context_, text)
+                         .arg(room.x())
+                         .arg(room.y())
+                         .arg(origin.x())
+                         .arg(origin.x() + width);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(candidate);
+    painter.setPen(style.colour);
+    painter.drawText(origin, text);
+    painter.restore();
+}
+
 void FillWindow(QPainter& painter, const QRect& area) {
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
     gradient.setColorAt(0, palette::kWindowTop);

@@ -50,6 +50,11 @@ public:
     void text(QPainter& painter, const QRect& box, const QString& text, const TextStyle& style,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool wrap = false);
 
+    // One line from `origin` on its baseline, never condensed or set smaller, as the programs
+    // write their field texts; a line that leaves `room` is reported.
+    void line(QPainter& painter, QPointF origin, const QString& text, const TextStyle& style,
+              const QRect& room);
+
     QFont font(int pixelSize, bool bold) const;
     QStringList problems() const { return problems_; }
     void setContext(const QString& context) { context_ = context; }

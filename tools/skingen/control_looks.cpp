@@ -9,10 +9,13 @@ namespace {
 
 constexpr int kArrowZone = 18;
 
-void PushButton(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
+void PushButton(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& rect,
                 int state) {
+    const QRect area = art.face.isNull() ? rect : art.face;
+    // A face narrowed to the window's margin leaves its label more of its width.
+    const int padding = art.face.isNull() ? 4 : 2;
     DrawButtonFace(painter, area, state);
-    kit.text(painter, area.adjusted(4, 0, -4, 0), art.label,
+    kit.text(painter, area.adjusted(padding, 0, -padding, 0), art.label,
              {area.height() >= 26 ? 13 : 12, false, LabelColour(state)}, Qt::AlignCenter);
 }
 

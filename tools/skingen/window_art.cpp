@@ -42,6 +42,23 @@ Decoration Rule(QRect box) {
     });
 }
 
+Decoration WordsBefore(const Rect& field, int left, QString words, TextStyle style) {
+    Decoration decoration = Text(QRect(left, field.y, field.x - left, field.height),
+                                 std::move(words), style, Qt::AlignRight);
+    decoration.kind = Decoration::Kind::Words;
+    decoration.field = toQRect(field);
+    return decoration;
+}
+
+Decoration WordsAfter(const Rect& field, QString lead, int right, QString words, TextStyle style) {
+    Decoration decoration = Text(QRect(field.right(), field.y, right - field.right(), field.height),
+                                 std::move(words), style, Qt::AlignLeft);
+    decoration.kind = Decoration::Kind::Words;
+    decoration.field = toQRect(field);
+    decoration.lead = std::move(lead);
+    return decoration;
+}
+
 QRect toQRect(const Rect& rect) {
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }

@@ -50,11 +50,14 @@ struct ControlArt {
     // Slider tracks: the number of positions to mark (0: none). Swatches: the colour.
     int positions = 0;
     QColor colour;
+    // Push buttons: the part of the control's rectangle the face fills; empty: all of it.
+    QRect face;
 };
 
 // Everything drawn on a window's background that is not a control.
 struct Decoration {
-    enum class Kind { Panel, Text, Paint };
+    // Words: a piece of a sentence the program completes with a field's text (see WordsBefore).
+    enum class Kind { Panel, Text, Paint, Words };
     Kind kind = Kind::Text;
     QRect box;
     QString text;
@@ -62,6 +65,9 @@ struct Decoration {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool wrap = false;
     std::function<void(QPainter&, const QRect&)> paint;
+    // Words: the field they stand beside and, after it, the widest text the field shows.
+    QRect field;
+    QString lead;
 };
 
 Decoration Panel(QRect box);
@@ -72,6 +78,12 @@ Decoration Paragraph(QRect box, QString text, TextStyle style = {});
 Decoration Paint(QRect box, std::function<void(QPainter&, const QRect&)> paint);
 // A thin line, given as the rectangle it fills.
 Decoration Rule(QRect box);
+// Words that a field's text completes, set as the program sets that text: the same size on
+// the same baseline. WordsBefore ends one space before the field and may reach left to
+// `left`; WordsAfter begins one space after the field's text `lead` and may reach right to
+// `right`.
+Decoration WordsBefore(const Rect& field, int left, QString words, TextStyle style);
+Decoration WordsAfter(const Rect& field, QString lead, int right, QString words, TextStyle style);
 
 enum class Frame {
     Page,    // a page inside the main window

@@ -1,7 +1,9 @@
 #include "tools/skingen/window_painter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include "skin/text_placement.h"
 #include "tools/skingen/control_looks.h"
 
 namespace varneqz::skingen {
@@ -46,6 +48,22 @@ void PaintFrame(ArtKit& kit, QPainter& painter, const WindowArt& art) {
     }
 }
 
+// Where the program puts a field's text: the whole-pixel metrics and the vertical centring of
+// its statics, so the words share the field text's baseline.
+void PaintWords(ArtKit& kit, QPainter& painter, const Decoration& words) {
+    const QFont font = kit.font(words.style.pixelSize, words.style.bold);
+    const QFontMetrics metrics(font);
+    const QFontMetricsF exact(font);
+    const QRect& field = words.field;
+    const Point top = skinTextOrigin({field.x(), field.y(), field.width(), field.height()},
+                                     {0, metrics.height()}, false, true);
+    const double space = exact.horizontalAdvance(QLatin1Char(' '));
+    const double left = words.align.testFlag(Qt::AlignRight)
+                            ? field.left() - space - exact.horizontalAdvance(words.text)
+                            : field.left() + exact.horizontalAdvance(words.lead) + space;
+    kit.line(painter, QPointF(left, top.y + metrics.ascent()), words.text, words.style, words.box);
+}
+
 void PaintDecorations(ArtKit& kit, QPainter& painter, const WindowArt& art) {
     for (const Decoration& decoration : art.decorations) {
         switch (decoration.kind) {
@@ -60,6 +78,9 @@ void PaintDecorations(ArtKit& kit, QPainter& painter, const WindowArt& art) {
                 painter.save();
                 decoration.paint(painter, decoration.box);
                 painter.restore();
+                break;
+            case Decoration::Kind::Words:
+                PaintWords(kit, painter, decoration);
                 break;
         }
     }

@@ -54,7 +54,7 @@ CZ41UpdaterDlg::CZ41UpdaterDlg(const UpdaterWindowSetup& setup, QWidget* parent)
                  {kFileVersion, &fileVersion_}}},
       pictures_(setup.skinFolder) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("VARNE40 Updater"));
+    setWindowTitle(QString::fromLatin1(kUpdaterName));
     progress_.setRange(0, kProgressMaximum);
     for (CVexButton* button : {&ok_, &cancel_, &close_}) {
         button->setSelectedTextColour(CVexButton::kUpdaterSelectedTextColour);

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "base/program_info.h"
+#include "skin/layouts/window_layouts.h"
 #include "skin/x11_preference.h"
 #include "updater/ui/cz41_updater_app.h"
 
@@ -25,6 +26,6 @@ int main(int argc, char** argv) {
     }
     varneqz::preferX11ForSkinnedWindows();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VARNE40 Updater"));
+    QApplication::setApplicationName(QString::fromLatin1(varneqz::kUpdaterName));
     return varneqz::CZ41UpdaterApp().run();
 }
