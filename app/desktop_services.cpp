@@ -2,8 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QUrl>
+
+#include "skin/message_box_look.h"
 
 namespace varneqz {
 
@@ -29,12 +30,13 @@ std::optional<std::filesystem::path> chosenPath(const QString& chosen) {
 }  // namespace
 
 void MessageBoxes::showMessage(const std::u16string& text) {
-    QMessageBox::information(parent_, kMessageTitle, toQString(text), QMessageBox::Ok);
+    execMessageBox(QMessageBox::Information, kMessageTitle, toQString(text), QMessageBox::Ok,
+                   parent_);
 }
 
 bool MessageBoxes::confirm(const std::u16string& text) {
-    return QMessageBox::question(parent_, kMessageTitle, toQString(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return execMessageBox(QMessageBox::Question, kMessageTitle, toQString(text),
+                          QMessageBox::Yes | QMessageBox::No, parent_) == QMessageBox::Yes;
 }
 
 std::optional<std::filesystem::path> DesktopFileDialogs::saveFile(

@@ -8,7 +8,7 @@ namespace varneqz {
 
 // The page services on the desktop's own dialogs and browser.
 
-// QMessageBox, titled "VARNE QZ", over `parent`.
+// Message boxes in the skins' dark look, titled "VARNE QZ", over `parent`.
 class MessageBoxes final : public MessagePresenter {
 public:
     explicit MessageBoxes(QWidget* parent) : parent_(parent) {}

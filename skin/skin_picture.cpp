@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
 #include "skin/bmp_decoder.h"
+#include "skin/message_box_look.h"
 
 namespace varneqz {
 
@@ -19,7 +19,8 @@ QString& FailureText() {
 }
 
 void ShowFailureAndQuit(const QString& text) {
-    QMessageBox::warning(nullptr, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    execMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text,
+                   QMessageBox::Ok);
     // The windows are still being set up from pictures that do not exist; nothing later can
     // run, so the program ends here rather than when an event loop would next look.
     std::exit(0);

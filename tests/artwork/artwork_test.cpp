@@ -222,5 +222,49 @@ TEST_F(Artwork, MousePictureIsTransparentOnlyInTheLightingZones) {
     EXPECT_GT(seeThrough[1], 100);
 }
 
+// The updater's buttons keep the distance from the right edge that its texts keep from the
+// left edge, whatever their rectangles reach.
+TEST_F(Artwork, UpdaterButtonsKeepTheTextsMargin) {
+    constexpr int kTitleStrip = 24;
+    for (int screen = 1; screen <= kUpdaterScreenCount; ++screen) {
+        const WindowLayout& window = *UpdaterScreenLayout(screen);
+        const QImage picture =
+            Load(window, window.pictures.files[0]).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull()) << window.name;
+        std::vector<QRect> buttons;
+        for (const ControlLayout& control : window.controls) {
+            if (control.kind == ControlKind::Button && control.rect.y > kTitleStrip) {
+                buttons.push_back(toQRect(control.rect));
+            }
+        }
+        if (buttons.empty()) {
+            continue;
+        }
+        // Inside the one-pixel frame the background changes only from row to row; the faint
+        // edge of a smoothed letter does not count as ink.
+        int textLeft = picture.width();
+        int buttonRight = 0;
+        for (int y = kTitleStrip + 1; y < picture.height() - 1; ++y) {
+            const QRgb background = picture.pixel(1, y);
+            for (int x = 1; x < picture.width() - 1; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (std::abs(qGray(pixel) - qGray(background)) < 24) {
+                    continue;
+                }
+                textLeft = std::min(textLeft, x);
+                for (const QRect& button : buttons) {
+                    if (button.contains(x, y)) {
+                        buttonRight = std::max(buttonRight, x);
+                    }
+                }
+            }
+        }
+        const int rightMargin = picture.width() - 1 - buttonRight;
+        EXPECT_GE(textLeft, 20) << window.name;
+        // A letter's own side bearing may add a pixel on the left.
+        EXPECT_NEAR(rightMargin, textLeft, 1) << window.name;
+    }
+}
+
 }  // namespace
 }  // namespace varneqz

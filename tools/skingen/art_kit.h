@@ -7,30 +7,32 @@
 #include <QString>
 #include <QStringList>
 
+#include "skin/layouts/art_palette.h"
+
 namespace varneqz::skingen {
 
-// The one palette of both programs: dark and quiet, one blue accent.
+// The one palette of both programs, as the painter takes it.
 namespace palette {
-inline const QColor kWindowTop{0x1c, 0x1f, 0x25};
-inline const QColor kWindowBottom{0x0f, 0x11, 0x14};
-inline const QColor kPanel{0x16, 0x19, 0x1e};
-inline const QColor kPanelBorder{0x2b, 0x30, 0x39};
-inline const QColor kHeader{0x13, 0x15, 0x19};
-inline const QColor kText{0xc6, 0xcb, 0xd3};
-inline const QColor kTextDim{0x86, 0x8d, 0x98};
-inline const QColor kTextBright{0xf2, 0xf4, 0xf7};
-inline const QColor kAccent{0x4d, 0x82, 0xc3};
-inline const QColor kAccentBorder{0x25, 0x4d, 0x9d};
-inline const QColor kControl{0x22, 0x26, 0x2e};
-inline const QColor kControlBorder{0x3b, 0x41, 0x4c};
-inline const QColor kOver{0x2d, 0x33, 0x3e};
-inline const QColor kDown{0x1b, 0x33, 0x54};
-inline const QColor kDownBottom{0x15, 0x28, 0x43};
-inline const QColor kDisabled{0x19, 0x1b, 0x1f};
-inline const QColor kDisabledBorder{0x2a, 0x2c, 0x31};
-inline const QColor kDisabledText{0x5a, 0x5f, 0x68};
-inline const QColor kField{0x0d, 0x0f, 0x12};
-inline const QColor kFieldBorder{0x34, 0x3a, 0x44};
+inline const QColor kWindowTop{QRgb{art_palette::kWindowTop}};
+inline const QColor kWindowBottom{QRgb{art_palette::kWindowBottom}};
+inline const QColor kPanel{QRgb{art_palette::kPanel}};
+inline const QColor kPanelBorder{QRgb{art_palette::kPanelBorder}};
+inline const QColor kHeader{QRgb{art_palette::kHeader}};
+inline const QColor kText{QRgb{art_palette::kText}};
+inline const QColor kTextDim{QRgb{art_palette::kTextDim}};
+inline const QColor kTextBright{QRgb{art_palette::kTextBright}};
+inline const QColor kAccent{QRgb{art_palette::kAccent}};
+inline const QColor kAccentBorder{QRgb{art_palette::kAccentBorder}};
+inline const QColor kControl{QRgb{art_palette::kControl}};
+inline const QColor kControlBorder{QRgb{art_palette::kControlBorder}};
+inline const QColor kOver{QRgb{art_palette::kOver}};
+inline const QColor kDown{QRgb{art_palette::kDown}};
+inline const QColor kDownBottom{QRgb{art_palette::kDownBottom}};
+inline const QColor kDisabled{QRgb{art_palette::kDisabled}};
+inline const QColor kDisabledBorder{QRgb{art_palette::kDisabledBorder}};
+inline const QColor kDisabledText{QRgb{art_palette::kDisabledText}};
+inline const QColor kField{QRgb{art_palette::kField}};
+inline const QColor kFieldBorder{QRgb{art_palette::kFieldBorder}};
 }  // namespace palette
 
 struct TextStyle {

@@ -1,12 +1,12 @@
 #include "updater/ui/cz41_updater_dlg.h"
 
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QScreen>
 #include <QThread>
 
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/message_box_look.h"
 #include "skin/skin_font.h"
 
 namespace varneqz {
@@ -110,9 +110,8 @@ void CZ41UpdaterDlg::setFileVersionText(const std::u16string& text) {
 }
 
 void CZ41UpdaterDlg::noticeBootloaderSearch() {
-    QMessageBox notice(QMessageBox::NoIcon, QString::fromLatin1(kNoticeTitle),
-                       QString::fromLatin1(kNoticeText), QMessageBox::Ok);
-    notice.exec();
+    execMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kNoticeTitle),
+                   QString::fromLatin1(kNoticeText), QMessageBox::Ok);
 }
 
 QWidget* CZ41UpdaterDlg::control(int id) const {
