@@ -47,18 +47,16 @@ class Journey : public ProgramEndToEnd {
 protected:
     // Shows `page` and keeps its screenshot; whether the window came to show it.
     bool visit(const Page& page) {
-        clickMain(page.tab);
-        return waitUntil([&] { return showsPage(shoot(page.name), page); }, 5s);
+        return clickUntil([&] { clickMain(page.tab); },
+                          [&] { return showsPage(shoot(page.name), page); });
     }
 
-    // Clicks Apply and waits until the mouse holds all five images again.
-    bool apply() {
-        for (int slot = 0; slot < 5; ++slot) {
-            std::filesystem::remove(mouseState() / ("profile-" + std::to_string(slot) + ".bin"));
-        }
-        clickMain(main_window::kApply);
-        return waitUntil([&] { return profileImage(4).size() == 2048; });
+    // Clicks Apply until `stored` holds. The mouse's state folder only changes where the
+    // images do, so what shows an Apply's end depends on what it changes.
+    bool apply(const std::function<bool()>& stored) {
+        return clickUntil([&] { clickMain(main_window::kApply); }, stored);
     }
+    bool holdsAllImages() const { return profileImage(4).size() == 2048; }
 
     // The image varneqz-cli makes of a profile file for a slot.
     std::string cliImage(const std::filesystem::path& profile, int slot) {
@@ -102,20 +100,147 @@ TEST_F(Journey, FirstStartShowsTheFivePagesAndApplyStoresTheDefaults) {
     }
     ASSERT_TRUE(visit(kPages[0]));
 
-    ASSERT_TRUE(apply()) << mouseLog();
+    ASSERT_TRUE(apply([&] { return holdsAllImages(); })) << mouseLog();
     for (int k = 1; k <= 5; ++k) {
         ASSERT_TRUE(std::filesystem::exists(profileFile(k))) << k;
         EXPECT_EQ(profileImage(k - 1), cliImage(profileFile(k), k - 1)) << k;
     }
     EXPECT_TRUE(std::filesystem::exists(macroFolder() / "macroList.dat"));
-    EXPECT_TRUE(waitUntil([&] { return stateJson().find("\"activeProfile\": 0,") != std::string::npos; }))
-        << stateJson();
+    EXPECT_TRUE(waitUntil([&] {
+        return stateJson().find("\"activeProfile\": 0,") != std::string::npos;
+    })) << stateJson();
     const std::string settings = readWholeFile(keyfile());
     for (const char* line : {"\ndouble-click=800\n", "\nspeed=0.0\n", "\naccel-profile='flat'\n"}) {
         EXPECT_NE(settings.find(line), std::string::npos) << line << settings;
     }
     EXPECT_EQ(program->stop(), 0);
 }
+
+// Bytes 23-48 of an image: the four lighting zones (red, green, blue, effect), zone 4 three times.
+std::string zoneBytes(const std::string& image) {
+    return image.size() == 2048 ? image.substr(23, 26) : std::string();
+}
+
+TEST_F(Journey, ARedSwatchReachesTheLightingZonesAndResetBringsBackTheDefaults) {
+    ASSERT_TRUE(display_.started());
+    const auto mouse = startMouse();
+    ASSERT_TRUE(mouse);
+    const auto program = startProgramWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_TRUE(apply([&] { return holdsAllImages(); })) << mouseLog();
+    std::vector<std::string> images;
+    std::vector<std::string> files;
+    for (int k = 1; k <= 5; ++k) {
+        images.push_back(profileImage(k - 1));
+        files.push_back(readWholeFile(profileFile(k)));
+    }
+
+    ASSERT_TRUE(visit(kPages[2]));
+    clickControl(ColourSettingsLayout(), colour_page::kSwatch11);
+    shoot("red");
+    // "ON": the wheel and logo zones red, the two further zones keep their cyan; solid effect.
+    const std::string red(
+        "\xFF\x00\x00\x01"
+        "\xFF\x00\x00\x01"
+        "\x00\x00"
+        "\x00\xFF\xFF\x01"
+        "\x00\xFF\xFF\x01\x00\xFF\xFF\x01\x00\xFF\xFF\x01",
+        26);
+    ASSERT_TRUE(apply([&] { return zoneBytes(profileImage(0)) == red; }))
+        << testing::PrintToString(zoneBytes(profileImage(0)));
+    EXPECT_EQ(profileImage(0).substr(0, 23), images[0].substr(0, 23));
+    EXPECT_EQ(profileImage(0).substr(49), images[0].substr(49));
+    EXPECT_NE(readWholeFile(profileFile(1)), files[0]);
+
+    for (int k = 2; k <= 5; ++k) {
+        std::filesystem::remove(profileFile(k));
+    }
+    std::string warning;
+    ASSERT_TRUE(clickUntil([&] { clickMain(main_window::kResetToDefault); },
+                           [&] { return !(warning = popup(0ms)).empty(); }));
+    shoot("reset-warning", warning);
+    const Rect ok = PopupLayout(PopupMode::ResetWarn).find(popup::kOk)->rect;
+    clickAt(warning, {ok.x + ok.width / 2, ok.y + ok.height / 2});
+    ASSERT_TRUE(waitUntil([&] { return profileImage(0) == images[0]; })) << mouseLog();
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(profileImage(k - 1), images[k - 1]) << k;
+        EXPECT_TRUE(waitUntil([&] { return readWholeFile(profileFile(k)) == files[k - 1]; })) << k;
+    }
+    shoot("reset");
+    EXPECT_EQ(program->stop(), 0);
+}
+
+TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
+    ASSERT_TRUE(display_.started());
+    const auto mouse = startMouse();
+    ASSERT_TRUE(mouse);
+    const auto program = startProgramWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    clickMain(main_window::kProfile3);
+    ASSERT_TRUE(apply([&] {
+        return stateJson().find("\"activeProfile\": 2,") != std::string::npos;
+    })) << stateJson();
+
+    // A profile button looks selected or not; a change of its look is a change of selection.
+    const auto buttonLook = [&](int id) {
+        const Rect rect = MainWindowLayout().find(id)->rect;
+        return shoot("profiles").copy(rect.x, rect.y, rect.width, rect.height);
+    };
+    const QImage profile3Selected = buttonLook(main_window::kProfile3);
+    const QImage profile4Plain = buttonLook(main_window::kProfile4);
+    const QImage profile5Plain = buttonLook(main_window::kProfile5);
+
+    onDisplay("xdotool windowfocus --sync " + window_);
+    const auto pressed = SteadyTime::now();
+    mouse->pressProfileButton();
+    EXPECT_TRUE(
+        waitUntil([&] { return buttonLook(main_window::kProfile4) != profile4Plain; }, 2500ms));
+    EXPECT_LT(SteadyTime::now() - pressed, 2500ms);
+    EXPECT_NE(buttonLook(main_window::kProfile3), profile3Selected);
+    shoot("followed");
+
+    SpawnedProcess other({"/usr/bin/xmessage", "another window"}, environment(), log("other"));
+    const std::string otherWindow = firstWindow(
+        [&] { return onDisplay("xdotool search --onlyvisible --name '^xmessage$'").out; });
+    ASSERT_FALSE(otherWindow.empty());
+    onDisplay("xdotool windowfocus --sync " + otherWindow);
+    mouse->pressProfileButton();
+    ASSERT_TRUE(waitUntil([&] {
+        return stateJson().find("\"activeProfile\": 4,") != std::string::npos;
+    })) << stateJson();
+    EXPECT_FALSE(
+        waitUntil([&] { return buttonLook(main_window::kProfile5) != profile5Plain; }, 2500ms));
+    EXPECT_EQ(program->stop(), 0);
+}
+
+// A mouse that refuses what it is sent, or stays busy longer than the program waits.
+class UnwillingMouse : public Journey,
+                       public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(UnwillingMouse, ApplySaysSoAndTheMouseStoresNoImage) {
+    ASSERT_TRUE(display_.started());
+    const auto mouse = startMouse(GetParam());
+    ASSERT_TRUE(mouse);
+    const auto program = startProgramWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    std::string message;
+    ASSERT_TRUE(apply([&] { return !(message = popup(0ms)).empty(); })) << mouseLog();
+    EXPECT_EQ(titleOf(message), "VARNE QZ");
+    shoot(GetParam()[0].substr(2), message);
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(
+            std::filesystem::exists(mouseState() / ("profile-" + std::to_string(slot) + ".bin")))
+            << slot;
+    }
+    EXPECT_TRUE(std::filesystem::exists(profileFile(5)));
+    onDisplay("xdotool windowfocus --sync " + message + " key Return");
+    EXPECT_TRUE(waitUntil([&] { return popup(0ms).empty(); }));
+    EXPECT_EQ(program->stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, UnwillingMouse,
+                         testing::Values(std::vector<std::string>{"--refuse-sends", "5"},
+                                         std::vector<std::string>{"--busy-replies", "3"}));
 
 }  // namespace
 }  // namespace varneqz

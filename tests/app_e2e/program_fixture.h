@@ -105,9 +105,7 @@ protected:
         return programData() / "Profiles" / ("Default" + std::to_string(k) + ".profile");
     }
     std::filesystem::path macroFolder() const { return programData() / "Macros"; }
-    std::filesystem::path keyfile() const {
-        return config() / "glib-2.0" / "settings" / "keyfile";
-    }
+    std::filesystem::path keyfile() const { return config() / "glib-2.0" / "settings" / "keyfile"; }
     // The virtual mouse's state folder.
     std::filesystem::path mouseState() const { return files_.path() / "mouse"; }
 
@@ -156,10 +154,10 @@ protected:
         return runProgram("DISPLAY=" + display_.name() + " " + command, files_.path());
     }
 
-    // The ids of the visible windows whose whole title is `title`.
-    std::vector<std::string> visibleWindows(const std::string& title = "VARNE QZ Software") {
+    // The ids of the program's visible main windows.
+    std::vector<std::string> visibleWindows() {
         std::istringstream lines(
-            onDisplay("xdotool search --onlyvisible --name '^" + title + "$'").out);
+            onDisplay("xdotool search --onlyvisible --name '^VARNE QZ Software$'").out);
         std::vector<std::string> ids;
         for (std::string id; std::getline(lines, id);) {
             ids.push_back(id);
@@ -180,14 +178,31 @@ protected:
         return program;
     }
 
-    // The first visible window titled `title`, waited for up to `limit`.
-    std::string popup(const std::string& title, std::chrono::milliseconds limit = 10s) {
+    // The program's first visible window other than its main window (a pop-up, a message
+    // box, a menu), waited for up to `limit`. Found by class: the pop-ups' titles are not
+    // always in WM_NAME, where xdotool looks.
+    std::string popup(std::chrono::milliseconds limit = 10s) {
         return firstWindow(
             [&] {
-                const std::vector<std::string> ids = visibleWindows(title);
-                return ids.empty() ? std::string() : ids[0];
+                std::istringstream lines(
+                    onDisplay("xdotool search --onlyvisible --classname '^varneqz$'").out);
+                for (std::string id; std::getline(lines, id);) {
+                    if (id != window_) {
+                        return id;
+                    }
+                }
+                return std::string();
             },
             limit);
+    }
+
+    // A window's title as the desktop shows it.
+    std::string titleOf(const std::string& window) {
+        const std::string property = onDisplay("xprop -id " + window + " _NET_WM_NAME").out;
+        const std::size_t open = property.find('"');
+        return open == std::string::npos
+                   ? std::string()
+                   : property.substr(open + 1, property.rfind('"') - open - 1);
     }
 
     void clickAt(const std::string& window, QPoint at, int button = 1) {
@@ -201,6 +216,19 @@ protected:
         clickAt(window_, origin + QPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     }
     void clickMain(int id) { clickControl(MainWindowLayout(), id, {}); }
+    // Clicks until `done` holds, within `limit`: while Apply talks to the mouse the program
+    // drops clicks, and nothing outside tells when it has finished.
+    bool clickUntil(const std::function<void()>& click, const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = 10s) {
+        const auto end = SteadyTime::now() + limit;
+        do {
+            click();
+            if (waitUntil(done, 700ms)) {
+                return true;
+            }
+        } while (SteadyTime::now() < end);
+        return false;
+    }
     static QPoint pageOrigin() { return {kPageRect.x, kPageRect.y}; }
 
     // A screenshot of a window, kept as <test>-<step>.png in the screenshot folder.
@@ -210,8 +238,8 @@ protected:
             step + ".png";
         const std::filesystem::path file = shots_ / name;
         std::filesystem::remove(file);
-        onDisplay("import -window " + (window.empty() ? window_ : window) + " '" +
-                  file.string() + "'");
+        onDisplay("import -window " + (window.empty() ? window_ : window) + " '" + file.string() +
+                  "'");
         return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
     }
 
