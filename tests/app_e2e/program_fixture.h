@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegion>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -233,9 +234,10 @@ protected:
 
     // A screenshot of a window, kept as <test>-<step>.png in the screenshot folder.
     QImage shoot(const std::string& step, const std::string& window = {}) {
-        const std::string name =
+        std::string name =
             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
             step + ".png";
+        std::replace(name.begin(), name.end(), '/', '-');
         const std::filesystem::path file = shots_ / name;
         std::filesystem::remove(file);
         onDisplay("import -window " + (window.empty() ? window_ : window) + " '" + file.string() +
