@@ -235,10 +235,7 @@ TEST_P(UnwillingMouse, ApplySaysSoAndTheMouseStoresNoImage) {
     EXPECT_TRUE(std::filesystem::exists(profileFile(5)));
     // Each message closes with its OK button, bottom right; the program goes on.
     for (int shown = 0; !message.empty() && shown < 3; ++shown, message = popup(1s)) {
-        const std::map<std::string, int> box =
-            geometryOf(onDisplay("xdotool getwindowgeometry --shell " + message).out);
-        clickAt(message, {box.at("WIDTH") - 42, box.at("HEIGHT") - 20});
-        waitUntil([&] { return popup(0ms) != message; });
+        EXPECT_TRUE(closeMessage(message));
     }
     EXPECT_TRUE(message.empty());
     EXPECT_EQ(program->stop(), 0);

@@ -232,6 +232,14 @@ protected:
     }
     static QPoint pageOrigin() { return {kPageRect.x, kPageRect.y}; }
 
+    // Clicks a message box's OK button, bottom right, and waits until the box has gone.
+    bool closeMessage(const std::string& message) {
+        const std::map<std::string, int> box =
+            geometryOf(onDisplay("xdotool getwindowgeometry --shell " + message).out);
+        clickAt(message, {box.at("WIDTH") - 42, box.at("HEIGHT") - 20});
+        return waitUntil([&] { return popup(0ms) != message; });
+    }
+
     // A screenshot of a window, kept as <test>-<step>.png in the screenshot folder.
     QImage shoot(const std::string& step, const std::string& window = {}) {
         std::string name =

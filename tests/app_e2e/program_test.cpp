@@ -8,15 +8,15 @@ namespace {
 TEST_F(ProgramEndToEnd, ASecondStartShowsTheFirstWindowAndEndsAtOnce) {
     ASSERT_TRUE(display_.started());
     ASSERT_TRUE(startTray()) << readWholeFile(files_.path() / "trayer.log");
-    EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), {});
-    ASSERT_TRUE(emu.waitUntilServing());
-    auto first = startProgram("first");
-    ASSERT_TRUE(waitForWindows(1));
-    const std::string window = visibleWindows()[0];
+    const auto mouse = startMouse();
+    ASSERT_TRUE(mouse);
+    auto first = startProgramWindow("first");
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("first"));
 
-    // Cancel hides the window; the program stays.
-    onDisplay("xdotool mousemove --window " + window + " 705 575 click 1");
+    // OK applies and hides the window; the program stays.
+    clickMain(main_window::kOk);
     ASSERT_TRUE(waitForWindows(0));
+    EXPECT_TRUE(waitUntil([&] { return profileImage(4).size() == 2048; }));
     EXPECT_FALSE(first->waitForExit(0ms).has_value());
 
     const auto started = SteadyTime::now();
@@ -84,20 +84,16 @@ TEST_F(ProgramEndToEnd, TheTrayMenuOpensAtThePointerAndExitEndsTheProgram) {
 
 TEST_F(ProgramEndToEnd, TheSupportPageFollowsTheMouseBeingPluggedInAndOut) {
     ASSERT_TRUE(display_.started());
-    auto emu =
-        std::make_unique<EmulatorProcess>(VARNEQZ_EMU, runtime_.path(), std::vector<std::string>{});
-    ASSERT_TRUE(emu->waitUntilServing());
-    auto program = startProgram("program");
-    ASSERT_TRUE(waitForWindows(1));
-    const std::string window = visibleWindows()[0];
-    onDisplay("xdotool mousemove --window " + window + " 703 167 click 1");
+    auto emu = startMouse();
+    ASSERT_TRUE(emu);
+    auto program = startProgramWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    clickMain(main_window::kSupportTab);
     // The firmware version's label, where the support page puts it in the window.
     const Rect label = SupportLayout().find(support_page::kFirmwareVersion)->rect;
     const auto labelShot = [&] {
-        const std::filesystem::path file = files_.path() / "label.png";
-        onDisplay("import -window " + window + " '" + file.string() + "'");
-        return QImage(QString::fromStdString(file.string()))
-            .copy(kPageRect.x + label.x, kPageRect.y + label.y, label.width, label.height);
+        return shoot("support").copy(kPageRect.x + label.x, kPageRect.y + label.y, label.width,
+                                     label.height);
     };
     // Waits until the label shows something other than `before`; what it shows then.
     const auto labelChangedFrom = [&](const QImage& before) {
@@ -116,9 +112,17 @@ TEST_F(ProgramEndToEnd, TheSupportPageFollowsTheMouseBeingPluggedInAndOut) {
     const QImage unplugged = labelChangedFrom(version122);
     EXPECT_NE(unplugged, version122);
 
-    emu = std::make_unique<EmulatorProcess>(VARNEQZ_EMU, runtime_.path(),
-                                            std::vector<std::string>{"--firmware-version", "105"});
-    ASSERT_TRUE(emu->waitUntilServing());
+    // Apply without the mouse says so in a message box; the files are still written.
+    std::string message;
+    ASSERT_TRUE(clickUntil([&] { clickMain(main_window::kApply); },
+                           [&] { return !(message = popup(0ms)).empty(); }));
+    EXPECT_EQ(titleOf(message), "VARNE QZ");
+    shoot("not-found", message);
+    EXPECT_TRUE(std::filesystem::exists(profileFile(1)));
+    ASSERT_TRUE(closeMessage(message));
+
+    emu = startMouse({"--firmware-version", "105"});
+    ASSERT_TRUE(emu);
     const QImage version105 = labelChangedFrom(unplugged);
     EXPECT_NE(version105, unplugged);
     EXPECT_NE(version105, version122);
