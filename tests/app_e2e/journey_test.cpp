@@ -58,6 +58,24 @@ protected:
     }
     bool holdsAllImages() const { return profileImage(4).size() == 2048; }
 
+    // The visible skinned menu opened last; empty when none shows.
+    std::string openMenu() {
+        std::istringstream lines(onDisplay("xdotool search --onlyvisible --name '^menu$'").out);
+        std::string menu;
+        for (std::string id; std::getline(lines, id);) {
+            menu = id;
+        }
+        return menu;
+    }
+    // Clicks item `item` (1 up) of the `count` items of a menu: the items share the menu's
+    // height under a 4-pixel margin.
+    void clickMenuItem(const std::string& menu, int item, int count) {
+        const int height =
+            geometryOf(onDisplay("xdotool getwindowgeometry --shell " + menu).out).at("HEIGHT");
+        const int itemHeight = (height - 8) / count;
+        clickAt(menu, {30, 4 + itemHeight * (item - 1) + itemHeight / 2});
+    }
+
     // The image varneqz-cli makes of a profile file for a slot.
     std::string cliImage(const std::filesystem::path& profile, int slot) {
         const std::filesystem::path out = files_.path() / "cli.bin";
@@ -114,6 +132,11 @@ TEST_F(Journey, FirstStartShowsTheFivePagesAndApplyStoresTheDefaults) {
         EXPECT_NE(settings.find(line), std::string::npos) << line << settings;
     }
     EXPECT_EQ(program->stop(), 0);
+}
+
+// Button entry n (1-7) of an image.
+std::string buttonEntry(const std::string& image, int n) {
+    return image.size() == 2048 ? image.substr(101 + 7 * (n - 1), 7) : std::string();
 }
 
 // Bytes 23-48 of an image: the four lighting zones (red, green, blue, effect), zone 4 three times.
@@ -210,6 +233,34 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
     })) << stateJson();
     EXPECT_FALSE(
         waitUntil([&] { return buttonLook(main_window::kProfile5) != profile5Plain; }, 2500ms));
+    EXPECT_EQ(program->stop(), 0);
+}
+
+TEST_F(Journey, AKeyCapturedForFunction4ReachesButtonEntry4) {
+    ASSERT_TRUE(display_.started());
+    const auto mouse = startMouse();
+    ASSERT_TRUE(mouse);
+    const auto program = startProgramWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+
+    std::string menu;
+    ASSERT_TRUE(clickUntil([&] { clickControl(MouseSettingsLayout(), mouse_page::kFunction4); },
+                           [&] { return !(menu = openMenu()).empty(); }));
+    shoot("menu", menu);
+    clickMenuItem(menu, 7, 9);
+    const std::string capture = popup();
+    ASSERT_FALSE(capture.empty());
+    onDisplay("xdotool key Shift_R");
+    shoot("captured", capture);
+    const Rect ok = PopupLayout(PopupMode::AssignKey).find(popup::kOk)->rect;
+    clickAt(capture, {ok.x + ok.width / 2, ok.y + ok.height / 2});
+    ASSERT_TRUE(waitUntil([&] { return popup(0ms).empty(); }));
+    shoot("assigned");
+
+    // Right Shift: a single key (class 2) with its keyboard usage E5.
+    const std::string entry4("\x02\xE5\x00\x00\x00\x00\x0F", 7);
+    EXPECT_TRUE(apply([&] { return buttonEntry(profileImage(0), 4) == entry4; }))
+        << testing::PrintToString(buttonEntry(profileImage(0), 4));
     EXPECT_EQ(program->stop(), 0);
 }
 
