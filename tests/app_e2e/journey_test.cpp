@@ -264,6 +264,56 @@ TEST_F(Journey, AKeyCapturedForFunction4ReachesButtonEntry4) {
     EXPECT_EQ(program->stop(), 0);
 }
 
+TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
+    ASSERT_TRUE(display_.started());
+    const auto mouse = startMouse();
+    ASSERT_TRUE(mouse);
+    const auto program = startProgramWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_TRUE(visit(kPages[3]));
+    // The new-name field and the recorder take the keys the window has.
+    onDisplay("xdotool windowfocus --sync " + window_);
+    clickControl(MacroSettingsLayout(), macro_page::kNewMacro);
+    onDisplay("xdotool type --delay 50 Jump");
+    onDisplay("xdotool key Return");
+    clickControl(MacroSettingsLayout(), macro_page::kStartRecord);
+    onDisplay("xdotool type --delay 100 ab");
+    shoot("recorded");
+    clickControl(MacroSettingsLayout(), macro_page::kStopRecord);
+
+    ASSERT_TRUE(visit(kPages[0]));
+    std::string menu;
+    ASSERT_TRUE(clickUntil([&] { clickControl(MouseSettingsLayout(), mouse_page::kFunction5); },
+                           [&] { return !(menu = openMenu()).empty(); }));
+    // Hovering "Assign record macro" opens its sub-menu of the one macro.
+    clickMenuItem(menu, 8, 9);
+    std::string macros;
+    ASSERT_TRUE(waitUntil([&] { return (macros = openMenu()) != menu && !macros.empty(); }));
+    shoot("macro-menu", macros);
+    clickMenuItem(macros, 1, 1);
+
+    // A macro button (class 3) whose macro has releases, its stream at 800 with 4 events.
+    const std::string entry5("\x03\x00\x20\x03\x04\x00\x0F", 7);
+    ASSERT_TRUE(apply([&] { return buttonEntry(profileImage(0), 5) == entry5; }))
+        << testing::PrintToString(buttonEntry(profileImage(0), 5));
+    const std::string image = profileImage(0);
+    // Each event: kind 1 (key), the key's keyboard usage (a 04, b 05), press 0 or release 1;
+    // then its delay. Seven 0 bytes end the stream.
+    const std::array<std::string, 4> events{
+        std::string("\x01\x04\x00\x00", 4), std::string("\x01\x04\x00\x01", 4),
+        std::string("\x01\x05\x00\x00", 4), std::string("\x01\x05\x00\x01", 4)};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(image.substr(800 + 7 * i, 4), events[i]) << i;
+    }
+    EXPECT_EQ(image.substr(828, 7), std::string(7, '\0'));
+    // The file: the name as 4 UTF-16 units, the identifier, the view rectangle, then 4 events.
+    const std::string file = readWholeFile(macroFolder() / "Jump.macro");
+    ASSERT_GE(file.size(), 36u);
+    EXPECT_EQ(file.substr(0, 12), std::string("\x04\x00\x00\x00J\x00u\x00m\x00p\x00", 12));
+    EXPECT_EQ(file.substr(32, 4), std::string("\x04\x00\x00\x00", 4));
+    EXPECT_EQ(program->stop(), 0);
+}
+
 // A mouse that refuses what it is sent, or stays busy longer than the program waits.
 class UnwillingMouse : public Journey,
                        public testing::WithParamInterface<std::vector<std::string>> {};

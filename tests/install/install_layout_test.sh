@@ -52,12 +52,40 @@ completed=$(bash -c 'source "$1"; COMP_WORDS=(varneqz-cli mac); COMP_CWORD=1; _v
 [ "$completed" = macro ] || { echo "the installed completion gives '$completed'"; failed=1; }
 
 # Both programs start from the installed tree: they find their skins under share/varneqz
-# (no line naming the folders searched) and keep running until stopped.
+# (no line naming the folders searched) and keep running until stopped. varneqz starts on an X
+# display of its own, as a user runs it, and shows its window; a screenshot of it is kept in
+# e2e/varneqz/ of the build folder.
+exec 3< <(Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>&1 >/dev/null 2>&1 & echo "$!")
+read -r xvfb <&3
+read -r display <&3 || true
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$prefix"' EXIT
 for program in varneqz varne40-updater; do
     log="$prefix/$program.log"
     status=0
-    env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$prefix" XDG_CONFIG_HOME="$prefix/config" \
-        timeout 3 "$prefix/bin/$program" >"$log" 2>&1 || status=$?
+    if [ "$program" = varneqz ] && [ -n "$display" ]; then
+        platform=(DISPLAY=":$display" QT_QPA_PLATFORM=xcb)
+    else
+        platform=(QT_QPA_PLATFORM=offscreen)
+    fi
+    env "${platform[@]}" XDG_RUNTIME_DIR="$prefix" XDG_CONFIG_HOME="$prefix/config" \
+        timeout 5 "$prefix/bin/$program" >"$log" 2>&1 &
+    started=$!
+    if [ "$program" = varneqz ]; then
+        window=
+        for _ in $(seq 50); do
+            window=$(DISPLAY=":$display" xdotool search --onlyvisible --name '^VARNE QZ Software$' \
+                2>/dev/null | head -n1) && [ -n "$window" ] && break
+            sleep 0.1
+        done
+        if [ -z "$window" ]; then
+            echo "varneqz from the installed tree shows no window on :$display"
+            failed=1
+        else
+            mkdir -p "$build/e2e/varneqz"
+            DISPLAY=":$display" import -window "$window" "$build/e2e/varneqz/installed.png"
+        fi
+    fi
+    wait "$started" || status=$?
     if [ "$status" -ne 124 ] || grep -q "is in none of" "$log"; then
         echo "$program did not start from the installed tree (exit $status):"
         cat "$log"
