@@ -58,24 +58,6 @@ protected:
     }
     bool holdsAllImages() const { return profileImage(4).size() == 2048; }
 
-    // The visible skinned menu opened last; empty when none shows.
-    std::string openMenu() {
-        std::istringstream lines(onDisplay("xdotool search --onlyvisible --name '^menu$'").out);
-        std::string menu;
-        for (std::string id; std::getline(lines, id);) {
-            menu = id;
-        }
-        return menu;
-    }
-    // Clicks item `item` (1 up) of the `count` items of a menu: the items share the menu's
-    // height under a 4-pixel margin.
-    void clickMenuItem(const std::string& menu, int item, int count) {
-        const int height =
-            geometryOf(onDisplay("xdotool getwindowgeometry --shell " + menu).out).at("HEIGHT");
-        const int itemHeight = (height - 8) / count;
-        clickAt(menu, {30, 4 + itemHeight * (item - 1) + itemHeight / 2});
-    }
-
     // The image varneqz-cli makes of a profile file for a slot.
     std::string cliImage(const std::filesystem::path& profile, int slot) {
         const std::filesystem::path out = files_.path() / "cli.bin";

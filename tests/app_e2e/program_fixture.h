@@ -232,6 +232,24 @@ protected:
     }
     static QPoint pageOrigin() { return {kPageRect.x, kPageRect.y}; }
 
+    // The visible skinned menu opened last; empty when none shows.
+    std::string openMenu() {
+        std::istringstream lines(onDisplay("xdotool search --onlyvisible --name '^menu$'").out);
+        std::string menu;
+        for (std::string id; std::getline(lines, id);) {
+            menu = id;
+        }
+        return menu;
+    }
+    // Clicks item `item` (1 up) of the `count` items of a menu: the items share the menu's
+    // height under a 4-pixel margin.
+    void clickMenuItem(const std::string& menu, int item, int count) {
+        const int height =
+            geometryOf(onDisplay("xdotool getwindowgeometry --shell " + menu).out).at("HEIGHT");
+        const int itemHeight = (height - 8) / count;
+        clickAt(menu, {30, 4 + itemHeight * (item - 1) + itemHeight / 2});
+    }
+
     // Clicks a message box's OK button, bottom right, and waits until the box has gone.
     bool closeMessage(const std::string& message) {
         const std::map<std::string, int> box =

@@ -45,8 +45,7 @@ TEST_F(ProgramEndToEnd, StopSignalSavesTheMacroLibraryAndExitsNormally) {
     auto program = startProgram("program");
     ASSERT_TRUE(waitForWindows(1));
     EXPECT_EQ(program->stop(), 0);
-    EXPECT_TRUE(
-        std::filesystem::exists(config() / "Haldor" / "VARNE QZ" / "Macros" / "macroList.dat"));
+    EXPECT_TRUE(std::filesystem::exists(macroFolder() / "macroList.dat"));
 }
 
 TEST_F(ProgramEndToEnd, TheTrayMenuOpensAtThePointerAndExitEndsTheProgram) {
@@ -62,8 +61,7 @@ TEST_F(ProgramEndToEnd, TheTrayMenuOpensAtThePointerAndExitEndsTheProgram) {
     const int pointerY = trayPlace["Y"] + trayPlace["HEIGHT"] / 2;
     onDisplay("xdotool mousemove " + std::to_string(pointerX) + " " + std::to_string(pointerY) +
               " click 3");
-    const std::string menu = firstWindow(
-        [this] { return onDisplay("xdotool search --onlyvisible --name '^menu$'").out; }, 5s);
+    const std::string menu = firstWindow([this] { return openMenu(); }, 5s);
     ASSERT_FALSE(menu.empty()) << readWholeFile(files_.path() / "program.log");
     std::map<std::string, int> placed =
         geometryOf(onDisplay("xdotool getwindowgeometry --shell " + menu).out);
@@ -71,13 +69,10 @@ TEST_F(ProgramEndToEnd, TheTrayMenuOpensAtThePointerAndExitEndsTheProgram) {
     EXPECT_EQ(placed["Y"] + placed["HEIGHT"], pointerY);
     EXPECT_EQ(placed["WIDTH"], 105);
 
-    // Two items under a 4-pixel margin: "Exit" is the lower one.
-    const std::filesystem::path library =
-        config() / "Haldor" / "VARNE QZ" / "Macros" / "macroList.dat";
+    const std::filesystem::path library = macroFolder() / "macroList.dat";
     std::filesystem::remove(library);
-    const int itemHeight = (placed["HEIGHT"] - 8) / 2;
-    onDisplay("xdotool mousemove --window " + menu + " 50 " +
-              std::to_string(4 + itemHeight + itemHeight / 2) + " click 1");
+    // "Exit" is the lower of the menu's two items.
+    clickMenuItem(menu, 2, 2);
     EXPECT_EQ(program->waitForExit(5s), 0);
     EXPECT_TRUE(std::filesystem::exists(library));
 }
