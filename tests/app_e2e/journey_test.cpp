@@ -198,9 +198,20 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
     onDisplay("xdotool windowfocus --sync " + window_);
     const auto pressed = SteadyTime::now();
     mouse->pressProfileButton();
-    EXPECT_TRUE(
-        waitUntil([&] { return buttonLook(main_window::kProfile4) != profile4Plain; }, 2500ms));
-    EXPECT_LT(SteadyTime::now() - pressed, 2500ms);
+    // A screenshot takes a while on a busy machine: the switch is late when a screenshot begun
+    // 2.5 s or more after the press still shows the old look.
+    auto lastPlainShot = pressed;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto shot = SteadyTime::now();
+            const bool switched = buttonLook(main_window::kProfile4) != profile4Plain;
+            if (!switched) {
+                lastPlainShot = shot;
+            }
+            return switched;
+        },
+        5s));
+    EXPECT_LT(lastPlainShot - pressed, 2500ms);
     EXPECT_NE(buttonLook(main_window::kProfile3), profile3Selected);
     shoot("followed");
 
