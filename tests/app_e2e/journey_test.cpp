@@ -45,6 +45,15 @@ bool showsPage(const QImage& shot, const Page& page) {
 
 class Journey : public ProgramEndToEnd {
 protected:
+    // The virtual mouse, then the program with its window.
+    void startWithMouse(const std::vector<std::string>& mouseArguments = {}) {
+        ASSERT_TRUE(display_.started());
+        mouse_ = startMouse(mouseArguments);
+        ASSERT_TRUE(mouse_);
+        program_ = startProgramWindow();
+        ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    }
+
     // Shows `page` and keeps its screenshot; whether the window came to show it.
     bool visit(const Page& page) {
         return clickUntil([&] { clickMain(page.tab); },
@@ -68,14 +77,13 @@ protected:
         EXPECT_EQ(made.exitCode, 0) << made.err;
         return readWholeFile(out);
     }
+
+    std::unique_ptr<EmulatorProcess> mouse_;
+    std::unique_ptr<SpawnedProcess> program_;
 };
 
 TEST_F(Journey, FirstStartShowsTheFivePagesAndApplyStoresTheDefaults) {
-    ASSERT_TRUE(display_.started());
-    const auto mouse = startMouse();
-    ASSERT_TRUE(mouse);
-    const auto program = startProgramWindow();
-    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
 
     const std::map<std::string, int> placed =
         geometryOf(onDisplay("xdotool getwindowgeometry --shell " + window_).out);
@@ -113,7 +121,7 @@ TEST_F(Journey, FirstStartShowsTheFivePagesAndApplyStoresTheDefaults) {
     for (const char* line : {"\ndouble-click=800\n", "\nspeed=0.0\n", "\naccel-profile='flat'\n"}) {
         EXPECT_NE(settings.find(line), std::string::npos) << line << settings;
     }
-    EXPECT_EQ(program->stop(), 0);
+    EXPECT_EQ(program_->stop(), 0);
 }
 
 // Button entry n (1-7) of an image.
@@ -127,11 +135,7 @@ std::string zoneBytes(const std::string& image) {
 }
 
 TEST_F(Journey, ARedSwatchReachesTheLightingZonesAndResetBringsBackTheDefaults) {
-    ASSERT_TRUE(display_.started());
-    const auto mouse = startMouse();
-    ASSERT_TRUE(mouse);
-    const auto program = startProgramWindow();
-    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
     ASSERT_TRUE(apply([&] { return holdsAllImages(); })) << mouseLog();
     std::vector<std::string> images;
     std::vector<std::string> files;
@@ -172,15 +176,11 @@ TEST_F(Journey, ARedSwatchReachesTheLightingZonesAndResetBringsBackTheDefaults) 
         EXPECT_TRUE(waitUntil([&] { return readWholeFile(profileFile(k)) == files[k - 1]; })) << k;
     }
     shoot("reset");
-    EXPECT_EQ(program->stop(), 0);
+    EXPECT_EQ(program_->stop(), 0);
 }
 
 TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
-    ASSERT_TRUE(display_.started());
-    const auto mouse = startMouse();
-    ASSERT_TRUE(mouse);
-    const auto program = startProgramWindow();
-    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
     clickMain(main_window::kProfile3);
     ASSERT_TRUE(apply([&] {
         return stateJson().find("\"activeProfile\": 2,") != std::string::npos;
@@ -197,7 +197,7 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
 
     onDisplay("xdotool windowfocus --sync " + window_);
     const auto pressed = SteadyTime::now();
-    mouse->pressProfileButton();
+    mouse_->pressProfileButton();
     // A screenshot takes a while on a busy machine: the switch is late when a screenshot begun
     // 2.5 s or more after the press still shows the old look.
     auto lastPlainShot = pressed;
@@ -220,21 +220,17 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
         [&] { return onDisplay("xdotool search --onlyvisible --name '^xmessage$'").out; });
     ASSERT_FALSE(otherWindow.empty());
     onDisplay("xdotool windowfocus --sync " + otherWindow);
-    mouse->pressProfileButton();
+    mouse_->pressProfileButton();
     ASSERT_TRUE(waitUntil([&] {
         return stateJson().find("\"activeProfile\": 4,") != std::string::npos;
     })) << stateJson();
     EXPECT_FALSE(
         waitUntil([&] { return buttonLook(main_window::kProfile5) != profile5Plain; }, 2500ms));
-    EXPECT_EQ(program->stop(), 0);
+    EXPECT_EQ(program_->stop(), 0);
 }
 
 TEST_F(Journey, AKeyCapturedForFunction4ReachesButtonEntry4) {
-    ASSERT_TRUE(display_.started());
-    const auto mouse = startMouse();
-    ASSERT_TRUE(mouse);
-    const auto program = startProgramWindow();
-    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
 
     std::string menu;
     ASSERT_TRUE(clickUntil([&] { clickControl(MouseSettingsLayout(), mouse_page::kFunction4); },
@@ -254,15 +250,11 @@ TEST_F(Journey, AKeyCapturedForFunction4ReachesButtonEntry4) {
     const std::string entry4("\x02\xE5\x00\x00\x00\x00\x0F", 7);
     EXPECT_TRUE(apply([&] { return buttonEntry(profileImage(0), 4) == entry4; }))
         << testing::PrintToString(buttonEntry(profileImage(0), 4));
-    EXPECT_EQ(program->stop(), 0);
+    EXPECT_EQ(program_->stop(), 0);
 }
 
 TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
-    ASSERT_TRUE(display_.started());
-    const auto mouse = startMouse();
-    ASSERT_TRUE(mouse);
-    const auto program = startProgramWindow();
-    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
     ASSERT_TRUE(visit(kPages[3]));
     // The new-name field and the recorder take the keys the window has.
     onDisplay("xdotool windowfocus --sync " + window_);
@@ -304,7 +296,7 @@ TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
     ASSERT_GE(file.size(), 36u);
     EXPECT_EQ(file.substr(0, 12), std::string("\x04\x00\x00\x00J\x00u\x00m\x00p\x00", 12));
     EXPECT_EQ(file.substr(32, 4), std::string("\x04\x00\x00\x00", 4));
-    EXPECT_EQ(program->stop(), 0);
+    EXPECT_EQ(program_->stop(), 0);
 }
 
 // A mouse that refuses what it is sent, or stays busy longer than the program waits.
@@ -312,11 +304,7 @@ class UnwillingMouse : public Journey,
                        public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(UnwillingMouse, ApplySaysSoAndTheMouseStoresNoImage) {
-    ASSERT_TRUE(display_.started());
-    const auto mouse = startMouse(GetParam());
-    ASSERT_TRUE(mouse);
-    const auto program = startProgramWindow();
-    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    ASSERT_NO_FATAL_FAILURE(startWithMouse(GetParam()));
     std::string message;
     ASSERT_TRUE(apply([&] { return !(message = popup(0ms)).empty(); })) << mouseLog();
     EXPECT_EQ(titleOf(message), "VARNE QZ");
@@ -332,7 +320,7 @@ TEST_P(UnwillingMouse, ApplySaysSoAndTheMouseStoresNoImage) {
         EXPECT_TRUE(closeMessage(message));
     }
     EXPECT_TRUE(message.empty());
-    EXPECT_EQ(program->stop(), 0);
+    EXPECT_EQ(program_->stop(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, UnwillingMouse,
