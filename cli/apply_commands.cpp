@@ -62,7 +62,7 @@ int apply(const QStringList& arguments) {
                     .toStdString());
         });
     if (!result.mouseFound) {
-        return Fail(QString::fromLatin1(kMouseNotFound));
+        return session.failMouseMissing();
     }
     if (result.selection != DeviceStatus::kSuccess) {
         return session.fail(QStringLiteral("selecting profile %1 failed").arg(current));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/support/device_ids.h"
 #include "cli/support/device_session.h"
 #include "cli/support/json_writer.h"
 #include "cli/support/output.h"
@@ -12,12 +13,6 @@
 namespace varneqz::cli {
 
 namespace {
-
-std::string hex4(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X", value);
-    return text;
-}
 
 // Whether the arguments ask for JSON; false with a usage error in `exitCode` when they hold
 // anything else.
@@ -54,10 +49,10 @@ int listDevices(const QStringList& arguments) {
         out.beginObject().key("interfaces").beginArray();
         for (const HidInterfaceInfo& info : mouse) {
             out.beginObject();
-            out.key("vendorId").value(hex4(info.vendorId));
-            out.key("productId").value(hex4(info.productId));
-            out.key("usagePage").value(hex4(info.usagePage));
-            out.key("usage").value(hex4(info.usage));
+            out.key("vendorId").value(HexId(info.vendorId));
+            out.key("productId").value(HexId(info.productId));
+            out.key("usagePage").value(HexId(info.usagePage));
+            out.key("usage").value(HexId(info.usage));
             out.key("path").value(info.path);
             out.key("opened").boolean(opened && info.path == session.link().devicePath());
             out.endObject();
@@ -69,12 +64,16 @@ int listDevices(const QStringList& arguments) {
     PrintLine("  VID:PID    PAGE:USAGE  PATH");
     for (const HidInterfaceInfo& info : mouse) {
         const bool chosen = opened && info.path == session.link().devicePath();
-        PrintLine(std::string(chosen ? "* " : "  ") + hex4(info.vendorId) + ":" +
-                  hex4(info.productId) + "  " + hex4(info.usagePage) + ":" + hex4(info.usage) +
-                  "  " + info.path);
+        PrintLine(std::string(chosen ? "* " : "  ") + DeviceIdText(info.vendorId, info.productId) +
+                  "  " + DeviceIdText(info.usagePage, info.usage) + "  " + info.path);
     }
-    PrintLine(opened ? "* the interface the programs open"
-                     : "No interface of the mouse in normal operation could be opened.");
+    if (opened) {
+        PrintLine("* the interface the programs open");
+    } else if (session.bootloaderPresent()) {
+        return session.failMouseMissing();
+    } else {
+        PrintLine("No interface of the mouse in normal operation could be opened.");
+    }
     return 0;
 }
 

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/support/device_ids.h"
 #include "cli/support/device_session.h"
+#include "cli/support/flash_console.h"
+#include "cli/support/flash_view.h"
+#include "cli/support/interrupt_deferral.h"
 #include "cli/support/json_writer.h"
 #include "cli/support/output.h"
+#include "device/device_commands.h"
 #include "platform/posix_log_platform.h"
 #include "profile/text.h"
 #include "updater/clog.h"
@@ -22,7 +27,6 @@ namespace varneqz::cli {
 namespace {
 
 constexpr char kImageOrConfig[] = "expects either one IMAGE or --config CONFIG.INI";
-constexpr int kProgressWidth = 40;
 
 std::filesystem::path localPath(const QString& argument) {
     return std::filesystem::path(argument.toStdString());
@@ -51,6 +55,12 @@ bool validArguments(const QStringList& arguments) {
     return onlyConfig || (!hasConfig && arguments.size() == 1 && positionals.size() == 1);
 }
 
+// Refusing to flash an image for another device names both.
+std::string otherDeviceError(const FirmwareImage& image) {
+    return "the image is for device " + DeviceIdText(image.vendorId, image.productId) + ", not " +
+           DeviceIdText(kMouseVendorId, kMouseProductId);
+}
+
 int checkFirmware(const QStringList& arguments) {
     if (!validArguments(arguments)) {
         return UsageError(QString::fromLatin1(kImageOrConfig));
@@ -64,6 +74,8 @@ int checkFirmware(const QStringList& arguments) {
         const ImageLoadResult result = LoadFirmwareImageFile(*imageFile, image);
         if (result == ImageLoadResult::kPartialBlockShort) {
             error = "the last block of the firmware file reads short";
+        } else if (result == ImageLoadResult::kLoaded && !IsImageForMouse(image)) {
+            error = otherDeviceError(image);
         } else {
             error = Utf8FromUtf16(ImageLoadLogText(result));
         }
@@ -73,9 +85,9 @@ int checkFirmware(const QStringList& arguments) {
         .key("dataLength")
         .value(image.dataLength)
         .key("vendorId")
-        .value(image.vendorId)
+        .value(std::string_view(HexId(image.vendorId)))
         .key("productId")
-        .value(image.productId)
+        .value(std::string_view(HexId(image.productId)))
         .key("version")
         .value(image.version)
         .key("versionText")
@@ -98,112 +110,78 @@ int checkFirmware(const QStringList& arguments) {
     return error.empty() ? 0 : 1;
 }
 
-// The updater's screens as lines on the terminal, and its progress as a bar.
-class TerminalView final : public UpdaterView {
-public:
-    explicit TerminalView(std::filesystem::path logPath) : logPath_(std::move(logPath)) {}
-
-    void showScreen(UpdaterScreen screen) override {
-        endProgress();
-        switch (screen) {
-            case UpdaterScreen::kFirmwareIncorrect:
-                say("Firmware incorrect: the firmware file cannot be used.");
-                break;
-            case UpdaterScreen::kCanNotFind:
-                say("Can not find: neither the VARNE QZ mouse nor its bootloader answers.");
-                break;
-            case UpdaterScreen::kFirmwareUpToDate:
-                say("Firmware up to date: the mouse already runs " + mouse_ + "; nothing flashed.");
-                break;
-            case UpdaterScreen::kFirmwareNewer:
-                say("The mouse runs " + mouse_ + ", newer than the file's " + file_ +
-                    "; flashing the older firmware.");
-                break;
-            case UpdaterScreen::kUpdateFirmware:
-                say("Updating the mouse from " + mouse_ + " to " + file_ + ".");
-                break;
-            case UpdaterScreen::kEncounteredProblem:
-                say("Encountered problem: the update failed.");
-                break;
-            case UpdaterScreen::kUpdateCompleted:
-                say("Update completed; waiting for the mouse to restart.");
-                break;
-            case UpdaterScreen::kSuccessfullyUpdate:
-                say("Successfully updated: the mouse runs " + mouse_ + ".");
-                break;
-            case UpdaterScreen::kFirmwareUpdate:
-                say("Transferring the firmware; do not unplug the mouse.");
-                break;
-            case UpdaterScreen::kComplete:
-            case UpdaterScreen::kPleaseExit:
-                break;
-        }
-        if (screen == UpdaterScreen::kFirmwareIncorrect ||
-            screen == UpdaterScreen::kEncounteredProblem || screen == UpdaterScreen::kCanNotFind) {
-            say("Details are in " + logPath_.string());
-        }
+// After a completed transfer: empty when the mouse runs the image's version, else what it
+// reports instead.
+std::string versionMismatch(const std::string& mouse, const std::string& image) {
+    if (mouse == image) {
+        return {};
     }
-    void setUpdateState(UpdateState state) override { state_ = state; }
-    void setProgress(int position) override {
-        const int percent = std::min(position, 100);
-        const int filled = percent * kProgressWidth / 100;
-        std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(filled, '#').c_str(),
-                     std::string(kProgressWidth - filled, '.').c_str(), percent);
-        std::fflush(stderr);
-        progressShown_ = true;
+    if (mouse == Utf8FromUtf16(kNoFirmwareVersion)) {
+        return "the mouse did not report its firmware version after the update (the image holds " +
+               image + ")";
     }
-    void setMouseVersionText(const std::u16string& text) override { mouse_ = Utf8FromUtf16(text); }
-    void setFileVersionText(const std::u16string& text) override { file_ = Utf8FromUtf16(text); }
-    void noticeBootloaderSearch() override {
-        say("VARNE QZ Firmware Updater Software is trying to find the bootloader device, this "
-            "may take several minutes");
-    }
-
-    UpdateState state() const { return state_; }
-
-private:
-    void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-    void endProgress() {
-        if (progressShown_) {
-            std::fputc('\n', stderr);
-            progressShown_ = false;
-        }
-    }
-
-    std::filesystem::path logPath_;
-    std::string mouse_;
-    std::string file_;
-    UpdateState state_ = UpdateState::kNone;
-    bool progressShown_ = false;
-};
+    return "the mouse reports firmware " + mouse + " after the update, not the image's " + image;
+}
 
 int flash(const QStringList& arguments) {
-    if (!validArguments(arguments)) {
+    const QString allowOlderOption = QStringLiteral("--allow-older");
+    const QString allowReinstallOption = QStringLiteral("--allow-reinstall");
+    QStringList rest = arguments;
+    const bool allowOlder = rest.removeAll(allowOlderOption) > 0;
+    const bool allowReinstall = rest.removeAll(allowReinstallOption) > 0;
+    if (!validArguments(rest)) {
         return UsageError(QString::fromLatin1(kImageOrConfig));
     }
     PosixLogPlatform logPlatform;
     CLOG log(PrepareUpdaterLogPath(), logPlatform);
-    TerminalView view(log.path());
+    FlashConsole console;
+    InterruptDeferral deferral(
+        [&console](const std::string& text) { console.line(text); },
+        "Interrupted: the update goes on to its end so that the mouse is not left in its "
+        "bootloader; interrupt again to stop at once.",
+        "varneqz-cli: update stopped: the mouse stays in its bootloader (3E5A:2C40) without "
+        "working firmware; " +
+            std::string(kFinishUpdate));
+    FlashView view(console, deferral, log.path());
     DeviceSession session;
     UpdaterDevice device(session.backend(), session.clock());
     UpdateFlow flow(device, session.clock(), view, log);
 
-    const QString config = OptionValue(arguments, QStringLiteral("--config"));
-    CheckOutcome outcome = CheckOutcome::kStopped;
-    if (!config.isEmpty()) {
-        outcome = flow.runCheck(localPath(config));
-    } else if (flow.loadFirmwareImage(localPath(arguments.front()))) {
-        outcome = flow.findMouse();
+    const QString config = OptionValue(rest, QStringLiteral("--config"));
+    const bool loaded = config.isEmpty() ? flow.loadFirmwareImage(localPath(rest.front()))
+                                         : flow.loadConfiguredImage(localPath(config));
+    if (!loaded) {
+        return 1;
+    }
+    if (!IsImageForMouse(flow.image())) {
+        return Fail(QString::fromStdString(otherDeviceError(flow.image())));
     }
     bool completed = false;
-    if (outcome == CheckOutcome::kTransferOnly) {
+    if (flow.findMouse() == CheckOutcome::kTransferOnly) {
         completed = flow.runTransferOnly();
-    } else if (offersUpdate(view.state())) {
+    } else if (view.upToDate() && !allowReinstall) {
+        console.line("Already up to date; nothing flashed (" + allowReinstallOption.toStdString() +
+                     " flashes the image again).");
+        return 0;
+    } else if (view.state() == UpdateState::kImageOlder && !allowOlder) {
+        return Fail(QStringLiteral("the image is older than the mouse's firmware; %1 flashes it")
+                        .arg(allowOlderOption));
+    } else if (view.upToDate() || offersUpdate(view.state())) {
         view.showScreen(UpdaterScreen::kFirmwareUpdate);
         completed = flow.runFullUpdate();
     }
+    deferral.disarm();
     device.closeDevice();
-    return completed ? 0 : 1;
+    if (!completed) {
+        if (view.inBootloader()) {
+            Fail(QStringLiteral("the mouse stays in its bootloader (3E5A:2C40); ") +
+                 QLatin1String(kFinishUpdate));
+        }
+        return 1;
+    }
+    const std::string mismatch =
+        versionMismatch(view.mouseVersion(), Utf8FromUtf16(flow.image().versionText));
+    return mismatch.empty() ? 0 : Fail(QString::fromStdString(mismatch));
 }
 
 const RegisterCommand kCheck({{"firmware", "check"},
@@ -211,7 +189,7 @@ const RegisterCommand kCheck({{"firmware", "check"},
                               "check a firmware image (or the one config.ini names); JSON",
                               checkFirmware});
 const RegisterCommand kFlash({{"flash"},
-                              "IMAGE | --config CONFIG.INI",
+                              "IMAGE | --config CONFIG.INI [--allow-older] [--allow-reinstall]",
                               "update the mouse's firmware (or finish it in the bootloader)",
                               flash});
 

@@ -104,6 +104,10 @@ ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, Firmwar
     return LoadFirmwareImage(file, image);
 }
 
+bool IsImageForMouse(const FirmwareImage& image) {
+    return image.vendorId == kMouseVendorId && image.productId == kMouseProductId;
+}
+
 std::u16string_view ImageLoadLogText(ImageLoadResult result) {
     switch (result) {
         case ImageLoadResult::kCannotOpen:

@@ -61,6 +61,10 @@ enum class ImageLoadResult {
 ImageLoadResult LoadFirmwareImage(std::istream& in, FirmwareImage& image);
 ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, FirmwareImage& image);
 
+// True when the header names the mouse in normal operation (3E5A:2C41), the only device an
+// image is flashed to.
+bool IsImageForMouse(const FirmwareImage& image);
+
 // The log line of a failure; empty for kLoaded and for a last block that reads short, which
 // is refused without a line.
 std::u16string_view ImageLoadLogText(ImageLoadResult result);

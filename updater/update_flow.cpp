@@ -25,11 +25,12 @@ constexpr int kStartProgress = 2;
 }  // namespace
 
 CheckOutcome UpdateFlow::runCheck(const std::filesystem::path& configFile) {
-    if (!readConfiguration(configFile) ||
-        !loadFirmwareImage(FirmwareFilePath(configFile.parent_path(), config_.name))) {
-        return CheckOutcome::kStopped;
-    }
-    return findMouse();
+    return loadConfiguredImage(configFile) ? findMouse() : CheckOutcome::kStopped;
+}
+
+bool UpdateFlow::loadConfiguredImage(const std::filesystem::path& configFile) {
+    return readConfiguration(configFile) &&
+           loadFirmwareImage(FirmwareFilePath(configFile.parent_path(), config_.name));
 }
 
 bool UpdateFlow::readConfiguration(const std::filesystem::path& configFile) {
@@ -45,6 +46,7 @@ bool UpdateFlow::readConfiguration(const std::filesystem::path& configFile) {
 }
 
 bool UpdateFlow::loadFirmwareImage(const std::filesystem::path& imageFile) {
+    view_.beginPhase(UpdatePhase::kCheckingImage);
     const ImageLoadResult result = LoadFirmwareImageFile(imageFile, image_);
     if (result != ImageLoadResult::kLoaded) {
         const std::u16string_view text = ImageLoadLogText(result);
@@ -59,7 +61,7 @@ bool UpdateFlow::loadFirmwareImage(const std::filesystem::path& imageFile) {
 }
 
 CheckOutcome UpdateFlow::findMouse() {
-    if (image_.vendorId != kMouseVendorId || image_.productId != kMouseProductId) {
+    if (!IsImageForMouse(image_)) {
         return notFound();
     }
     if (device_.open_device(kMouseVendorId, kMouseProductId)) {
@@ -123,10 +125,12 @@ bool UpdateFlow::runFullUpdate() {
     if (image_.blocks.empty()) {
         return fail({});
     }
+    view_.beginPhase(UpdatePhase::kRestartingMouse);
     if (!requestBootloader()) {
         return fail(u" v2_Send_bl_request failed after try to 3 times");
     }
     device_.closeDevice();
+    view_.beginPhase(UpdatePhase::kWaitingForBootloader);
     if (!openBootloader(kBootloaderSearchAttempts, kBootloaderSearchWaitMs)) {
         return fail(u" Open_Z41BL_device failed after try to 160 times");
     }
@@ -170,6 +174,7 @@ bool UpdateFlow::requestBootloader() {
 }
 
 bool UpdateFlow::transferBlocks() {
+    view_.beginPhase(UpdatePhase::kSendingBlocks);
     const std::int32_t count = image_.blockCount();
     BootloaderStatus status =
         device_.v2_send_bl_start(image_.computedSum, static_cast<std::uint8_t>(count));
@@ -194,7 +199,9 @@ bool UpdateFlow::transferBlocks() {
             logStatus(status);
             return fail(u"v2_makesure_block failed");
         }
+        view_.blockSent(i + 1, count);
     }
+    view_.beginPhase(UpdatePhase::kVerifying);
     clock_.sleepMs(kBeforeCompleteWaitMs);
     status = device_.Send_bl_complete();
     logStatus(status);
@@ -206,6 +213,7 @@ bool UpdateFlow::transferBlocks() {
 
 bool UpdateFlow::finish() {
     setState(UpdateState::kCompleted, UpdaterScreen::kUpdateCompleted);
+    view_.beginPhase(UpdatePhase::kRestarting);
     clock_.sleepMs(kCompletedScreenMs);
     std::uint16_t version = 0;
     const bool known = device_.open_device(kMouseVendorId, kMouseProductId) &&

@@ -27,6 +27,8 @@ public:
 
     // The whole check: config.ini, the image it names (beside it), then the mouse.
     CheckOutcome runCheck(const std::filesystem::path& configFile);
+    // config.ini and the image it names; false (screen 01) when either cannot be used.
+    bool loadConfiguredImage(const std::filesystem::path& configFile);
     // Reads config.ini; false (screen 01) when it names no usable file.
     bool readConfiguration(const std::filesystem::path& configFile);
     // Loads and checks the image; false (screen 01) when it cannot be used.

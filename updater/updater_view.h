@@ -23,6 +23,19 @@ constexpr bool offersUpdate(UpdateState state) {
     return state == UpdateState::kImageOlder || state == UpdateState::kImageNewer;
 }
 
+// The steps of an update, announced as each starts. The window shows only its screens; the
+// command line names each step, since the restart and the search take seconds without a bar.
+enum class UpdatePhase {
+    kCheckingImage,
+    kRestartingMouse,
+    kWaitingForBootloader,
+    kSendingBlocks,
+    // The bootloader checks the whole image's sum.
+    kVerifying,
+    // The bootloader has the image; the mouse restarts into it.
+    kRestarting,
+};
+
 // What the update flow tells whoever shows it: the updater window, the command line, a test.
 // The worker calls it from its own thread; an implementation that draws hands the calls over
 // to its user-interface thread.
@@ -40,6 +53,9 @@ public:
     virtual void setFileVersionText(const std::u16string& text) = 0;
     // The notice before the long search for the bootloader; returns once it was dismissed.
     virtual void noticeBootloaderSearch() = 0;
+    virtual void beginPhase(UpdatePhase) {}
+    // After each block the bootloader took: `sent` of `count`, so the last call has both equal.
+    virtual void blockSent(std::int32_t /*sent*/, std::int32_t /*count*/) {}
 };
 
 }  // namespace varneqz

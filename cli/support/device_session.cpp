@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "cli/support/output.h"
+#include "device/device_protocol.h"
 #include "platform/composite_hid_backend.h"
 
 namespace varneqz::cli {
@@ -72,8 +73,27 @@ bool DeviceSession::openMouse() {
         return true;
     }
     link_.closeDevice();
-    Fail(QString::fromLatin1(kMouseNotFound));
+    failMouseMissing();
     return false;
+}
+
+bool DeviceSession::bootloaderPresent() {
+    for (const HidInterfaceInfo& info : backend_->enumerate()) {
+        if (info.vendorId == kMouseVendorId && info.productId == kBootloaderProductId &&
+            info.usagePage == kVendorUsagePage && info.usage == kVendorUsage) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int DeviceSession::failMouseMissing() {
+    if (bootloaderPresent()) {
+        return Fail(QStringLiteral("only the mouse's bootloader (3E5A:2C40) answers: its last "
+                                   "firmware update did not finish; ") +
+                    QLatin1String(kFinishUpdate));
+    }
+    return Fail(QString::fromLatin1(kMouseNotFound));
 }
 
 }  // namespace varneqz::cli

@@ -11,6 +11,8 @@ namespace varneqz::cli {
 
 // What the programs show when there is no mouse to talk to.
 inline constexpr char kMouseNotFound[] = "VARNE QZ mouse not found";
+// Names the command that finishes an update the mouse's bootloader still waits for.
+inline constexpr char kFinishUpdate[] = "'varneqz-cli flash IMAGE' finishes the update";
 
 // The mouse as the commands reach it: real and virtual HID devices, the real clock, one link.
 class DeviceSession {
@@ -21,8 +23,13 @@ public:
     DeviceLink& link() { return link_; }
     Clock& clock() { return clock_; }
 
-    // Runs discovery; prints "VARNE QZ mouse not found" and returns false when it fails.
+    // Runs discovery; prints failMouseMissing's message and returns false when it fails.
     bool openMouse();
+    // True when the vendor collection of the mouse's bootloader is present.
+    bool bootloaderPresent();
+    // Says why the mouse in normal operation cannot be used (only its bootloader answers, or
+    // "VARNE QZ mouse not found") and returns 1.
+    int failMouseMissing();
 
     // " (report refused with error 5)" when the last report sent to or read from the mouse
     // was refused, else empty: what to add to a failure's message.
