@@ -113,6 +113,24 @@ TEST(FirmwareImage, FilesThatDoNotFitAreRefused) {
     EXPECT_TRUE(image.blocks.empty());
 }
 
+// Only the mouse in normal operation takes an image; its bootloader's id and swapped ids do not.
+TEST(FirmwareImage, OnlyAnImageForTheMouseIsForIt) {
+    struct Case {
+        std::uint16_t vendorId;
+        std::uint16_t productId;
+        bool forMouse;
+    };
+    for (const Case c : {Case{0x3E5A, 0x2C41, true}, Case{0x3E5A, 0x2C40, false},
+                         Case{0x3E5B, 0x2C41, false}, Case{0x2C41, 0x3E5A, false}}) {
+        ImageFile file(PatternData(10));
+        file.vendorId = c.vendorId;
+        file.productId = c.productId;
+        FirmwareImage image;
+        ASSERT_EQ(load(file.bytes(), image), ImageLoadResult::kLoaded);
+        EXPECT_EQ(IsImageForMouse(image), c.forMouse) << c.vendorId << ":" << c.productId;
+    }
+}
+
 TEST(FirmwareImage, EveryFailureHasItsLogText) {
     EXPECT_EQ(ImageLoadLogText(ImageLoadResult::kCannotOpen), u"Unable to Open Firmware File");
     EXPECT_EQ(ImageLoadLogText(ImageLoadResult::kBlockReadFailed), u"read fub file is failed");

@@ -12,7 +12,8 @@
 namespace varneqz {
 
 // Everything the update flow shows and logs, in order, as short texts ("screen 05",
-// "state 5", "log<HC_OK>", "mouse 1.09"); the progress separately.
+// "state 5", "log<HC_OK>", "mouse 1.09"); the progress, the steps and the blocks sent
+// ("2/3") separately.
 class FlowRecorder final : public UpdaterView, public UpdateLog {
 public:
     void showScreen(UpdaterScreen screen) override {
@@ -31,6 +32,10 @@ public:
         events.push_back("file " + Utf8FromUtf16(text));
     }
     void noticeBootloaderSearch() override { events.emplace_back("notice"); }
+    void beginPhase(UpdatePhase phase) override { phases.push_back(phase); }
+    void blockSent(std::int32_t sent, std::int32_t count) override {
+        blocks.push_back(std::to_string(sent) + "/" + std::to_string(count));
+    }
     void write(std::u16string_view prefix, std::u16string_view message) override {
         const std::string bracket = prefix.empty() ? "" : "[" + Utf8FromUtf16(prefix) + "]";
         events.push_back("log<" + bracket + Utf8FromUtf16(message) + ">");
@@ -42,6 +47,8 @@ public:
 
     std::vector<std::string> events;
     std::vector<int> progress;
+    std::vector<UpdatePhase> phases;
+    std::vector<std::string> blocks;
 };
 
 }  // namespace varneqz

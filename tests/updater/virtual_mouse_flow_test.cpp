@@ -17,6 +17,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Events = std::vector<std::string>;
+using Phases = std::vector<UpdatePhase>;
 
 // The mouse runs 1.22; the image holds 1.30, in its header and in its data bytes 0-1.
 constexpr std::uint16_t kImageVersion = 130;
@@ -137,6 +138,13 @@ TEST_F(VirtualMouseFlow, A120BlockImageIsFlashedAndTheMouseRunsIt) {
     EXPECT_EQ(numbers.front(), 20);
     EXPECT_EQ(numbers.back(), 139);
     EXPECT_EQ(recorder.progress, progressOf(120));
+    EXPECT_EQ(recorder.phases,
+              (Phases{UpdatePhase::kCheckingImage, UpdatePhase::kRestartingMouse,
+                      UpdatePhase::kWaitingForBootloader, UpdatePhase::kSendingBlocks,
+                      UpdatePhase::kVerifying, UpdatePhase::kRestarting}));
+    ASSERT_EQ(recorder.blocks.size(), 120u);
+    EXPECT_EQ(recorder.blocks.front(), "1/120");
+    EXPECT_EQ(recorder.blocks.back(), "120/120");
     EXPECT_FALSE(device.isOpen());
     EXPECT_TRUE(backend.openPaths().empty());
 }
@@ -295,6 +303,9 @@ TEST_F(VirtualMouseFlow, AMouseThatVanishesMidTransferIsFinishedOnTheNextStart) 
     EXPECT_EQ(recorder.events, (Events{"log<HC_OK>", "log<HC_OK>", "log<HC_OK>",
                                        "log<v2_makesure_block failed>", "state 0", "screen 06"}));
     EXPECT_EQ(recorder.progress, (std::vector<int>{2, 2, 27, 52}));
+    // Block 2 never arrived: the count stops at two and no step after the transfer began.
+    EXPECT_EQ(recorder.blocks, (std::vector<std::string>{"1/4", "2/4"}));
+    EXPECT_EQ(recorder.phases.back(), UpdatePhase::kSendingBlocks);
     EXPECT_TRUE(mouse.interfaces().empty());
     EXPECT_TRUE(mouse.state().firmware.empty());
 
@@ -325,6 +336,9 @@ TEST_F(BootloaderAtStart, TheTransferRunsAlone) {
     EXPECT_TRUE(flow.runTransferOnly());
     EXPECT_EQ(recorder.events, (Events{"log<HC_OK>", "log<HC_OK>", "state 7", "screen 07",
                                        "mouse 1.30", "screen 09"}));
+    EXPECT_EQ(recorder.phases, (Phases{UpdatePhase::kCheckingImage, UpdatePhase::kSendingBlocks,
+                                       UpdatePhase::kVerifying, UpdatePhase::kRestarting}));
+    EXPECT_EQ(recorder.blocks, (std::vector<std::string>{"1/2", "2/2"}));
     EXPECT_EQ(requestsWithCode(0x81, 0x01), 0);
     EXPECT_EQ(mouse.state().firmware, data);
     EXPECT_EQ(versionReported(), kImageVersion);
