@@ -40,8 +40,8 @@ TEST_F(FirmwareCli, CheckPrintsTheImageAsJson) {
     EXPECT_EQ(result.out,
               "{\n"
               "  \"dataLength\": 2050,\n"
-              "  \"vendorId\": 15962,\n"
-              "  \"productId\": 11329,\n"
+              "  \"vendorId\": \"3E5A\",\n"
+              "  \"productId\": \"2C41\",\n"
               "  \"version\": 255,\n"
               "  \"versionText\": \"2.55\",\n"
               "  \"checksum\": " +
@@ -87,6 +87,35 @@ TEST_F(FirmwareCli, CheckNamesWhatIsWrong) {
     }
 }
 
+// An image whose header names another device is whole but not for this mouse: check calls
+// it invalid and flash refuses it before looking for a mouse, both naming the ids in hex.
+TEST_F(FirmwareCli, AnImageForAnotherDeviceIsRefusedWithItsIds) {
+    struct Case {
+        std::uint16_t vendorId;
+        std::uint16_t productId;
+        std::string error;
+    };
+    const Case cases[] = {
+        {0x1234, 0x2C41, "the image is for device 1234:2C41, not 3E5A:2C41"},
+        {0x3E5A, 0x2C40, "the image is for device 3E5A:2C40, not 3E5A:2C41"},
+        {0x3E5A, 0xABCD, "the image is for device 3E5A:ABCD, not 3E5A:2C41"},
+    };
+    for (const Case& c : cases) {
+        ImageFile image(PatternData(100));
+        image.vendorId = c.vendorId;
+        image.productId = c.productId;
+        const std::string path = file("other.fub", image.bytes());
+        const ProgramResult check = cli("firmware check " + path);
+        EXPECT_EQ(check.exitCode, 1) << c.error;
+        EXPECT_NE(check.out.find("\"valid\": false"), std::string::npos) << check.out;
+        EXPECT_NE(check.out.find("\"error\": \"" + c.error + "\""), std::string::npos) << check.out;
+        const ProgramResult flash = cli("flash " + path);
+        EXPECT_EQ(flash.exitCode, 1) << c.error;
+        EXPECT_NE(flash.err.find("varneqz-cli: " + c.error + "\n"), std::string::npos) << flash.err;
+        EXPECT_EQ(flash.err.find("Can not find"), std::string::npos) << flash.err;
+    }
+}
+
 TEST_F(FirmwareCli, CheckFindsTheImageBesideConfigIni) {
     file("Fw_1.09.fub", ImageFile(PatternData(10)).bytes());
     const ProgramResult result =
@@ -97,8 +126,9 @@ TEST_F(FirmwareCli, CheckFindsTheImageBesideConfigIni) {
 }
 
 TEST_F(FirmwareCli, UsageErrors) {
-    for (const std::string arguments : {"firmware check", "firmware check a b",
-                                        "firmware check a --config b", "flash", "flash --config"}) {
+    for (const std::string arguments :
+         {"firmware check", "firmware check a b", "firmware check a --config b", "flash",
+          "flash --config", "flash --allow-older", "flash a b --allow-reinstall"}) {
         EXPECT_EQ(cli(arguments).exitCode, 64) << arguments;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -61,11 +62,21 @@ public:
             << "[Firmware]\r\nVersion=" << text << "\r\nName=" << imageName_ << "\r\n";
     }
 
+    // What every program of this run finds in its environment besides the usual.
+    std::map<std::string, std::string> environment() const {
+        return {{"XDG_RUNTIME_DIR", runtime_.path().string()},
+                {"XDG_CONFIG_HOME", (files_.path() / "config").string()}};
+    }
+    // A shell command line run with environment().
+    ProgramResult program(const std::string& commandLine) {
+        std::string variables;
+        for (const auto& [name, value] : environment()) {
+            variables += name + "='" + value + "' ";
+        }
+        return runProgram(variables + commandLine, scratch_.path());
+    }
     ProgramResult cli(const std::string& arguments) {
-        return runProgram("XDG_RUNTIME_DIR='" + runtime_.path().string() + "' XDG_CONFIG_HOME='" +
-                              (files_.path() / "config").string() + "' " + VARNEQZ_CLI + " " +
-                              arguments,
-                          scratch_.path());
+        return program(std::string(VARNEQZ_CLI) + " " + arguments);
     }
 
     std::filesystem::path configFile() const { return files_.path() / "config.ini"; }
