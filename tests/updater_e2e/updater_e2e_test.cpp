@@ -18,8 +18,8 @@ TEST(UpdaterEndToEnd, FlashUpdatesTheVirtualMouseThroughItsSockets) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("Updating the mouse from 1.22 to 1.30."), std::string::npos)
         << result.err;
-    // The bar moves after each block, to 100 * i / 3 + 2 after block i.
-    EXPECT_NE(result.err.find("]  68%"), std::string::npos) << result.err;
+    // Written to a file, the count of blocks is a line each.
+    EXPECT_NE(result.err.find("Sent 3 of 3 blocks (100%)\n"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("Successfully updated: the mouse runs 1.30."), std::string::npos)
         << result.err;
     EXPECT_EQ(readWholeFile(run.stateFolder() / "firmware.bin"),
