@@ -200,6 +200,24 @@ TEST(FlashCli, TheBarIsRedrawnOnlyOnATerminal) {
     }
 }
 
+// A transfer that breaks off (the mouse drops off the bus) or that the bootloader's check of
+// the whole image refuses leaves the mouse in its bootloader, and flash says so.
+TEST(FlashCli, AFailedTransferSaysTheMouseStaysInItsBootloader) {
+    for (const std::string fault : {"--vanish-at-block", "--corrupt-block"}) {
+        SCOPED_TRACE(fault);
+        FlashRun run;
+        ASSERT_TRUE(run.startMouse({"--bootloader", fault, "1"}, kBootloaderProductId))
+            << run.emulatorOutput();
+        run.writeImage(FirmwareData(2 * 1024, 130), 130);
+        const ProgramResult result = run.cli("flash " + quoted(run.imageFile()));
+        EXPECT_EQ(result.exitCode, 1);
+        expectInOrder(result.err, {"Encountered problem: the update failed.\n",
+                                   "varneqz-cli: the mouse stays in its bootloader (3E5A:2C40); "
+                                   "'varneqz-cli flash IMAGE' finishes the update\n"});
+        EXPECT_EQ(run.stopMouse(), 0);
+    }
+}
+
 // The transfer completes, but the mouse does not come back running the header's version.
 TEST(FlashCli, AMouseThatRunsAnotherVersionAfterwardsIsAWarning) {
     struct Case {
