@@ -83,8 +83,9 @@ TEST(FlashCli, AnInterruptWaitsForTheTransferASecondOneStopsWithAWarning) {
             EXPECT_EQ(info.err, kBootloaderOnly);
             EXPECT_EQ(run.cli("flash " + quoted(run.imageFile())).exitCode, 0);
         }
-        EXPECT_EQ(readWholeFile(run.stateFolder() / "firmware.bin"),
-                  std::string(data.begin(), data.end()));
+        // Compared as a whole: a mismatch would print the whole image.
+        EXPECT_TRUE(readWholeFile(run.stateFolder() / "firmware.bin") ==
+                    std::string(data.begin(), data.end()));
         const ProgramResult info = run.cli("info");
         EXPECT_NE(info.out.find("Firmware version: 1.30\n"), std::string::npos) << info.err;
         EXPECT_EQ(run.stopMouse(), 0);
