@@ -1,7 +1,6 @@
 #include "device/device_commands.h"
 
 #include <QString>
-#include <cstdio>
 
 #include "cli/command.h"
 #include "cli/support/device_ids.h"

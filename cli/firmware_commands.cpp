@@ -1,6 +1,5 @@
 #include <QString>
 #include <QStringList>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -134,14 +133,14 @@ int flash(const QStringList& arguments) {
     }
     PosixLogPlatform logPlatform;
     CLOG log(PrepareUpdaterLogPath(), logPlatform);
+    const std::string leftInBootloader =
+        "the mouse stays in its bootloader (3E5A:2C40); " + std::string(kFinishUpdate);
     FlashConsole console;
     InterruptDeferral deferral(
         [&console](const std::string& text) { console.line(text); },
         "Interrupted: the update goes on to its end so that the mouse is not left in its "
         "bootloader; interrupt again to stop at once.",
-        "varneqz-cli: update stopped: the mouse stays in its bootloader (3E5A:2C40) without "
-        "working firmware; " +
-            std::string(kFinishUpdate));
+        "varneqz-cli: update stopped: " + leftInBootloader);
     FlashView view(console, deferral, log.path());
     DeviceSession session;
     UpdaterDevice device(session.backend(), session.clock());
@@ -170,12 +169,10 @@ int flash(const QStringList& arguments) {
         view.showScreen(UpdaterScreen::kFirmwareUpdate);
         completed = flow.runFullUpdate();
     }
-    deferral.disarm();
     device.closeDevice();
     if (!completed) {
         if (view.inBootloader()) {
-            Fail(QStringLiteral("the mouse stays in its bootloader (3E5A:2C40); ") +
-                 QLatin1String(kFinishUpdate));
+            Fail(QString::fromStdString(leftInBootloader));
         }
         return 1;
     }

@@ -74,8 +74,8 @@ TEST(FlashCli, AnInterruptWaitsForTheTransferASecondOneStopsWithAWarning) {
                   std::string::npos)
             << said;
         const std::string warning =
-            "varneqz-cli: update stopped: the mouse stays in its bootloader (3E5A:2C40) without "
-            "working firmware; 'varneqz-cli flash IMAGE' finishes the update\n";
+            "varneqz-cli: update stopped: the mouse stays in its bootloader (3E5A:2C40); "
+            "'varneqz-cli flash IMAGE' finishes the update\n";
         EXPECT_EQ(said.find(warning) != std::string::npos, c.count == 2) << said;
         if (c.count == 2) {
             const ProgramResult info = run.cli("info");
