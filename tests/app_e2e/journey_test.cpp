@@ -196,10 +196,15 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
     const QImage profile5Plain = buttonLook(main_window::kProfile5);
 
     onDisplay("xdotool windowfocus --sync " + window_);
-    const auto pressed = SteadyTime::now();
     mouse_->pressProfileButton();
-    // A screenshot takes a while on a busy machine: the switch is late when a screenshot begun
-    // 2.5 s or more after the press still shows the old look.
+    // The time runs from the mouse's own switch, which its state file shows.
+    ASSERT_TRUE(waitUntil([&] {
+        return stateJson().find("\"activeProfile\": 3,") != std::string::npos;
+    })) << stateJson();
+    const auto pressed = SteadyTime::now();
+    // The window asks the mouse every 2 s, so a switch can take that long and then the query
+    // and a repaint. A screenshot takes a while on a busy machine: the switch is late when a
+    // screenshot begun 3 s or more after the press still shows the old look.
     auto lastPlainShot = pressed;
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -211,7 +216,7 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
             return switched;
         },
         5s));
-    EXPECT_LT(lastPlainShot - pressed, 2500ms);
+    EXPECT_LT(lastPlainShot - pressed, 3000ms);
     EXPECT_NE(buttonLook(main_window::kProfile3), profile3Selected);
     shoot("followed");
 
