@@ -46,6 +46,19 @@ std::optional<std::filesystem::path> imageArgument(const QStringList& arguments)
     return FirmwareFilePath(configFile.parent_path(), firmware.name);
 }
 
+// Why the config.ini at `configFile` names no usable image, after the updater's own words;
+// just those words when nothing more can be said.
+std::string incorrectConfigText(const std::filesystem::path& configFile) {
+    const std::string_view why =
+        ConfigProblemText(CheckFirmwareConfig(ReadFirmwareConfig(configFile)));
+    std::string text = "the firmware file is incorrect";
+    if (!why.empty()) {
+        text += ": ";
+        text += why;
+    }
+    return text;
+}
+
 // Exactly one of IMAGE and --config CONFIG.INI.
 bool validArguments(const QStringList& arguments) {
     const QStringList positionals = Positionals(arguments, {QStringLiteral("--config")});
@@ -68,7 +81,7 @@ int checkFirmware(const QStringList& arguments) {
     FirmwareImage image;
     const std::optional<std::filesystem::path> imageFile = imageArgument(arguments);
     if (!imageFile) {
-        error = "the firmware file is incorrect";
+        error = incorrectConfigText(localPath(OptionValue(arguments, QStringLiteral("--config"))));
     } else {
         const ImageLoadResult result = LoadFirmwareImageFile(*imageFile, image);
         if (result == ImageLoadResult::kPartialBlockShort) {
@@ -150,7 +163,9 @@ int flash(const QStringList& arguments) {
     const bool loaded = config.isEmpty() ? flow.loadFirmwareImage(localPath(rest.front()))
                                          : flow.loadConfiguredImage(localPath(config));
     if (!loaded) {
-        return 1;
+        return config.isEmpty()
+                   ? 1
+                   : Fail(QString::fromStdString(incorrectConfigText(localPath(config))));
     }
     if (!IsImageForMouse(flow.image())) {
         return Fail(QString::fromStdString(otherDeviceError(flow.image())));

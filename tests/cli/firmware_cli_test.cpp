@@ -77,7 +77,8 @@ TEST_F(FirmwareCli, CheckNamesWhatIsWrong) {
         {"'" + (folder_.path() / "missing.fub").string() + "'",
          "\"error\": \"Unable to Open Firmware File\""},
         {"--config " + config("[Firmware]\nVersion=1.09\nName=1.09.fub\n"),
-         "\"error\": \"the firmware file is incorrect\""},
+         "\"error\": \"the firmware file is incorrect: config.ini names no firmware file "
+         "carrying its version\""},
     };
     for (const Case& c : cases) {
         const ProgramResult result = cli("firmware check " + c.arguments);
@@ -130,6 +131,30 @@ TEST_F(FirmwareCli, UsageErrors) {
          {"firmware check", "firmware check a b", "firmware check a --config b", "flash",
           "flash --config", "flash --allow-older", "flash a b --allow-reinstall"}) {
         EXPECT_EQ(cli(arguments).exitCode, 64) << arguments;
+    }
+}
+
+// A config.ini whose name would read outside its folder, or may have been cut, is refused by
+// check and flash alike, each saying why.
+TEST_F(FirmwareCli, ConfigNamesOutsideTheFolderOrTooLongAreRefusedWithTheReason) {
+    struct Case {
+        std::string name;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"../x_1.23.fub", "config.ini names a firmware file outside its own folder"},
+        {"/tmp/x_1.23.fub", "config.ini names a firmware file outside its own folder"},
+        {"x_1.23" + std::string(260, 'a') + ".fub",
+         "config.ini names a firmware file too long for its 260-character buffer"},
+    };
+    for (const Case& c : cases) {
+        const std::string ini = config("[Firmware]\nVersion=1.23\nName=" + c.name + "\n");
+        const ProgramResult checked = cli("firmware check --config " + ini);
+        EXPECT_EQ(checked.exitCode, 1) << c.name;
+        EXPECT_NE(checked.out.find(c.why), std::string::npos) << checked.out;
+        const ProgramResult flashed = cli("flash --config " + ini);
+        EXPECT_EQ(flashed.exitCode, 1) << c.name;
+        EXPECT_NE(flashed.err.find(c.why), std::string::npos) << flashed.err;
     }
 }
 
