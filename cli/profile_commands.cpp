@@ -17,9 +17,8 @@ int showProfile(const QStringList& arguments) {
         return UsageError(QStringLiteral("expects one FILE"));
     }
     ProfileRecord record = CreateDefaultProfile();
-    const LoadResult loaded = loadProfileFile(arguments[0], record);
-    if (loaded != LoadResult::kLoaded) {
-        return Fail(loadFailureMessage(arguments[0], loaded));
+    if (const QString problem = loadProfileFile(arguments[0], record); !problem.isEmpty()) {
+        return Fail(problem);
     }
     JsonWriter json;
     printJson(json, record);

@@ -56,9 +56,8 @@ int setProfile(const QStringList& arguments) {
     std::error_code error;
     if (std::filesystem::symlink_status(path.toStdString(), error).type() !=
         std::filesystem::file_type::not_found) {
-        const LoadResult loaded = loadProfileFile(path, record);
-        if (loaded != LoadResult::kLoaded) {
-            return Fail(loadFailureMessage(path, loaded));
+        if (const QString problem = loadProfileFile(path, record); !problem.isEmpty()) {
+            return Fail(problem);
         }
     }
     const bool force = arguments.contains(QStringLiteral("--force"));
@@ -91,9 +90,8 @@ int describeProfile(const QStringList& arguments) {
         return UsageError(QStringLiteral("expects one FILE"));
     }
     ProfileRecord record = CreateDefaultProfile();
-    const LoadResult loaded = loadProfileFile(arguments[0], record);
-    if (loaded != LoadResult::kLoaded) {
-        return Fail(loadFailureMessage(arguments[0], loaded));
+    if (const QString problem = loadProfileFile(arguments[0], record); !problem.isEmpty()) {
+        return Fail(problem);
     }
     for (const QString& line : DescribeProfile(record)) {
         PrintLine(line.toStdString());

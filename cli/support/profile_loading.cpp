@@ -5,12 +5,8 @@
 
 namespace varneqz::cli {
 
-LoadResult loadProfileFile(const QString& path, ProfileRecord& record) {
-    return LoadProfile(record, path.toStdString());
-}
-
-QString loadFailureMessage(const QString& path, LoadResult result) {
-    switch (result) {
+QString loadProfileFile(const QString& path, ProfileRecord& record) {
+    switch (LoadProfile(record, path.toStdString())) {
         case LoadResult::kLoaded:
             break;
         case LoadResult::kUnreadable:
@@ -24,9 +20,8 @@ QString loadFailureMessage(const QString& path, LoadResult result) {
 }
 
 QString loadProfileForMouse(const QString& path, bool force, ProfileRecord& record) {
-    const LoadResult loaded = loadProfileFile(path, record);
-    if (loaded != LoadResult::kLoaded) {
-        return loadFailureMessage(path, loaded);
+    if (QString problem = loadProfileFile(path, record); !problem.isEmpty()) {
+        return problem;
     }
     if (force) {
         return {};

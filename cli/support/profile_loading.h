@@ -7,12 +7,9 @@
 
 namespace varneqz::cli {
 
-// Loads the profile file a command names into `record`.
-LoadResult loadProfileFile(const QString& path, ProfileRecord& record);
-
-// What a command says about a profile file that did not load: "FILE: is truncated" ...
-// (empty for kLoaded).
-QString loadFailureMessage(const QString& path, LoadResult result);
+// Loads the profile file a command names into `record`. What the command says about a file
+// that did not load ("FILE: is truncated" ...); empty when it loaded.
+QString loadProfileFile(const QString& path, ProfileRecord& record);
 
 // Loads a profile that is to become an image for the mouse. Besides a file that does not load,
 // refuses a value no control offers and a name the mouse cannot show, unless `force`. What it
