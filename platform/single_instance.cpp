@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 
 namespace varneqz {
@@ -9,6 +10,8 @@ namespace varneqz {
 namespace {
 
 constexpr int kAnswerWaitMs = 1000;
+// How long the socket rests when no descriptor is left to take a connection with.
+constexpr int kAcceptRetryMs = 250;
 // Requests are short words; anything longer is not one of ours.
 constexpr std::size_t kLongestRequest = 64;
 
@@ -65,11 +68,18 @@ bool SingleInstance::acquire() {
 }
 
 void SingleInstance::takeConnections() {
-    while (std::optional<PacketSocket> connection = server_->Accept()) {
+    bool outOfDescriptors = false;
+    while (std::optional<PacketSocket> connection = server_->Accept(&outOfDescriptors)) {
         const int fd = connection->fd();
         auto readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(readable.get(), &QSocketNotifier::activated, this, [this, fd] { readRequest(fd); });
         pending_.push_back({*std::move(connection), std::move(readable)});
+    }
+    if (outOfDescriptors) {
+        // The waiting connection keeps the socket readable until a descriptor is free: the
+        // socket rests a while instead of waking the program over and over.
+        serverReadable_->setEnabled(false);
+        QTimer::singleShot(kAcceptRetryMs, this, [this] { serverReadable_->setEnabled(true); });
     }
 }
 

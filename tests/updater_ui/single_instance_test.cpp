@@ -1,12 +1,14 @@
 #include "platform/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTest>
+#include <cstring>
 
 #include "tests/support/temp_folder.h"
 
@@ -72,13 +74,54 @@ TEST_F(SingleInstanceTest, SilentAndOverlongPeersDoNotHoldUpTheNextRequest) {
     QObject::connect(&running, &SingleInstance::requestReceived,
                      [&](const QByteArray& request) { requests.push_back(request); });
     std::string error;
-    const std::optional<PacketSocket> silent = PacketSocket::Connect(
-        (runtime_.path() / "varneqz-Test_Instance.socket").string(), error);
+    const std::optional<PacketSocket> silent =
+        PacketSocket::Connect((runtime_.path() / "varneqz-Test_Instance.socket").string(), error);
     ASSERT_TRUE(silent.has_value()) << error;
     EXPECT_TRUE(SendToRunningInstance(name_, QByteArray(65, 's')));
     EXPECT_TRUE(SendToRunningInstance(name_, kShowRequest));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
     QTest::qWait(50);
+    EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
+}
+
+double processorMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// Out of descriptors, a waiting start cannot be taken: the running copy stays idle meanwhile
+// and takes the request once a descriptor is free again.
+TEST_F(SingleInstanceTest, OutOfDescriptorsTheRunningCopyWaitsWithoutSpinning) {
+    SingleInstance running(name_);
+    ASSERT_TRUE(running.acquire());
+    QList<QByteArray> requests;
+    QObject::connect(&running, &SingleInstance::requestReceived,
+                     [&](const QByteArray& request) { requests.push_back(request); });
+    std::string error;
+    const std::optional<PacketSocket> later =
+        PacketSocket::Connect((runtime_.path() / "varneqz-Test_Instance.socket").string(), error);
+    ASSERT_TRUE(later.has_value()) << error;
+    ASSERT_TRUE(later->Send(
+        {reinterpret_cast<const std::uint8_t*>(kShowRequest), std::strlen(kShowRequest)}));
+
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &previous), 0);
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = previous;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const double before = processorMs();
+    QTest::qWait(500);
+    const double busy = processorMs() - before;
+    ::setrlimit(RLIMIT_NOFILE, &previous);
+
+    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_LT(busy, 250.0) << "processor time in 500 ms without descriptors";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
     EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
 }
 
