@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/atomic_file.h"
+
 namespace varneqz {
 
 namespace {
@@ -29,28 +31,6 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
 void StateFiles::load(MouseState& state) const {
     for (std::size_t slot = 0; slot < kMouseProfileCount; ++slot) {
         const auto bytes = readSmallFile(profilePath(folder_, slot), kProfileImageSize);
@@ -74,16 +54,14 @@ bool StateFiles::write(const MouseState& state) {
         if (!image || writtenProfiles_[slot] == image) {
             continue;
         }
-        if (WriteFileAtomically(profilePath(folder_, slot),
-                                std::string(image->begin(), image->end()))) {
+        if (writeFileAtomically(profilePath(folder_, slot), *image)) {
             writtenProfiles_[slot] = image;
         } else {
             ok = false;
         }
     }
     if (!state.firmware.empty() && state.firmware != writtenFirmware_) {
-        if (WriteFileAtomically(firmwarePath(folder_),
-                                std::string(state.firmware.begin(), state.firmware.end()))) {
+        if (writeFileAtomically(firmwarePath(folder_), state.firmware)) {
             writtenFirmware_ = state.firmware;
         } else {
             ok = false;
@@ -91,7 +69,9 @@ bool StateFiles::write(const MouseState& state) {
     }
     const std::string json = StateJson(state);
     if (writtenJson_ != json) {
-        if (WriteFileAtomically(folder_ / "state.json", json)) {
+        if (writeFileAtomically(
+                folder_ / "state.json",
+                {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()})) {
             writtenJson_ = json;
         } else {
             ok = false;

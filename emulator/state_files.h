@@ -34,8 +34,4 @@ private:
     std::vector<std::uint8_t> writtenFirmware_;
 };
 
-// Replaces `path` with `bytes` through a temporary file in the same folder, so readers see
-// the old or the new content, never a part.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
-
 }  // namespace varneqz
