@@ -272,15 +272,31 @@ TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
     clickControl(MacroSettingsLayout(), macro_page::kStopRecord);
 
     ASSERT_TRUE(visit(kPages[0]));
-    std::string menu;
-    ASSERT_TRUE(clickUntil([&] { clickControl(MouseSettingsLayout(), mouse_page::kFunction5); },
-                           [&] { return !(menu = openMenu()).empty(); }));
-    // Hovering "Assign record macro" opens its sub-menu of the one macro.
-    clickMenuItem(menu, 8, 9);
-    std::string macros;
-    ASSERT_TRUE(waitUntil([&] { return (macros = openMenu()) != menu && !macros.empty(); }));
-    shoot("macro-menu", macros);
-    clickMenuItem(macros, 1, 1);
+    // The slot shows the macro's name once it is assigned.
+    const Rect slot = MouseSettingsLayout()
+                          .find(mouse_page::kFunction5)
+                          ->rect.translated(kPageRect.x, kPageRect.y);
+    const auto slotLook = [&] {
+        return shoot("mouse").copy(slot.x, slot.y, slot.width, slot.height);
+    };
+    const QImage unassigned = slotLook();
+    // A slow program may take a click on a sub-menu that is still being laid out: the choice
+    // is made again until the slot shows it.
+    bool assigned = false;
+    for (int attempt = 0; attempt < 3 && !assigned; ++attempt) {
+        onDisplay("xdotool key Escape");
+        std::string menu;
+        ASSERT_TRUE(clickUntil([&] { clickControl(MouseSettingsLayout(), mouse_page::kFunction5); },
+                               [&] { return !(menu = openMenu()).empty(); }));
+        // Hovering "Assign record macro" opens its sub-menu of the one macro.
+        clickMenuItem(menu, 8, 9);
+        std::string macros;
+        ASSERT_TRUE(waitUntil([&] { return (macros = openMenu()) != menu && !macros.empty(); }));
+        shoot("macro-menu", macros);
+        clickMenuItem(macros, 1, 1);
+        assigned = waitUntil([&] { return openMenu().empty() && slotLook() != unassigned; }, 3s);
+    }
+    ASSERT_TRUE(assigned);
 
     // A macro button (class 3) whose macro has releases, its stream at 800 with 4 events.
     const std::string entry5("\x03\x00\x20\x03\x04\x00\x0F", 7);
