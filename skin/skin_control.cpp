@@ -2,7 +2,11 @@
 
 namespace varneqz {
 
-SkinControl::SkinControl(QWidget* parent, int controlId) : QWidget(parent), controlId_(controlId) {}
+SkinControl::SkinControl(QWidget* parent, int controlId) : QWidget(parent), controlId_(controlId) {
+    // A press the control does not use must not reach the window's background, which would
+    // start moving the window and take the pointer away from the control.
+    setAttribute(Qt::WA_NoMousePropagation);
+}
 
 bool SkinControl::receivesPointer(const QMouseEvent* event, bool holdsPointer) const {
     return holdsPointer || rect().contains(event->position().toPoint());

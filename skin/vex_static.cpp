@@ -9,7 +9,10 @@
 namespace varneqz {
 
 CVexStatic::CVexStatic(QWidget* parent, int controlId)
-    : SkinControl(parent, controlId), font_(DefaultSkinFont()) {}
+    : SkinControl(parent, controlId), font_(DefaultSkinFont()) {
+    // Like a label, a static lets a press through, so the window can be moved by it.
+    setAttribute(Qt::WA_NoMousePropagation, false);
+}
 
 void CVexStatic::SetBackgroundPicture(const QImage& picture) {
     background_ = picture;

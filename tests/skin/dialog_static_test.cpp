@@ -2,10 +2,17 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <functional>
+#include <vector>
 
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
+#include "skin/vex_button.h"
+#include "skin/vex_check_box.h"
 #include "skin/vex_image_dialog.h"
+#include "skin/vex_list_box.h"
+#include "skin/vex_slider_ctrl.h"
+#include "skin/vex_slider_ctrl_3d.h"
 #include "skin/vex_static.h"
 #include "tests/skin/widget_test_support.h"
 
@@ -53,6 +60,38 @@ TEST(CVexImageDialog, LeftButtonDragMovesTheWindow) {
     QApplication::sendEvent(&dialog, &move);
     Release(dialog, {40, 30});
     EXPECT_EQ(dialog.pos(), start + QPoint(30, 20));
+}
+
+// A drag that begins on a control belongs to the control: the window moves only when it
+// begins on the background or on a static, which lets presses through as a label does.
+// (A window system's own move would otherwise take the pointer from a slider or a button.)
+TEST(CVexImageDialog, ADragMovesTheWindowOnlyFromTheBackgroundOrAStatic) {
+    struct Case {
+        const char* name;
+        std::function<SkinControl*(QWidget*)> make;
+        bool moves;
+    };
+    const std::vector<Case> cases{
+        {"button", [](QWidget* p) { return new CVexButton(p, 1); }, false},
+        {"check box", [](QWidget* p) { return new CVexCheckBox(p, 1); }, false},
+        {"slider", [](QWidget* p) { return new CVexSliderCtrl(p, 1); }, false},
+        {"three-thumb slider", [](QWidget* p) { return new CVexSliderCtrl3D(p, 1); }, false},
+        {"list", [](QWidget* p) { return new CVexListBox(p, 1); }, false},
+        {"static", [](QWidget* p) { return new CVexStatic(p, 1); }, true},
+    };
+    for (const Case& c : cases) {
+        CVexImageDialog dialog;
+        dialog.SetBackgroundPicture(Flat(200, 100, kGreen));
+        SkinControl* control = c.make(&dialog);
+        control->setGeometry(20, 20, 120, 40);
+        dialog.move(200, 150);
+        dialog.show();
+        const QPoint start = dialog.pos();
+        Press(*control, {10, 10});
+        Move(*control, {40, 30}, Qt::LeftButton);
+        Release(*control, {40, 30});
+        EXPECT_EQ(dialog.pos() != start, c.moves) << c.name;
+    }
 }
 
 class CVexStaticTest : public testing::Test {
