@@ -285,6 +285,10 @@ void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QR
         case Look::PushButton:
             PushButton(kit, painter, art, area, state);
             break;
+        case Look::WaitButton:
+            // Its mode has no disabled picture, so every picture shows it disabled.
+            PushButton(kit, painter, art, area, 3);
+            break;
         case Look::Tab:
             Tab(kit, painter, art, area, state);
             break;

@@ -81,8 +81,8 @@ WindowArt DeleteMacro() {
                    {1078, Look::CloseMark}});
 }
 
-std::vector<ControlArt> AnalysisButtons(const QString& ok, bool cancel) {
-    std::vector<ControlArt> controls = {{1076, Look::PushButton, ok}, {1078, Look::CloseMark}};
+std::vector<ControlArt> AnalysisButtons(const QString& ok, bool cancel, Look okLook) {
+    std::vector<ControlArt> controls = {{1076, okLook, ok}, {1078, Look::CloseMark}};
     if (cancel) {
         controls.push_back({1077, Look::PushButton, "Cancel"});
     }
@@ -96,7 +96,7 @@ WindowArt SensorSqat1() {
                              "Start, move the mouse slowly in circles over the whole surface for "
                              "ten seconds.",
                              kMessage)},
-                  AnalysisButtons("Start", true));
+                  AnalysisButtons("Start", true, Look::PushButton));
 }
 
 WindowArt SensorSqat2() {
@@ -109,7 +109,8 @@ WindowArt SensorSqat2() {
             Text(QRect(216, 131, 84, 16), "Seconds left", {12, false, palette::kTextDim},
                  Qt::AlignRight | Qt::AlignVCenter),
         },
-        AnalysisButtons("Continue", true));
+        // The measurement ends by itself: Continue stays disabled while this step shows.
+        AnalysisButtons("Continue", true, Look::WaitButton));
     art.controls.push_back({1079, Look::Transparent});
     art.controls.push_back({1080, Look::ImageWell});
     return art;
@@ -121,7 +122,7 @@ WindowArt SensorSqat3() {
                              "The measurement is finished. Click OK to show the surface quality "
                              "on the Sensor page.",
                              kMessage)},
-                  AnalysisButtons("OK", false));
+                  AnalysisButtons("OK", false, Look::PushButton));
 }
 
 WindowArt ResetWarn() {

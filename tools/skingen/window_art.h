@@ -15,6 +15,7 @@ namespace varneqz::skingen {
 // How a control looks in its pictures.
 enum class Look {
     PushButton,    // a labelled button
+    WaitButton,    // a labelled button the window keeps disabled while it can be seen
     Tab,           // a page tab of the main window
     NameButton,    // a button the program writes its own text on
     MenuMark,      // a small button that opens a menu, no text
