@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "skin/slider_scale.h"
 #include "tests/app_e2e/program_fixture.h"
 
 namespace varneqz {
@@ -246,8 +247,7 @@ TEST_F(Journey, AKeyCapturedForFunction4ReachesButtonEntry4) {
     ASSERT_FALSE(capture.empty());
     onDisplay("xdotool key Shift_R");
     shoot("captured", capture);
-    const Rect ok = PopupLayout(PopupMode::AssignKey).find(popup::kOk)->rect;
-    clickAt(capture, {ok.x + ok.width / 2, ok.y + ok.height / 2});
+    clickPopupButton(capture, PopupMode::AssignKey, popup::kOk);
     ASSERT_TRUE(waitUntil([&] { return popup(0ms).empty(); }));
     shoot("assigned");
 
@@ -317,6 +317,70 @@ TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
     ASSERT_GE(file.size(), 36u);
     EXPECT_EQ(file.substr(0, 12), std::string("\x04\x00\x00\x00J\x00u\x00m\x00p\x00", 12));
     EXPECT_EQ(file.substr(32, 4), std::string("\x04\x00\x00\x00", 4));
+    EXPECT_EQ(program_->stop(), 0);
+}
+
+// The 16-bit little-endian value at `offset` of an image; -1 for no image.
+int imageWord(const std::string& image, std::size_t offset) {
+    return image.size() == 2048 ? static_cast<unsigned char>(image[offset]) |
+                                      static_cast<unsigned char>(image[offset + 1]) << 8
+                                : -1;
+}
+
+TEST_F(Journey, SensorStepLiftOffAndSurfaceQualityReachTheMouseAndThePage) {
+    ASSERT_NO_FATAL_FAILURE(startWithMouse({"--surface-quality", "30"}));
+    ASSERT_TRUE(visit(kPages[1]));
+    const WindowLayout& sensor = SensorLayout();
+    // The middle of a slider's thumb when it shows `value`, in the window.
+    const auto thumbAt = [&](int slider, std::u16string_view thumb, ValueRange range,
+                             int value) {
+        const Rect track = sensor.find(slider)->rect;
+        return pageOrigin() +
+               QPoint(track.x + sliderThumbCentre(track.width, skinPicture(thumb).width(), value,
+                                                  range),
+                      track.y + track.height / 2);
+    };
+
+    // Step 2 from 1600 to 3200 on the X slider; with X and Y together, Y follows.
+    const ValueRange resolution{50, 7000};
+    drag(thumbAt(sensor_page::kXResolution, u"Slider1.bmp", resolution, 1600),
+         thumbAt(sensor_page::kXResolution, u"Slider1.bmp", resolution, 3200));
+    // Lift-off 20, which Save stores in the mouse at once.
+    clickAt(window_, thumbAt(sensor_page::kLiftOffDistance, u"Slider_Normal.bmp", {1, 32}, 20));
+    clickControl(sensor, sensor_page::kSave);
+    EXPECT_TRUE(waitUntil([&] {
+        return stateJson().find("\"liftOffSaved\": 20,") != std::string::npos;
+    })) << stateJson();
+    shoot("set");
+
+    const std::string instructions =
+        popupOpenedBy([&] { clickControl(sensor, sensor_page::kAnalyzeSurface); });
+    ASSERT_FALSE(instructions.empty());
+    shoot("analysis-1", instructions);
+    const std::string measuring = popupOpenedBy(
+        [&] { clickPopupButton(instructions, PopupMode::SensorSQAT1, popup::kOk); });
+    ASSERT_FALSE(measuring.empty());
+    shoot("analysis-2", measuring);
+    // The last step opens by itself after the ten seconds of the countdown.
+    const std::string finished = popupOpenedBy([] {}, 20s);
+    ASSERT_FALSE(finished.empty());
+    shoot("analysis-3", finished);
+    clickPopupButton(finished, PopupMode::SensorSQAT3, popup::kOk);
+    ASSERT_TRUE(waitUntil([&] { return popups().empty(); }));
+    // A raw quality of 30 is level 5, which shows the picture of 50 %.
+    const Rect quality = sensor.find(sensor_page::kQualityPicture)
+                             ->rect.translated(kPageRect.x, kPageRect.y);
+    EXPECT_TRUE(waitUntil([&] {
+        return samePixels(
+            shoot("analysed").copy(quality.x, quality.y, quality.width, quality.height),
+            skinPicture(u"50.bmp"));
+    }));
+
+    // Step 2's X and Y, then the lift-off distance, in the image of profile 1.
+    ASSERT_TRUE(apply([&] { return imageWord(profileImage(0), 61) == 3200; }))
+        << imageWord(profileImage(0), 61);
+    EXPECT_EQ(imageWord(profileImage(0), 63), 3200);
+    EXPECT_EQ(profileImage(0)[70], 20);
     EXPECT_EQ(program_->stop(), 0);
 }
 

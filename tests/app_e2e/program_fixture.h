@@ -73,6 +73,22 @@ inline QImage skinPicture(std::u16string_view name) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether two pictures have the same size and pixels, whatever colour space their files name
+// (a screenshot's PNG names one, a skin's bitmap none).
+inline bool samePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Whether `shot` shows `picture` at `origin` everywhere inside `area` (picture coordinates)
 // but outside the controls of `layout`.
 inline bool showsOutsideControls(const QImage& shot, const QImage& picture, QPoint origin,
@@ -185,10 +201,33 @@ protected:
     std::string popup(std::chrono::milliseconds limit = 10s) {
         return firstWindow(
             [&] {
-                std::istringstream lines(
-                    onDisplay("xdotool search --onlyvisible --classname '^varneqz$'").out);
-                for (std::string id; std::getline(lines, id);) {
-                    if (id != window_) {
+                const std::vector<std::string> open = popups();
+                return open.empty() ? std::string() : open.front();
+            },
+            limit);
+    }
+    // The program's visible windows other than its main window.
+    std::vector<std::string> popups() {
+        std::istringstream lines(
+            onDisplay("xdotool search --onlyvisible --classname '^varneqz$'").out);
+        std::vector<std::string> ids;
+        for (std::string id; std::getline(lines, id);) {
+            if (id != window_) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+    // The pop-up that `action` opens over those open before; empty when none shows within
+    // `limit`.
+    std::string popupOpenedBy(const std::function<void()>& action,
+                              std::chrono::milliseconds limit = 10s) {
+        const std::vector<std::string> before = popups();
+        action();
+        return firstWindow(
+            [&] {
+                for (const std::string& id : popups()) {
+                    if (std::find(before.begin(), before.end(), id) == before.end()) {
                         return id;
                     }
                 }
@@ -217,6 +256,15 @@ protected:
         clickAt(window_, origin + QPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     }
     void clickMain(int id) { clickControl(MainWindowLayout(), id, {}); }
+    // Presses the left button at `from` in the main window, moves to `to` and lets go there.
+    void drag(QPoint from, QPoint to) {
+        const auto at = [](QPoint p) {
+            return std::to_string(p.x()) + " " + std::to_string(p.y());
+        };
+        onDisplay("xdotool mousemove --window " + window_ + " " + at(from) + " mousedown 1");
+        onDisplay("xdotool mousemove --window " + window_ + " " + at((from + to) / 2));
+        onDisplay("xdotool mousemove --window " + window_ + " " + at(to) + " mouseup 1");
+    }
     // Clicks until `done` holds, within `limit`: while Apply talks to the mouse the program
     // drops clicks, and nothing outside tells when it has finished.
     bool clickUntil(const std::function<void()>& click, const std::function<bool()>& done,
@@ -231,6 +279,11 @@ protected:
         return false;
     }
     static QPoint pageOrigin() { return {kPageRect.x, kPageRect.y}; }
+    // Clicks a button of a pop-up window shown in `mode`.
+    void clickPopupButton(const std::string& window, PopupMode mode, int id) {
+        const Rect rect = PopupLayout(mode).find(id)->rect;
+        clickAt(window, {rect.x + rect.width / 2, rect.y + rect.height / 2});
+    }
 
     // The visible skinned menu opened last; empty when none shows.
     std::string openMenu() {
