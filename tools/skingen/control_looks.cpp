@@ -286,8 +286,9 @@ void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QR
             PushButton(kit, painter, art, area, state);
             break;
         case Look::WaitButton:
-            // Its mode has no disabled picture, so every picture shows it disabled.
-            PushButton(kit, painter, art, area, 3);
+            // Its mode has no disabled picture, so the normal one shows it disabled; the
+            // hover look is for the moment the wait is over.
+            PushButton(kit, painter, art, area, state == 0 ? 3 : state);
             break;
         case Look::Tab:
             Tab(kit, painter, art, area, state);
