@@ -61,10 +61,20 @@ protected:
                           [&] { return showsPage(shoot(page.name), page); });
     }
 
-    // Clicks Apply until `stored` holds. The mouse's state folder only changes where the
-    // images do, so what shows an Apply's end depends on what it changes.
+    // Clicks Apply until `stored` holds, then waits for the Apply to end. The mouse's state
+    // folder only changes where the images do, so what shows that the mouse has them depends
+    // on what the Apply changes; the program still works for a while after the last change
+    // (the profile switch is followed by a 1.5 s wait), and shows it on the Apply button.
     bool apply(const std::function<bool()>& stored) {
-        return clickUntil([&] { clickMain(main_window::kApply); }, stored);
+        return clickUntil([&] { clickMain(main_window::kApply); }, stored) &&
+               waitUntil([&] { return !applyShowsWork(); });
+    }
+    // Whether the Apply button shows its pressed look, which it keeps while Apply works.
+    bool applyShowsWork() {
+        const Rect rect = MainWindowLayout().find(main_window::kApply)->rect;
+        const QRect area(rect.x, rect.y, rect.width, rect.height);
+        return samePixels(shoot("apply").copy(area),
+                          skinPicture(MainWindowLayout().pictures.files[kStateDown]).copy(area));
     }
     bool holdsAllImages() const { return profileImage(4).size() == 2048; }
 
@@ -203,9 +213,9 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
         return stateJson().find("\"activeProfile\": 3,") != std::string::npos;
     })) << stateJson();
     const auto pressed = SteadyTime::now();
-    // The window asks the mouse every 2 s, so a switch can take that long and then the query
-    // and a repaint. A screenshot takes a while on a busy machine: the switch is late when a
-    // screenshot begun 3 s or more after the press still shows the old look.
+    // The window asks the mouse every 2 s, so a switch can take that long, then the query and
+    // a repaint. A screenshot that begins 2.5 s or more after the press and still shows the
+    // old look proves the switch late, however long the screenshot itself takes.
     auto lastPlainShot = pressed;
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -217,7 +227,7 @@ TEST_F(Journey, TheMouseOwnProfileButtonIsFollowedOnlyWhileTheWindowIsActive) {
             return switched;
         },
         5s));
-    EXPECT_LT(lastPlainShot - pressed, 3000ms);
+    EXPECT_LT(lastPlainShot - pressed, 2500ms);
     EXPECT_NE(buttonLook(main_window::kProfile3), profile3Selected);
     shoot("followed");
 
