@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 #include "app/ckelto_dlg.h"
+#include "app/first_frame.h"
 #include "app/shell_services.h"
 #include "base/clock.h"
 #include "platform/composite_hid_backend.h"
@@ -21,6 +21,13 @@
 #include "skin/skin_pictures.h"
 
 namespace varneqz {
+
+namespace {
+
+// When the window has not been painted by then, the shell starts anyway.
+constexpr std::chrono::milliseconds kShellLatest{500};
+
+}  // namespace
 
 int CKELTOApp::run() {
     const QString instanceName = QString::fromLatin1(kConfigurationProgramInstance);
@@ -46,12 +53,17 @@ int CKELTOApp::run() {
     const std::unique_ptr<HostPointerSettings> hostSettings = createHostPointerSettings();
     CKELTODlg window({pictures, *backend, clock, *hostSettings});
     window.initialise();
-    SystemTrayIcon tray;
-    SystemHotplugMonitor hotplug;
-    ShellServices shell(window, instance, tray, hotplug);
+    std::unique_ptr<SystemTrayIcon> tray;
+    std::unique_ptr<SystemHotplugMonitor> hotplug;
+    std::unique_ptr<ShellServices> shell;
     window.show();
-    // Looking the icon up in the icon theme takes a while: the window shows first.
-    QTimer::singleShot(0, &window, [&window] {
+    // The first frame needs none of these, and they take a while: the tray icon asks the
+    // session bus or looks for an XEmbed tray, the window's icon is looked up in the icon
+    // theme.
+    RunAfterFirstFrame(window, kShellLatest, [&] {
+        tray = std::make_unique<SystemTrayIcon>();
+        hotplug = std::make_unique<SystemHotplugMonitor>();
+        shell = std::make_unique<ShellServices>(window, instance, *tray, *hotplug);
         window.setWindowIcon(applicationIcon());
         malloc_trim(0);
     });

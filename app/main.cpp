@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/ckelto_app.h"
+#include "app/shell_services.h"
 #include "base/program_info.h"
 #include "skin/x11_preference.h"
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     if (const auto answered = varneqz::AnswerHelpOrVersion(argc, argv, "varneqz", kUsage)) {
         return *answered;
     }
+    // Before Qt starts its threads, which would otherwise take a stop signal with its default
+    // action.
+    varneqz::ShellServices::holdStopSignals();
     varneqz::preferX11ForSkinnedWindows();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARNE QZ"));

@@ -1,6 +1,7 @@
 #include "app/shell_services.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -23,6 +24,17 @@ int stopPipe[2] = {-1, -1};
 void onStopSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(stopPipe[1], &byte, 1);
+}
+
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+sigset_t stopSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kStopSignals) {
+        sigaddset(&set, signal);
+    }
+    return set;
 }
 
 }  // namespace
@@ -49,7 +61,7 @@ ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance, TrayIc
 }
 
 ShellServices::~ShellServices() {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int signal : kStopSignals) {
         std::signal(signal, SIG_DFL);
     }
 }
@@ -65,9 +77,17 @@ void ShellServices::watchStopSignals() {
         }
         shutdown();
     });
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int signal : kStopSignals) {
         std::signal(signal, onStopSignal);
     }
+    // A stop signal held back since the start arrives now.
+    const sigset_t held = stopSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
+void ShellServices::holdStopSignals() {
+    const sigset_t held = stopSignalSet();
+    ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
 }
 
 void ShellServices::followMouseProfile() {

@@ -35,6 +35,9 @@ public:
     // The one way out: the tray icon goes, the macro library is saved and the event loop ends
     // with exit code 0 (the window goes with the program).
     void shutdown();
+    // Holds SIGTERM, SIGINT and SIGHUP back in this thread and the threads it starts later,
+    // until the shell takes them: until then they would end the program without saving.
+    static void holdStopSignals();
 
     TrayMenu& trayMenu() { return *trayMenu_; }
 

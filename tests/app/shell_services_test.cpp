@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include "app/tray_menu.h"
 #include "device/device_commands.h"
 #include "platform/single_instance.h"
@@ -115,6 +117,17 @@ TEST_F(ShellServicesTest, ShutdownSavesTheMacroLibraryAndEndsTheLoop) {
     EXPECT_TRUE(std::filesystem::exists(config.path() / "Haldor" / "VARNE QZ" / "Macros" /
                                         "macroList.dat"));
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShellServicesTest, AStopSignalHeldBackBeforeTheShellEndsTheProgramProperlyOnceItIsUp) {
+    ShellServices::holdStopSignals();
+    // Held: without the hold the default action would end the test process here.
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    startShell();
+    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(std::filesystem::exists(config.path() / "Haldor" / "VARNE QZ" / "Macros" /
+                                        "macroList.dat"));
 }
 
 TEST_F(ShellServicesTest, TheTrayIconShowsTheWindow) {
