@@ -124,7 +124,9 @@ TEST_F(ShellServicesTest, AStopSignalHeldBackBeforeTheShellEndsTheProgramProperl
     // Held: without the hold the default action would end the test process here.
     ASSERT_EQ(::raise(SIGTERM), 0);
     startShell();
-    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    // Ends a loop the signal failed to end; gone with the test.
+    QObject giveUp;
+    QTimer::singleShot(5000, &giveUp, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(std::filesystem::exists(config.path() / "Haldor" / "VARNE QZ" / "Macros" /
                                         "macroList.dat"));
