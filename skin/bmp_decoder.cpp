@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/little_endian.h"
+#include "skin/picture_memory.h"
 
 namespace varneqz {
 
@@ -63,7 +64,7 @@ std::optional<PlainBmpRows> readHeader(QByteArrayView file) {
 }
 
 std::optional<QImage> decodeRegion(const PlainBmpRows& rows, const Rect& region) {
-    QImage image(region.width, region.height, QImage::Format_RGB32);
+    QImage image = NewPicture(region.width, region.height);
     if (image.isNull()) {
         return std::nullopt;
     }

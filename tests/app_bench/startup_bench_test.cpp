@@ -28,7 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 constexpr std::size_t kUpdaterImageSize = 40 * 1024 - 100;
 constexpr std::uint16_t kUpdaterImageVersion = 123;
 
