@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QDir>
 
 #include "app/ckelto_dlg.h"
 #include "app/first_frame.h"
@@ -43,9 +42,7 @@ int CKELTOApp::run() {
     const QString skinFolder =
         SkinFolder(QString::fromStdU16String(std::u16string(kConfigurationSkinFolder)));
     AddProgramFontFile();
-    // The free face the texts fall back to when the program's own face is not there.
-    AddSkinFontFile(
-        QDir(skinFolder).filePath(QString::fromStdU16String(std::u16string(kSkinFontFile))));
+    AddFallbackFontFile(skinFolder);
 
     const SkinPictureList pictures(skinFolder);
     const std::unique_ptr<HidBackend> backend = CreateSystemHidBackend();

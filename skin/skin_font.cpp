@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "skin/layouts/skin_pictures.h"
 #include "skin/skin_picture.h"
 
 namespace varneqz {
@@ -41,6 +42,15 @@ QFont UpdaterVersionFont() {
 
 void AddSkinFontFile(const QString& path) {
     QFontDatabase::addApplicationFont(path);
+}
+
+bool AddFallbackFontFile(const QString& skinFolder) {
+    if (QFontDatabase::hasFamily(QString::fromLatin1(kFallbackFace))) {
+        return false;
+    }
+    AddSkinFontFile(
+        QDir(skinFolder).filePath(QString::fromStdU16String(std::u16string(kSkinFontFile))));
+    return true;
 }
 
 void AddProgramFontFile() {

@@ -27,6 +27,10 @@ QFont UpdaterVersionFont();
 
 // Adds a font file to the program's faces; a file that cannot be added is ignored.
 void AddSkinFontFile(const QString& path);
+// DejaVu Sans, which every text falls back to, from the skin folder, unless the system has
+// the face already; whether the folder's copy was added. Reading the copy costs a start about
+// a millisecond.
+bool AddFallbackFontFile(const QString& skinFolder);
 // The configuration program's face, "KELTO50_Skins/NeoSansStd-Regular.otf" in its skin place.
 void AddProgramFontFile();
 // The updater's face, "VARNEQZUpdater_Skins/NeoSans-Light.otf".

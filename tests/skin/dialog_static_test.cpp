@@ -35,6 +35,12 @@ TEST(SkinFont, MissingFacesFallBackToAFreeFont) {
     EXPECT_EQ(version.pixelSize(), 15);
 }
 
+TEST(SkinFont, TheFallbackFaceComesFromTheSkinFolderOnlyWhenTheSystemLacksIt) {
+    const bool installed = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(AddFallbackFontFile(QStringLiteral(VARNEQZ_SKINS)), !installed);
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+}
+
 TEST(CVexImageDialog, WindowTakesThePicturesSizeAtTheSameCorner) {
     CVexImageDialog dialog;
     dialog.setGeometry(120, 80, 50, 50);

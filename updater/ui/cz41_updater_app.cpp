@@ -1,6 +1,5 @@
 #include "updater/ui/cz41_updater_app.h"
 
-#include <QDir>
 
 #include "base/clock.h"
 #include "platform/composite_hid_backend.h"
@@ -25,9 +24,7 @@ int CZ41UpdaterApp::run() {
     const QString skinFolder =
         SkinFolder(QString::fromStdU16String(std::u16string(kUpdaterSkinFolder)));
     AddUpdaterFontFile();
-    // The free face the texts fall back to when the updater's own face is not there.
-    AddSkinFontFile(
-        QDir(skinFolder).filePath(QString::fromStdU16String(std::u16string(kSkinFontFile))));
+    AddFallbackFontFile(skinFolder);
 
     PosixLogPlatform logPlatform;
     CLOG log(PrepareUpdaterLogPath(), logPlatform);
