@@ -72,7 +72,11 @@ int main(int argc, char** argv) {
         PrintCommandHelp(*command, stdout);
         return 0;
     }
-    const int exitCode = command->run(rest);
+    // A misspelt option would otherwise be taken for no option at all.
+    const std::string unknownOption = UnknownOptionText(*command, rest);
+    const int exitCode = unknownOption.empty()
+                             ? command->run(rest)
+                             : Fail(QString::fromStdString(unknownOption), kExitUsage);
     if (exitCode == kExitUsage) {
         // The command named the problem; its own usage follows, not the whole list.
         std::fprintf(stderr, "usage: %s\n", UsageLine(*command).c_str());

@@ -1,6 +1,7 @@
 #include "cli/support/command_help.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 namespace varneqz::cli {
@@ -55,6 +56,43 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
         oneBack.swap(row);
     }
     return oneBack[b.size()];
+}
+
+// The options a command's usage names ("--slot" of "FILE --slot N [--out OUT]").
+std::vector<std::string> usageOptions(const Command& command) {
+    std::vector<std::string> options;
+    const std::string_view usage = command.arguments;
+    for (std::size_t at = usage.find("--"); at != std::string_view::npos;
+         at = usage.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < usage.size() && (std::islower(static_cast<unsigned char>(usage[end])) ||
+                                      usage[end] == '-')) {
+            ++end;
+        }
+        options.emplace_back(usage.substr(at, end - at));
+    }
+    return options;
+}
+
+// Whether a word `distance` edits away from `name` may be a typo of it: a third of the name
+// may be mistyped, at least one character.
+bool mayBeTypoOf(std::size_t distance, const std::string& name) {
+    return distance <= std::max<std::size_t>(1, name.size() / 3);
+}
+
+// The nearest of `names` to `typed` when it may be a typo of it; null when none is.
+const std::string* nearestName(const std::string& typed, const std::vector<std::string>& names) {
+    const std::string* nearest = nullptr;
+    std::size_t nearestDistance = 0;
+    for (const std::string& name : names) {
+        const std::size_t distance = editDistance(typed, name);
+        if (mayBeTypoOf(distance, name) &&
+            (nearest == nullptr || distance < nearestDistance)) {
+            nearest = &name;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -115,9 +153,7 @@ std::string UnknownCommandText(const QStringList& arguments) {
         const std::string name = commandName(*command);
         const std::size_t distance =
             editDistance(typedWords(arguments, command->words.size()), name);
-        // A third of the name may be mistyped, at least one character.
-        if (distance <= std::max<std::size_t>(1, name.size() / 3) &&
-            (nearest == nullptr || distance < nearestDistance)) {
+        if (mayBeTypoOf(distance, name) && (nearest == nullptr || distance < nearestDistance)) {
             nearest = command;
             nearestDistance = distance;
         }
@@ -136,6 +172,30 @@ std::string UnknownCommandText(const QStringList& arguments) {
         return text;
     }
     return text + "; 'varneqz-cli help' lists the commands";
+}
+
+std::string UnknownOptionText(const Command& command, const QStringList& arguments) {
+    const std::vector<std::string> options = usageOptions(command);
+    for (const QString& argument : arguments) {
+        const std::string typed = argument.toStdString();
+        if (!argument.startsWith(QLatin1String("--")) ||
+            std::find(options.begin(), options.end(), typed) != options.end()) {
+            continue;
+        }
+        const std::string text = "unknown option '" + typed + "'";
+        if (const std::string* nearest = nearestName(typed, options)) {
+            return text + "; did you mean '" + *nearest + "'?";
+        }
+        if (options.empty()) {
+            return text + "; '" + commandName(command) + "' takes none";
+        }
+        std::string list;
+        for (const std::string& option : options) {
+            list += (list.empty() ? "" : ", ") + option;
+        }
+        return text + "; '" + commandName(command) + "' takes " + list;
+    }
+    return {};
 }
 
 }  // namespace varneqz::cli

@@ -24,4 +24,9 @@ const Command* FindCommand(const QStringList& arguments);
 // mean 'profile show'?"), or the commands that follow a first word such as "macro".
 std::string UnknownCommandText(const QStringList& arguments);
 
+// Why `arguments` hold an option the command does not take, as one line: the nearest of its
+// options for a typo ("unknown option '--forse'; did you mean '--force'?"), or the options it
+// takes. Empty when every option is the command's own: the ones its usage names.
+std::string UnknownOptionText(const Command& command, const QStringList& arguments);
+
 }  // namespace varneqz::cli

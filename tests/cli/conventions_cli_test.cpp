@@ -86,9 +86,24 @@ TEST_F(Conventions, AUsageErrorNamesTheProblemAndShowsOnlyThatCommandsUsage) {
              Case{"macro show",
                   "varneqz-cli: expects one FILE.macro\n"
                   "usage: varneqz-cli macro show FILE.macro\n"},
+             // A misspelt option is named, not taken for no option at all.
              Case{"info --jsn",
-                  "varneqz-cli: unexpected argument '--jsn'\n"
+                  "varneqz-cli: unknown option '--jsn'; did you mean '--json'?\n"
                   "usage: varneqz-cli info [--json]\n"},
+             Case{"apply a.profile --forse",
+                  "varneqz-cli: unknown option '--forse'; did you mean '--force'?\n"
+                  "usage: varneqz-cli apply FILE1 [... FILE5] [--current N] [--force]\n"},
+             Case{"profile image a.profile --slto 3",
+                  "varneqz-cli: unknown option '--slto'; did you mean '--slot'?\n"
+                  "usage: varneqz-cli profile image FILE --slot N [--out OUT] [--force]\n"},
+             Case{"flash --config c.ini --quiet",
+                  "varneqz-cli: unknown option '--quiet'; 'flash' takes --config, "
+                  "--allow-older, --allow-reinstall\n"
+                  "usage: varneqz-cli flash IMAGE | --config CONFIG.INI [--allow-older] "
+                  "[--allow-reinstall]\n"},
+             Case{"select 2 --verbose",
+                  "varneqz-cli: unknown option '--verbose'; 'select' takes none\n"
+                  "usage: varneqz-cli select N\n"},
              Case{"devices x",
                   "varneqz-cli: unexpected argument 'x'\n"
                   "usage: varneqz-cli devices [--json]\n"},

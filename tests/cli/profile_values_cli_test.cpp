@@ -145,9 +145,10 @@ TEST_F(ProfileValuesCli, JsonWithARawControlCharacterInATextIsRefusedNamingField
         {"{\"%3\": \"a\tb\"}", "in.json: %3: raw control character U+0009"},
     };
     for (const Case& c : cases) {
-        for (const std::string command : {"profile write", "macro write"}) {
-            const ProgramResult result = cli(command + " --json " + file("in.json", c.json) +
-                                             " --out " + path("out") + " --force");
+        // Value checks aside (--force), the text is refused all the same.
+        for (const std::string command : {"profile write --force", "macro write"}) {
+            const ProgramResult result =
+                cli(command + " --json " + file("in.json", c.json) + " --out " + path("out"));
             EXPECT_EQ(result.exitCode, 1) << command << " " << c.json;
             EXPECT_NE(result.err.find(c.place), std::string::npos)
                 << c.json << " -> " << result.err;
