@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 #include <cstring>
+#include <memory>
 
 #include "tests/support/temp_folder.h"
 
@@ -27,9 +28,21 @@ protected:
     QString runtimeFile(const std::string& name) const {
         return QString::fromStdString((runtime_.path() / name).string());
     }
+    std::string socketPath() const {
+        return (runtime_.path() / "varneqz-Test_Instance.socket").string();
+    }
+    // The running copy, which records the requests it receives in requests_.
+    std::unique_ptr<SingleInstance> startRunningCopy() {
+        auto running = std::make_unique<SingleInstance>(name_);
+        EXPECT_TRUE(running->acquire());
+        QObject::connect(running.get(), &SingleInstance::requestReceived,
+                         [this](const QByteArray& request) { requests_.push_back(request); });
+        return running;
+    }
 
     const QString name_ = QStringLiteral("Test_Instance");
     TempFolder runtime_;
+    QList<QByteArray> requests_;
 
 private:
     QByteArray previous_;
@@ -54,34 +67,26 @@ TEST_F(SingleInstanceTest, OnlyOneCopyRunsUntilItEnds) {
 }
 
 TEST_F(SingleInstanceTest, ALaterStartReachesTheRunningCopy) {
-    SingleInstance running(name_);
-    ASSERT_TRUE(running.acquire());
-    QList<QByteArray> requests;
-    QObject::connect(&running, &SingleInstance::requestReceived,
-                     [&](const QByteArray& request) { requests.push_back(request); });
+    const std::unique_ptr<SingleInstance> running = startRunningCopy();
     EXPECT_TRUE(SendToRunningInstance(name_, kShowRequest));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
-    EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests_.isEmpty(); }, 5000));
+    EXPECT_EQ(requests_, QList<QByteArray>{kShowRequest});
     EXPECT_FALSE(SendToRunningInstance(QStringLiteral("Not_Running"), kShowRequest));
 }
 
 // A peer that connects and says nothing, or says too much, holds up no one: the requests
 // after it still arrive, and only those.
 TEST_F(SingleInstanceTest, SilentAndOverlongPeersDoNotHoldUpTheNextRequest) {
-    SingleInstance running(name_);
-    ASSERT_TRUE(running.acquire());
-    QList<QByteArray> requests;
-    QObject::connect(&running, &SingleInstance::requestReceived,
-                     [&](const QByteArray& request) { requests.push_back(request); });
+    const std::unique_ptr<SingleInstance> running = startRunningCopy();
     std::string error;
     const std::optional<PacketSocket> silent =
-        PacketSocket::Connect((runtime_.path() / "varneqz-Test_Instance.socket").string(), error);
+        PacketSocket::Connect(socketPath(), error);
     ASSERT_TRUE(silent.has_value()) << error;
     EXPECT_TRUE(SendToRunningInstance(name_, QByteArray(65, 's')));
     EXPECT_TRUE(SendToRunningInstance(name_, kShowRequest));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests_.isEmpty(); }, 5000));
     QTest::qWait(50);
-    EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
+    EXPECT_EQ(requests_, QList<QByteArray>{kShowRequest});
 }
 
 double processorMs() {
@@ -94,14 +99,10 @@ double processorMs() {
 // Out of descriptors, a waiting start cannot be taken: the running copy stays idle meanwhile
 // and takes the request once a descriptor is free again.
 TEST_F(SingleInstanceTest, OutOfDescriptorsTheRunningCopyWaitsWithoutSpinning) {
-    SingleInstance running(name_);
-    ASSERT_TRUE(running.acquire());
-    QList<QByteArray> requests;
-    QObject::connect(&running, &SingleInstance::requestReceived,
-                     [&](const QByteArray& request) { requests.push_back(request); });
+    const std::unique_ptr<SingleInstance> running = startRunningCopy();
     std::string error;
     const std::optional<PacketSocket> later =
-        PacketSocket::Connect((runtime_.path() / "varneqz-Test_Instance.socket").string(), error);
+        PacketSocket::Connect(socketPath(), error);
     ASSERT_TRUE(later.has_value()) << error;
     ASSERT_TRUE(later->Send(
         {reinterpret_cast<const std::uint8_t*>(kShowRequest), std::strlen(kShowRequest)}));
@@ -119,10 +120,10 @@ TEST_F(SingleInstanceTest, OutOfDescriptorsTheRunningCopyWaitsWithoutSpinning) {
     const double busy = processorMs() - before;
     ::setrlimit(RLIMIT_NOFILE, &previous);
 
-    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_TRUE(requests_.isEmpty());
     EXPECT_LT(busy, 250.0) << "processor time in 500 ms without descriptors";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 5000));
-    EXPECT_EQ(requests, QList<QByteArray>{kShowRequest});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests_.isEmpty(); }, 5000));
+    EXPECT_EQ(requests_, QList<QByteArray>{kShowRequest});
 }
 
 TEST_F(SingleInstanceTest, TheLockAndSocketOfACopyThatDiedAreTakenOver) {
@@ -137,7 +138,7 @@ TEST_F(SingleInstanceTest, TheLockAndSocketOfACopyThatDiedAreTakenOver) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_TRUE(QFile::exists(lockFile));
-    QFile leftover(runtimeFile("varneqz-Test_Instance.socket"));
+    QFile leftover(QString::fromStdString(socketPath()));
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     leftover.close();
 
