@@ -79,13 +79,32 @@ function(varneqz_executable name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
 endfunction()
 
-# varneqz_test(NAME LABEL label SOURCES ... [DEPENDS ...] [ENVIRONMENT ...])
+# The macro through which a test finds one of our programs it starts.
+set(VARNEQZ_PROGRAM_MACROS
+    varneqz VARNEQZ_PROGRAM
+    varneqz-cli VARNEQZ_CLI
+    varneqz-emu VARNEQZ_EMU
+    varne40-updater VARNEQZ_UPDATER)
+
+# varneqz_test(NAME LABEL label SOURCES ... [DEPENDS ...] [PROGRAMS ...] [ENVIRONMENT ...])
 # One GoogleTest executable registered with CTest under one label (core, ui, e2e, bench).
+# PROGRAMS are our programs the test starts: each is built first, and its path is the macro
+# VARNEQZ_PROGRAM_MACROS names for it.
 function(varneqz_test name)
-    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPENDS;PROGRAMS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     varneqz_common(${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+    foreach(program ${ARG_PROGRAMS})
+        list(FIND VARNEQZ_PROGRAM_MACROS ${program} at)
+        if(at LESS 0)
+            message(FATAL_ERROR "${name}: ${program} is not one of our programs")
+        endif()
+        math(EXPR at "${at} + 1")
+        list(GET VARNEQZ_PROGRAM_MACROS ${at} macro)
+        target_compile_definitions(${name} PRIVATE ${macro}="$<TARGET_FILE:${program}>")
+        add_dependencies(${name} ${program})
+    endforeach()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     if(NOT ARG_TIMEOUT)
