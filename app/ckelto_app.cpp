@@ -54,10 +54,11 @@ int CKELTOApp::run() {
     std::unique_ptr<SystemHotplugMonitor> hotplug;
     std::unique_ptr<ShellServices> shell;
     window.show();
-    // The first frame needs none of these, and they take a while: the tray icon asks the
-    // session bus or looks for an XEmbed tray, the window's icon is looked up in the icon
-    // theme.
+    // The first frame needs none of these, and they take a while: the hidden sensor and
+    // colour pages, the tray icon, which asks the session bus or looks for an XEmbed tray,
+    // and the window's icon, looked up in the icon theme.
     RunAfterFirstFrame(window, kShellLatest, [&] {
+        window.completePages();
         tray = std::make_unique<SystemTrayIcon>();
         hotplug = std::make_unique<SystemHotplugMonitor>();
         shell = std::make_unique<ShellServices>(window, instance, *tray, *hotplug);

@@ -86,6 +86,13 @@ FirmwareDisplay& CKELTODlg::firmwareDisplay() {
     return supportPage();
 }
 
+QWidget* CKELTODlg::page(PageId id) {
+    if (id == PageId::kSensor || id == PageId::kColour) {
+        completePages();
+    }
+    return pages_[static_cast<std::size_t>(id)].get();
+}
+
 CSupportDlg& CKELTODlg::supportPage() {
     return static_cast<CSupportDlg&>(*pages_[static_cast<std::size_t>(PageId::kSupport)]);
 }
@@ -100,7 +107,6 @@ void CKELTODlg::initialise() {
     version_.SetTextFont(ProgramFont(kVersionFontHeight));
     version_.SetText(kSoftwareVersionText);
     createPages();
-    session_.loadPages();
 }
 
 void CKELTODlg::showToFront() {
@@ -131,27 +137,41 @@ void CKELTODlg::placeControls() {
 }
 
 void CKELTODlg::createPages() {
-    auto mouse = std::make_unique<CMouseSettingsDlg>(*this, this);
-    auto sensor = std::make_unique<CSensorDlg>(*this, this);
-    auto colour = std::make_unique<CColorSettingsDlg>(*this, this);
-    auto support = std::make_unique<CSupportDlg>(*this, this);
     // The macro page loads the library before the mouse page builds its macro menus.
-    sensor->Initialise();
-    colour->Initialise();
     macroPage().Initialise();
+    auto mouse = std::make_unique<CMouseSettingsDlg>(*this, this);
+    auto support = std::make_unique<CSupportDlg>(*this, this);
     support->Initialise();
     mouse->Initialise();
-    SettingsPage* const settingsPages[] = {mouse.get(), sensor.get(), colour.get()};
-    session_.setPages(settingsPages);
+    SettingsPage* const settingsPages[] = {mouse.get()};
+    session_.addPages(settingsPages);
     pages_[static_cast<std::size_t>(PageId::kMouse)] = std::move(mouse);
+    pages_[static_cast<std::size_t>(PageId::kSupport)] = std::move(support);
+    for (const PageId id : {PageId::kMouse, PageId::kMacros, PageId::kSupport}) {
+        embedPage(*pages_[static_cast<std::size_t>(id)]);
+    }
+    pages_[static_cast<std::size_t>(PageId::kMouse)]->show();
+}
+
+void CKELTODlg::completePages() {
+    if (pages_[static_cast<std::size_t>(PageId::kSensor)] != nullptr) {
+        return;
+    }
+    auto sensor = std::make_unique<CSensorDlg>(*this, this);
+    auto colour = std::make_unique<CColorSettingsDlg>(*this, this);
+    sensor->Initialise();
+    colour->Initialise();
+    embedPage(*sensor);
+    embedPage(*colour);
+    SettingsPage* const settingsPages[] = {sensor.get(), colour.get()};
+    session_.addPages(settingsPages);
     pages_[static_cast<std::size_t>(PageId::kSensor)] = std::move(sensor);
     pages_[static_cast<std::size_t>(PageId::kColour)] = std::move(colour);
-    pages_[static_cast<std::size_t>(PageId::kSupport)] = std::move(support);
-    for (const std::unique_ptr<SkinnedPage>& page : pages_) {
-        page->setGeometry(kPageRect.x, kPageRect.y, kPageRect.width, kPageRect.height);
-        page->hide();
-    }
-    page(PageId::kMouse)->show();
+}
+
+void CKELTODlg::embedPage(SkinnedPage& page) {
+    page.setGeometry(kPageRect.x, kPageRect.y, kPageRect.width, kPageRect.height);
+    page.hide();
 }
 
 void CKELTODlg::fillLanguageSelector() {
@@ -216,6 +236,7 @@ void CKELTODlg::showPage(PageId shown) {
     if (!session_.choosePage(shown)) {
         return;
     }
+    completePages();
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         pageButtons_[i].setSelected(static_cast<PageId>(i) == shown);
         pages_[i]->hide();

@@ -50,8 +50,13 @@ public:
     explicit CKELTODlg(const MainWindowSetup& setup, QWidget* parent = nullptr);
     ~CKELTODlg() override;
 
-    // Places and skins the controls, creates the pages and shows profile 1 on them.
+    // Places and skins the controls, creates the mouse, macro and support pages and shows
+    // profile 1 on them.
     void initialise();
+    // Creates the sensor and colour pages, once, which show the current profile then. The
+    // program does it after the window's first frame; whatever needs them sooner, a page
+    // button or page(), makes them first.
+    void completePages();
     // Shows the window above the others and gives it the focus.
     void showToFront();
     // OK and Cancel hide the window when a tray icon brings it back, and minimise it when the
@@ -62,7 +67,7 @@ public:
     CVexButton& pageButton(PageId page) { return pageButtons_[static_cast<std::size_t>(page)]; }
     CVexButton& profileButton(std::size_t index) { return profileButtons_[index]; }
     CVexComboButton& profileMenu(std::size_t index) { return profileMenus_[index]; }
-    QWidget* page(PageId page) const { return pages_[static_cast<std::size_t>(page)].get(); }
+    QWidget* page(PageId page);
     // The support page's firmware version label.
     FirmwareDisplay& firmwareDisplay();
     // The control with that id (main_window::ControlId); null for an id the window does not
@@ -118,6 +123,8 @@ protected:
 private:
     void placeControls();
     void createPages();
+    // Places a page in the window's page area, hidden.
+    void embedPage(SkinnedPage& page);
     CSupportDlg& supportPage();
     void fillProfileMenus();
     void fillLanguageSelector();
@@ -138,7 +145,8 @@ private:
     Clock& clock_;
     DeviceLink link_;
     // The macro page is made with the window: its event list owns the macro library that
-    // the session saves. The other pages come in initialise().
+    // the session saves. The mouse and support pages come in initialise(), the sensor and
+    // colour pages in completePages().
     std::array<std::unique_ptr<SkinnedPage>, 5> pages_;
     ConfigurationSession session_;
     std::unique_ptr<MessagePresenter> ownMessages_;

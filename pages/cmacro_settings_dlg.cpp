@@ -56,29 +56,38 @@ CMacroSettingsDlg::~CMacroSettingsDlg() {
     KeyCaptureHook::instance().remove(this);
 }
 
-// Placing shows every control; "Stop Record" shares its place with "Start Record".
-void CMacroSettingsDlg::placed() {
-    stopRecord_.setVisible(recording());
-}
-
 void CMacroSettingsDlg::Initialise() {
-    ensurePlaced();
     MacroLibrary& macros = library();
     macros.setFolder(MacroFolder());
-    events_.BuildEventMenu();
     const LoadedMacros loaded = macros.LoadMacroLibrary();
     if (const std::string problems = LoadProblemsText(loaded, macros.folder()); !problems.empty()) {
         std::cerr << problems;
     }
-    // Each row selects itself as it comes, so the last macro ends current. Selecting a
-    // loaded macro adds none, so the library's list stays as it is meanwhile.
-    for (const std::unique_ptr<CMacro>& macro : macros.macros()) {
-        macroList_.AddRow(macro->name, macro->id);
-    }
 }
 
-std::vector<MacroMenuRow> CMacroSettingsDlg::macroRows() const {
+// Placing shows every control; "Stop Record" shares its place with "Start Record". The lists
+// lay their rows out in their placed size, so the macros are listed now.
+void CMacroSettingsDlg::placed() {
+    stopRecord_.setVisible(recording());
+    events_.BuildEventMenu();
+    // Each row selects itself as it comes, so the last macro ends current. Selecting a
+    // loaded macro adds none, so the library's list stays as it is meanwhile.
+    for (const std::unique_ptr<CMacro>& macro : library().macros()) {
+        macroList_.AddRow(macro->name, macro->id);
+    }
+    listed_ = true;
+}
+
+std::vector<MacroMenuRow> CMacroSettingsDlg::macroRows() {
     std::vector<MacroMenuRow> rows;
+    if (!listed_) {
+        // Until the page is placed nothing can change the library, and the list will show
+        // its macros as they are.
+        for (const std::unique_ptr<CMacro>& macro : library().macros()) {
+            rows.push_back({macro->id, macro->name});
+        }
+        return rows;
+    }
     for (const CBoxItem& row : macroList_.Rows()) {
         rows.push_back({row.id, row.name});
     }

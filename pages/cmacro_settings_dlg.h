@@ -23,13 +23,14 @@ public:
     CMacroSettingsDlg(PageHost& host, QWidget* parent);
     ~CMacroSettingsDlg() override;
 
-    // Places the controls (the lists lay their rows out in their placed size), loads the
-    // library from the macro folder and lists its macros; the last one ends current.
+    // Loads the library from the macro folder. The page lists its macros when it is placed
+    // (first shown), and the last one ends current then.
     void Initialise();
 
     MacroLibrary& library() { return events_.library(); }
-    // The macro list's rows in order, as the mouse page's menus offer them.
-    std::vector<MacroMenuRow> macroRows() const;
+    // The macro list's rows in order, as the mouse page's menus offer them; before the page
+    // has listed them, the library's macros.
+    std::vector<MacroMenuRow> macroRows();
 
     // "Start Record" replaces the current macro's events and locks the two boxes; a start
     // from the event menu inserts at the selection and leaves them.
@@ -62,6 +63,7 @@ private:
     CVexButton startRecord_{this, macro_page::kStartRecord};
     CVexButton stopRecord_{this, macro_page::kStopRecord};
     MacroRecorder recorder_;
+    bool listed_ = false;
 };
 
 }  // namespace varneqz

@@ -33,8 +33,9 @@ ConfigurationSession::ConfigurationSession(DeviceLink& link, HostPointerSettings
     keepFirstEnabled(profiles_);
 }
 
-void ConfigurationSession::setPages(std::span<SettingsPage* const> pages) {
-    pages_.assign(pages.begin(), pages.end());
+void ConfigurationSession::addPages(std::span<SettingsPage* const> pages) {
+    pages_.insert(pages_.end(), pages.begin(), pages.end());
+    loadPages(pages);
 }
 
 void ConfigurationSession::storePages() {
@@ -44,10 +45,14 @@ void ConfigurationSession::storePages() {
 }
 
 void ConfigurationSession::loadPages() {
-    for (SettingsPage* page : pages_) {
+    loadPages(pages_);
+}
+
+void ConfigurationSession::loadPages(std::span<SettingsPage* const> pages) {
+    for (SettingsPage* page : pages) {
         page->LoadFromProfile(current());
     }
-    for (SettingsPage* page : pages_) {
+    for (SettingsPage* page : pages) {
         page->pagesLoaded();
     }
 }

@@ -33,9 +33,11 @@ public:
     // foreign or truncated file leaves the defaults. Profile 1 is current.
     ConfigurationSession(DeviceLink& link, HostPointerSettings& hostSettings, MacroLibrary& macros);
 
-    // The pages that hold profile values, in the order they store and load: mouse, sensor,
-    // colour (any may be missing until it exists). They must outlive the session.
-    void setPages(std::span<SettingsPage* const> pages);
+    // Pages that hold profile values join, in the order they store and load: mouse, sensor,
+    // colour. Each shows the current profile as it joins, so a page made later, when the
+    // current profile has changed meanwhile, shows what the others show. They must outlive
+    // the session.
+    void addPages(std::span<SettingsPage* const> pages);
 
     std::span<ProfileRecord, kProfileCount> profiles() { return profiles_; }
     std::span<const ProfileRecord, kProfileCount> profiles() const { return profiles_; }
@@ -102,6 +104,8 @@ public:
     std::optional<std::size_t> profileInSlot(std::uint8_t slot) const;
 
 private:
+    void loadPages(std::span<SettingsPage* const> pages);
+
     DeviceLink& link_;
     HostPointerSettings& hostSettings_;
     MacroLibrary& macros_;

@@ -65,6 +65,22 @@ TEST_F(MainWindowTest, StartsFramelessWithTheMousePageAndProfileOneSelected) {
     EXPECT_EQ(static_cast<CVexStatic*>(w.control(1080))->CurrentText(), u"1.22");
 }
 
+TEST_F(MainWindowTest, TheSensorAndColourPagesMadeAfterTheFirstFrameShowTheProfileCurrentThen) {
+    CKELTODlg& w = start();
+    ProfileRecord& third = w.session().profiles()[2];
+    third.stepX1 = 3200;
+    third.stepY1 = 3200;
+    third.logoColour = 0x000080FF;
+    w.selectProfile(2);
+
+    w.completePages();
+    w.session().storePages();
+
+    EXPECT_EQ(third.stepX1, 3200);
+    EXPECT_EQ(third.stepY1, 3200);
+    EXPECT_EQ(third.logoColour, 0x000080FFu);
+}
+
 TEST_F(MainWindowTest, TheMacroPageHoldsTheLibraryTheWindowSavesAndTheSupportPageTheVersion) {
     {
         MacroLibrary saved;

@@ -75,10 +75,15 @@ protected:
         ::unsetenv("XDG_CONFIG_HOME");
     }
 
-    CMacroSettingsDlg& start() {
+    // The page as the window makes it at start: not yet shown.
+    CMacroSettingsDlg& create() {
         page = std::make_unique<CMacroSettingsDlg>(host, nullptr);
         page->Initialise();
-        page->show();
+        return *page;
+    }
+
+    CMacroSettingsDlg& start() {
+        create().show();
         return *page;
     }
 
@@ -169,14 +174,19 @@ TEST_F(MacroPageTest, StartsWithStartRecordShownAndLoadsTheLibraryInOrder) {
         saved.SelectMacro(17, u"Dash");
         ASSERT_TRUE(saved.SaveMacroLibrary());
     }
-    CMacroSettingsDlg& p = start();
+    const std::vector<MacroMenuRow> inOrder{{16, u"Jump"}, {17, u"Dash"}};
+    CMacroSettingsDlg& p = create();
+    // The list fills when the page first shows; the mouse page's menus have the macros now.
+    EXPECT_TRUE(rowNames().empty());
+    EXPECT_EQ(p.macroRows(), inOrder);
+    p.show();
     EXPECT_TRUE(p.control(kStartRecord)->isVisible());
     EXPECT_FALSE(p.control(kStopRecord)->isVisible());
     EXPECT_EQ(p.control(kStopRecord)->geometry(), p.control(kStartRecord)->geometry());
     EXPECT_EQ(rowNames(), (std::vector<std::u16string>{u"Jump", u"Dash"}));
     EXPECT_EQ(selectedRow(), u"Dash");
     EXPECT_EQ(library().currentMacro()->name, u"Dash");
-    EXPECT_EQ(p.macroRows(), (std::vector<MacroMenuRow>{{16, u"Jump"}, {17, u"Dash"}}));
+    EXPECT_EQ(p.macroRows(), inOrder);
     EXPECT_EQ(library().folder(), MacroFolder());
     // Its scroll bar shows only when the rows do not fit.
     EXPECT_FALSE(macroList().scrollBar()->isVisible());

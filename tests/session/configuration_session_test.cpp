@@ -91,6 +91,28 @@ TEST(ConfigurationSession, ChoosingTheVisiblePageStoresNothing) {
     EXPECT_EQ(f.session().visiblePage(), PageId::kSensor);
 }
 
+TEST(ConfigurationSession, PagesThatJoinLaterShowTheCurrentProfileAndStoreWithTheOthers) {
+    SessionFixture f;
+    ConfigurationSession session(f.device.link, f.host, f.library);
+    SettingsPage* const first[] = {&f.mousePage};
+    session.addPages(first);
+    EXPECT_EQ(f.log, (Log{"mouse.load", "mouse.loaded"}));
+    session.profiles()[2].stepX1 = 1250;
+    session.selectProfile(2);
+    f.log.clear();
+
+    SettingsPage* const later[] = {&f.sensorPage, &f.colourPage};
+    session.addPages(later);
+
+    EXPECT_EQ(f.log, (Log{"sensor.load", "colour.load", "sensor.loaded", "colour.loaded"}));
+    EXPECT_EQ(f.sensorPage.value, 1250);
+    f.sensorPage.value = 1600;
+    f.log.clear();
+    session.storePages();
+    EXPECT_EQ(f.log, kStore);
+    EXPECT_EQ(session.profiles()[2].stepX1, 1600);
+}
+
 TEST(ConfigurationSession, SwitchingProfilesKeepsTheEditsOfTheOutgoingOneAndSendsNothing) {
     SessionFixture f;
     ConfigurationSession& session = f.session();

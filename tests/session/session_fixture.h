@@ -54,7 +54,8 @@ public:
     ConfigurationSession& session() {
         if (!session_) {
             session_.emplace(device.link, host, library);
-            session_->setPages(pages_);
+            session_->addPages(pages_);
+            log.clear();
         }
         return *session_;
     }
