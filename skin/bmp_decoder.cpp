@@ -1,11 +1,9 @@
 #include "skin/bmp_decoder.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <span>
+#include <cstring>
 
 #include "base/little_endian.h"
-#include "skin/picture_memory.h"
 
 namespace varneqz {
 
@@ -18,26 +16,37 @@ constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint16_t kTrueColourBits = 24;
 // Larger than any window picture by far; keeps the size arithmetic small.
 constexpr std::int32_t kLargestSide = 16384;
+constexpr QRgb kOpaque = 0xFF000000u;
 
-// Where a plain bitmap's rows lie in its file.
-struct PlainBmpRows {
-    std::span<const std::uint8_t> bytes;
-    std::size_t pixelOffset = 0;
-    std::size_t stride = 0;
-    int width = 0;
-    int rows = 0;
-    // A positive height stores the bottom row first.
-    bool bottomUp = false;
+std::uint32_t loadWord(const std::uint8_t* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
 
-    const std::uint8_t* row(int y) const {
-        const int stored = bottomUp ? rows - 1 - y : y;
-        return bytes.data() + pixelOffset + std::size_t(stored) * stride;
+// A stored row of B, G, R triples as RGB32 pixels. The triples read as little-endian words
+// are the pixels already: four of them are three whole words.
+void decodeRow(const std::uint8_t* source, QRgb* target, int width) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4, source += 12) {
+        const std::uint32_t a = loadWord(source);
+        const std::uint32_t b = loadWord(source + 4);
+        const std::uint32_t c = loadWord(source + 8);
+        target[x] = kOpaque | a;
+        target[x + 1] = kOpaque | (a >> 24) | (b << 8);
+        target[x + 2] = kOpaque | (b >> 16) | (c << 16);
+        target[x + 3] = kOpaque | (c >> 8);
     }
-};
+    for (; x < width; ++x, source += 3) {
+        target[x] = qRgb(source[2], source[1], source[0]);
+    }
+}
 
-std::optional<PlainBmpRows> readHeader(QByteArrayView file) {
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
-                                              static_cast<std::size_t>(file.size()));
+}  // namespace
+
+std::optional<PlainBmp> PlainBmp::read(QByteArrayView head, std::uint64_t fileSize) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(head.data()),
+                                              static_cast<std::size_t>(head.size()));
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
         return std::nullopt;
     }
@@ -54,48 +63,43 @@ std::optional<PlainBmpRows> readHeader(QByteArrayView file) {
         std::abs(*height) > kLargestSide) {
         return std::nullopt;
     }
-    const int rows = std::abs(*height);
+    PlainBmp bmp;
+    bmp.pixelOffset_ = *pixelOffset;
+    bmp.width_ = *width;
+    bmp.height_ = std::abs(*height);
+    bmp.bottomUp_ = *height > 0;
     // Rows are padded to whole 32-bit words.
-    const std::size_t stride = (static_cast<std::size_t>(*width) * 3 + 3) & ~std::size_t{3};
-    if (*pixelOffset > bytes.size() || (bytes.size() - *pixelOffset) / stride < std::size_t(rows)) {
+    bmp.stride_ = (static_cast<std::size_t>(*width) * 3 + 3) & ~std::size_t{3};
+    if (*pixelOffset > fileSize ||
+        (fileSize - *pixelOffset) / bmp.stride_ < static_cast<std::uint64_t>(bmp.height_)) {
         return std::nullopt;
     }
-    return PlainBmpRows{bytes, *pixelOffset, stride, *width, rows, *height > 0};
+    return bmp;
 }
 
-std::optional<QImage> decodeRegion(const PlainBmpRows& rows, const Rect& region) {
-    QImage image = NewPicture(region.width, region.height);
-    if (image.isNull()) {
-        return std::nullopt;
-    }
+bool PlainBmp::holds(const Rect& region) const {
+    return !region.empty() && region.x >= 0 && region.y >= 0 &&
+           std::int64_t{region.x} + region.width <= width_ &&
+           std::int64_t{region.y} + region.height <= height_;
+}
+
+std::uint64_t PlainBmp::runOffset(int first, int count) const {
+    const int firstStored = bottomUp_ ? height_ - first - count : first;
+    return pixelOffset_ + static_cast<std::uint64_t>(firstStored) * stride_;
+}
+
+int PlainBmp::rowsIn(std::size_t bytes) const {
+    return static_cast<int>(std::max<std::size_t>(1, bytes / stride_));
+}
+
+void PlainBmp::decode(std::span<const std::uint8_t> run, const Rect& region, QImage& target,
+                      int targetY) const {
     for (int y = 0; y < region.height; ++y) {
-        const std::uint8_t* source = rows.row(region.y + y) + std::size_t(region.x) * 3;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < region.width; ++x, source += 3) {
-            target[x] = qRgb(source[2], source[1], source[0]);
-        }
+        const int stored = bottomUp_ ? region.height - 1 - y : y;
+        const std::uint8_t* source =
+            run.data() + std::size_t(stored) * stride_ + std::size_t(region.x) * 3;
+        decodeRow(source, reinterpret_cast<QRgb*>(target.scanLine(targetY + y)), region.width);
     }
-    return image;
-}
-
-}  // namespace
-
-std::optional<QImage> decodePlainBmp(QByteArrayView file) {
-    const std::optional<PlainBmpRows> rows = readHeader(file);
-    if (!rows) {
-        return std::nullopt;
-    }
-    return decodeRegion(*rows, Rect{0, 0, rows->width, rows->rows});
-}
-
-std::optional<QImage> decodePlainBmp(QByteArrayView file, const Rect& region) {
-    const std::optional<PlainBmpRows> rows = readHeader(file);
-    if (!rows || region.empty() || region.x < 0 || region.y < 0 ||
-        std::int64_t{region.x} + region.width > rows->width ||
-        std::int64_t{region.y} + region.height > rows->rows) {
-        return std::nullopt;
-    }
-    return decodeRegion(*rows, region);
 }
 
 }  // namespace varneqz

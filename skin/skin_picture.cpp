@@ -1,13 +1,20 @@
 #include "skin/skin_picture.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
-#include "skin/bmp_decoder.h"
 #include "skin/message_box_look.h"
+#include "skin/picture_memory.h"
 
 namespace varneqz {
 
@@ -35,11 +42,32 @@ UiLoadFailureHandler& FailureHandler() {
 
 namespace {
 
-QImage decodeWhole(QByteArrayView bytes) {
-    if (std::optional<QImage> plain = decodePlainBmp(bytes)) {
-        return *std::move(plain);
+// Large enough that a window's picture takes a few dozen reads, small enough to stay in the
+// cache.
+constexpr std::size_t kReadBufferBytes = 64 * 1024;
+
+std::span<std::uint8_t> readBuffer(std::size_t bytes) {
+    thread_local std::vector<std::uint8_t> buffer;
+    if (buffer.size() < bytes) {
+        buffer.resize(bytes);
     }
-    return QImage::fromData(bytes);
+    return {buffer.data(), bytes};
+}
+
+// All of `into` from `offset` on; false at an error or the file's end.
+bool readAt(int fd, std::uint64_t offset, std::span<std::uint8_t> into) {
+    while (!into.empty()) {
+        const ssize_t got = ::pread(fd, into.data(), into.size(), static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        into = into.subspan(static_cast<std::size_t>(got));
+        offset += static_cast<std::uint64_t>(got);
+    }
+    return true;
 }
 
 }  // namespace
@@ -48,23 +76,46 @@ PictureFile::PictureFile(const QString& path) : file_(path) {
     if (!file_.open(QIODevice::ReadOnly)) {
         return;
     }
-    if (const uchar* mapped = file_.size() > 0 ? file_.map(0, file_.size()) : nullptr) {
-        bytes_ = QByteArrayView(mapped, file_.size());
-        return;
+    std::array<std::uint8_t, PlainBmp::kHeaderBytes> head{};
+    const auto size = static_cast<std::uint64_t>(file_.size());
+    if (size >= head.size() && readAt(file_.handle(), 0, head)) {
+        plain_ =
+            PlainBmp::read(QByteArrayView(head.data(), static_cast<qsizetype>(head.size())), size);
     }
-    read_ = file_.readAll();
-    bytes_ = read_;
 }
 
 QImage PictureFile::whole() const {
-    return decodeWhole(bytes_);
+    if (plain_) {
+        return decodePlain(Rect{0, 0, plain_->width(), plain_->height()});
+    }
+    if (!file_.isOpen() || !file_.seek(0)) {
+        return {};
+    }
+    return QImage::fromData(file_.readAll());
 }
 
 QImage PictureFile::cut(const Rect& rect) const {
-    if (std::optional<QImage> plain = decodePlainBmp(bytes_, rect)) {
-        return *std::move(plain);
+    if (plain_ && plain_->holds(rect)) {
+        if (QImage image = decodePlain(rect); !image.isNull()) {
+            return image;
+        }
     }
     return CutPicture(whole(), rect);
+}
+
+QImage PictureFile::decodePlain(const Rect& region) const {
+    QImage image = NewPicture(region.width, region.height);
+    const int step = plain_->rowsIn(kReadBufferBytes);
+    for (int done = 0; done < region.height && !image.isNull(); done += step) {
+        const Rect rows{region.x, region.y + done, region.width,
+                        std::min(step, region.height - done)};
+        const std::span<std::uint8_t> run = readBuffer(plain_->runLength(rows.height));
+        if (!readAt(file_.handle(), plain_->runOffset(rows.y, rows.height), run)) {
+            return {};
+        }
+        plain_->decode(run, rows, image, done);
+    }
+    return image;
 }
 
 QImage LoadPicture(const QString& path) {

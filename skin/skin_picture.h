@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "base/geometry.h"
+#include "skin/bmp_decoder.h"
 
 namespace varneqz {
 
@@ -19,9 +19,11 @@ namespace varneqz {
 // image when the file is missing or not a readable BMP or PNG.
 QImage LoadPicture(const QString& path);
 
-// A picture file held open and mapped into memory, to decode whole or to cut from: a window
-// picture is megabytes, of which a control's cut reads a few rows. A file that cannot be
-// mapped is read instead; one that does not open holds no bytes.
+// A picture file held open, to decode whole or to cut from: a window picture is megabytes, of
+// which a control's cut reads a few rows. A plain bitmap is read a few rows at a time into one
+// small buffer that stays in memory already touched, which keeps decoding from faulting in
+// fresh pages (on some virtual machines each costs microseconds); any other file is read
+// whole. One that does not open holds no picture.
 class PictureFile {
 public:
     explicit PictureFile(const QString& path);
@@ -31,14 +33,16 @@ public:
     // The whole picture, as LoadPicture gives it.
     QImage whole() const;
     // The rectangle `rect` of the picture, as CutPicture cuts it from the whole; only its
-    // rows are decoded when the file is a plain bitmap that holds all of it. A file that does
+    // rows are read when the file is a plain bitmap that holds all of it. A file that does
     // not load is a broken skin, as for CutPicture.
     QImage cut(const Rect& rect) const;
 
 private:
-    QFile file_;
-    QByteArray read_;
-    QByteArrayView bytes_;
+    // `region` of a plain bitmap as a new picture; null when the file could not be read.
+    QImage decodePlain(const Rect& region) const;
+
+    mutable QFile file_;
+    std::optional<PlainBmp> plain_;
 };
 
 // The rectangle of `source` as a new picture in the source's format. A missing source is a

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <vector>
 
+#include "skin/skin_picture.h"
+
 namespace varneqz {
 namespace {
 
@@ -23,6 +25,25 @@ const std::vector<std::uint8_t> kThreeByTwo = {
 QByteArray bytesOf(const std::vector<std::uint8_t>& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
+}
+
+// The decoder over a whole file in memory, as PictureFile uses it over a file on disk:
+// `region`, or the whole picture; nothing where the decoder refuses the file or the region.
+std::optional<QImage> decodePlainBmp(const QByteArray& file, std::optional<Rect> region = {}) {
+    const std::optional<PlainBmp> bmp =
+        PlainBmp::read(file, static_cast<std::uint64_t>(file.size()));
+    if (!bmp) {
+        return std::nullopt;
+    }
+    const Rect wanted = region.value_or(Rect{0, 0, bmp->width(), bmp->height()});
+    if (!bmp->holds(wanted)) {
+        return std::nullopt;
+    }
+    QImage image(wanted.width, wanted.height, QImage::Format_RGB32);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.constData());
+    bmp->decode({bytes + bmp->runOffset(wanted.y, wanted.height), bmp->runLength(wanted.height)},
+                wanted, image, 0);
+    return image;
 }
 
 std::vector<std::uint8_t> with(std::vector<std::uint8_t> bytes, std::size_t at,
@@ -70,8 +91,8 @@ TEST(BmpDecoder, ARegionIsTheSameCutOfTheWholePictureInEitherRowOrder) {
 }
 
 TEST(BmpDecoder, ARegionNotWhollyInsideGivesNothing) {
-    const Rect regions[] = {{-1, 0, 2, 2}, {0, -1, 2, 2}, {2, 0, 2, 1}, {0, 1, 3, 2},
-                            {0, 0, 0, 1}, {0, 0, 1, 0}, {1, 1, 0x7FFFFFFF, 1}};
+    const Rect regions[] = {{-1, 0, 2, 2}, {0, -1, 2, 2}, {2, 0, 2, 1},         {0, 1, 3, 2},
+                            {0, 0, 0, 1},  {0, 0, 1, 0},  {1, 1, 0x7FFFFFFF, 1}};
     for (const Rect& region : regions) {
         EXPECT_FALSE(decodePlainBmp(bytesOf(kThreeByTwo), region).has_value())
             << region.x << "," << region.y << " " << region.width << "x" << region.height;
@@ -109,19 +130,21 @@ TEST(BmpDecoder, AFileCutShortAtAnyLengthGivesNothing) {
     }
 }
 
-// The skins the build drew: every bitmap decodes to exactly what Qt's own reader gives.
+// The skins the build drew: every bitmap, read from its file a few rows at a time, decodes to
+// exactly what Qt's own reader gives, whole and in a cut that spans several reads.
 TEST(BmpDecoder, GivesQtsPixelsForEverySkinBitmap) {
     for (const char* folder : {VARNEQZ_SKINS, VARNEQZ_UPDATER_SKINS}) {
         const QDir skins(QString::fromLatin1(folder));
         const QStringList files = skins.entryList({QStringLiteral("*.bmp")}, QDir::Files);
         ASSERT_FALSE(files.isEmpty()) << folder;
         for (const QString& name : files) {
-            QFile file(skins.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            const std::optional<QImage> ours = decodePlainBmp(bytes);
-            ASSERT_TRUE(ours.has_value()) << name.toStdString();
-            EXPECT_EQ(*ours, QImage::fromData(bytes)) << name.toStdString();
+            const QImage qts(skins.filePath(name));
+            const PictureFile file(skins.filePath(name));
+            EXPECT_EQ(file.whole(), qts) << name.toStdString();
+            const Rect middle{qts.width() / 8, qts.height() / 8, qts.width() * 3 / 4,
+                              qts.height() * 3 / 4};
+            EXPECT_EQ(file.cut(middle), qts.copy(middle.x, middle.y, middle.width, middle.height))
+                << name.toStdString();
         }
     }
 }

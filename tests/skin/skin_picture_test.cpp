@@ -66,6 +66,21 @@ TEST(PictureFile, CutsWhatLoadPictureWouldGiveWhole) {
     EXPECT_EQ(failures.texts.size(), 1u);
 }
 
+// The file is read when a cut is asked for, not when it is opened: one cut short meanwhile
+// is a broken skin, not a picture of whatever memory held.
+TEST(PictureFile, AFileCutShortAfterOpeningIsABrokenSkin) {
+    TempFolder folder;
+    ASSERT_TRUE(Flat(40, 30, test::kRed).save(PathIn(folder, "a.bmp"), "BMP"));
+    const PictureFile file(PathIn(folder, "a.bmp"));
+    ASSERT_FALSE(file.cut({0, 0, 4, 4}).isNull());
+    QFile(PathIn(folder, "a.bmp")).resize(200);
+
+    CatchUiLoadFailure failures;
+    EXPECT_TRUE(file.cut({0, 0, 4, 4}).isNull());
+    EXPECT_TRUE(file.whole().isNull());
+    EXPECT_EQ(failures.texts.size(), 1u);
+}
+
 TEST(CutPicture, CopiesTheRectangleInTheSourceFormat) {
     QImage source = Flat(10, 10, test::kRed).convertToFormat(QImage::Format_RGB32);
     source.setPixelColor(4, 6, test::kBlue);
