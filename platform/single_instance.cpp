@@ -46,11 +46,8 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::acquire() {
-    lock_ = std::make_unique<QLockFile>(QString::fromStdString(lockPath(name_).string()));
-    // Only a lock whose process is gone is stale, however old it is.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        lock_.reset();
+    lock_ = FileLock::tryLock(lockPath(name_));
+    if (!lock_) {
         return false;
     }
     // We hold the lock, so a file left there belongs to a copy that died. Without the socket

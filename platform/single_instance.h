@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -9,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "platform/packet_socket.h"
 
 namespace varneqz {
@@ -50,7 +50,7 @@ private:
     void readRequest(int fd);
 
     QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    std::optional<FileLock> lock_;
     std::optional<PacketSocket> server_;
     std::unique_ptr<QSocketNotifier> serverReadable_;
     std::vector<PendingRequest> pending_;

@@ -79,8 +79,7 @@ TEST_F(SingleInstanceTest, ALaterStartReachesTheRunningCopy) {
 TEST_F(SingleInstanceTest, SilentAndOverlongPeersDoNotHoldUpTheNextRequest) {
     const std::unique_ptr<SingleInstance> running = startRunningCopy();
     std::string error;
-    const std::optional<PacketSocket> silent =
-        PacketSocket::Connect(socketPath(), error);
+    const std::optional<PacketSocket> silent = PacketSocket::Connect(socketPath(), error);
     ASSERT_TRUE(silent.has_value()) << error;
     EXPECT_TRUE(SendToRunningInstance(name_, QByteArray(65, 's')));
     EXPECT_TRUE(SendToRunningInstance(name_, kShowRequest));
@@ -101,8 +100,7 @@ double processorMs() {
 TEST_F(SingleInstanceTest, OutOfDescriptorsTheRunningCopyWaitsWithoutSpinning) {
     const std::unique_ptr<SingleInstance> running = startRunningCopy();
     std::string error;
-    const std::optional<PacketSocket> later =
-        PacketSocket::Connect(socketPath(), error);
+    const std::optional<PacketSocket> later = PacketSocket::Connect(socketPath(), error);
     ASSERT_TRUE(later.has_value()) << error;
     ASSERT_TRUE(later->Send(
         {reinterpret_cast<const std::uint8_t*>(kShowRequest), std::strlen(kShowRequest)}));
@@ -131,16 +129,14 @@ TEST_F(SingleInstanceTest, TheLockAndSocketOfACopyThatDiedAreTakenOver) {
     // A copy that takes the lock and dies without cleaning up.
     const pid_t child = ::fork();
     if (child == 0) {
-        QLockFile lock(lockFile);
-        _exit(lock.tryLock(0) ? 0 : 1);
+        SingleInstance copy(name_);
+        _exit(copy.acquire() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_TRUE(QFile::exists(lockFile));
-    QFile leftover(QString::fromStdString(socketPath()));
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(socketPath())));
 
     SingleInstance instance(name_);
     EXPECT_TRUE(instance.acquire());
