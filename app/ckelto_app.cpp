@@ -15,6 +15,7 @@
 #include "platform/system_hotplug_monitor.h"
 #include "platform/system_tray_icon.h"
 #include "skin/layouts/skin_pictures.h"
+#include "skin/picture_memory.h"
 #include "skin/skin_font.h"
 #include "skin/skin_picture.h"
 #include "skin/skin_pictures.h"
@@ -49,11 +50,16 @@ int CKELTOApp::run() {
     SteadyClock clock;
     const std::unique_ptr<HostPointerSettings> hostSettings = createHostPointerSettings();
     CKELTODlg window({pictures, *backend, clock, *hostSettings});
-    window.initialise();
     std::unique_ptr<SystemTrayIcon> tray;
     std::unique_ptr<SystemHotplugMonitor> hotplug;
     std::unique_ptr<ShellServices> shell;
-    window.show();
+    {
+        // The cuts of the window and of its first page, and that page's background, share
+        // one huge page.
+        const PictureArena firstPictures;
+        window.initialise();
+        window.show();
+    }
     // The first frame needs none of these, and they take a while: the hidden sensor and
     // colour pages, the tray icon, which asks the session bus or looks for an XEmbed tray,
     // and the window's icon, looked up in the icon theme.

@@ -36,13 +36,14 @@ void SkinnedPage::tickWhileShown(QTimer& timer, std::function<void()> tick) {
 }
 
 void SkinnedPage::showEvent(QShowEvent* event) {
-    ensurePlaced();
+    // The background first: the controls' normal looks are cut from it then, not read again.
     if (!hasBackground_) {
         hasBackground_ = true;
         placeBackground(*this, layout_, host_.skinPictures());
-        // The page keeps the background; the list need not.
-        host_.skinPictures().forget(layout_.pictures.backgroundFile());
     }
+    ensurePlaced();
+    // The page keeps the background; the list need not.
+    host_.skinPictures().forget(layout_.pictures.backgroundFile());
     CVexImageDialog::showEvent(event);
     for (auto& [timer, tick] : shownTimers_) {
         tick();

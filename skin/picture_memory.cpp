@@ -2,8 +2,10 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace varneqz {
 
@@ -50,7 +52,74 @@ void* mapHugeAligned(std::size_t length) {
     return start;
 }
 
+// The huge page that pictures share while a PictureArena lives.
+struct SharedPage {
+    void* start;
+    std::size_t used = 0;
+    std::atomic<std::size_t> pictures = 0;
+    // Still taking pictures: the arena lives.
+    bool open = true;
+};
+
+// Pictures start on cache-line boundaries.
+constexpr std::size_t kPictureAlignment = 64;
+
+SharedPage* arenaPage = nullptr;
+bool arenaLives = false;
+
+void unmapShared(SharedPage* page) {
+    ::munmap(page->start, kHugePage);
+    delete page;
+}
+
+void releaseShared(void* info) {
+    auto* page = static_cast<SharedPage*>(info);
+    if (--page->pictures == 0 && !page->open) {
+        unmapShared(page);
+    }
+}
+
+// `bytes` in the arena's huge page, mapping it on first use; null when no arena lives, the
+// system gives no huge-page memory or the picture does not fit in what is left.
+void* takeShared(std::size_t bytes, SharedPage*& page) {
+    if (!arenaLives) {
+        return nullptr;
+    }
+    if (arenaPage == nullptr) {
+        void* const start = mapHugeAligned(kHugePage);
+        if (start == nullptr) {
+            return nullptr;
+        }
+        arenaPage = new SharedPage{start};
+    }
+    const std::size_t at = (arenaPage->used + kPictureAlignment - 1) & ~(kPictureAlignment - 1);
+    if (at > kHugePage || kHugePage - at < bytes) {
+        return nullptr;
+    }
+    arenaPage->used = at + bytes;
+    ++arenaPage->pictures;
+    page = arenaPage;
+    return static_cast<char*>(arenaPage->start) + at;
+}
+
 }  // namespace
+
+PictureArena::PictureArena() : owner_(!arenaLives) {
+    arenaLives = true;
+}
+
+PictureArena::~PictureArena() {
+    if (!owner_) {
+        return;
+    }
+    arenaLives = false;
+    if (SharedPage* const page = std::exchange(arenaPage, nullptr)) {
+        page->open = false;
+        if (page->pictures == 0) {
+            unmapShared(page);
+        }
+    }
+}
 
 QImage NewPicture(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -59,15 +128,18 @@ QImage NewPicture(int width, int height) {
     const std::size_t stride = std::size_t(width) * 4;
     const std::size_t bytes = stride * std::size_t(height);
     const std::size_t huge = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    if (bytes * 8 < huge * kLeastFillEighths) {
-        return QImage(width, height, QImage::Format_RGB32);
+    if (bytes * 8 >= huge * kLeastFillEighths) {
+        if (void* const start = mapHugeAligned(huge)) {
+            return QImage(static_cast<uchar*>(start), width, height, static_cast<qsizetype>(stride),
+                          QImage::Format_RGB32, unmap, new Mapping{start, huge});
+        }
     }
-    void* const start = mapHugeAligned(huge);
-    if (start == nullptr) {
-        return QImage(width, height, QImage::Format_RGB32);
+    SharedPage* page = nullptr;
+    if (void* const shared = takeShared(bytes, page)) {
+        return QImage(static_cast<uchar*>(shared), width, height, static_cast<qsizetype>(stride),
+                      QImage::Format_RGB32, releaseShared, page);
     }
-    return QImage(static_cast<uchar*>(start), width, height, static_cast<qsizetype>(stride),
-                  QImage::Format_RGB32, unmap, new Mapping{start, huge});
+    return QImage(width, height, QImage::Format_RGB32);
 }
 
 }  // namespace varneqz

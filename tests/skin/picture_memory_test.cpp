@@ -1,10 +1,12 @@
-// Memory for decoded pictures: a window-sized background in huge pages, the rest ordinary.
+// Memory for decoded pictures: a window-sized background in huge pages, the pictures of a
+// program's start side by side in one shared huge page, the rest ordinary.
 #include "skin/picture_memory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace varneqz {
@@ -60,6 +62,48 @@ TEST(NewPicture, PicturesThatWouldWasteHugePagesGetOrdinaryMemory) {
     }
     EXPECT_TRUE(NewPicture(0, 10).isNull());
     EXPECT_TRUE(NewPicture(10, -1).isNull());
+}
+
+std::uintptr_t hugePageOf(const QImage& picture) {
+    return reinterpret_cast<std::uintptr_t>(picture.constBits()) & ~(kHugePage - 1);
+}
+
+TEST(PictureArena, PicturesMadeWhileItLivesShareOneHugePageUntilTheLastGoes) {
+    std::optional<QImage> cut;
+    std::optional<QImage> background;
+    {
+        const PictureArena arena;
+        cut = NewPicture(104, 25);
+        background = NewPicture(783, 349);
+        EXPECT_EQ(hugePageOf(*cut), hugePageOf(*background));
+        // Written in place, each picture in its own bytes.
+        cut->fill(Qt::red);
+        background->fill(Qt::blue);
+        EXPECT_EQ(cut->pixel(103, 24), qRgb(255, 0, 0));
+        EXPECT_EQ(background->pixel(0, 0), qRgb(0, 0, 255));
+        // A window's background still takes huge pages of its own.
+        EXPECT_TRUE(onHugePageBoundary(NewPicture(800, 600)));
+    }
+    EXPECT_NE(hugePageOf(NewPicture(104, 25)), hugePageOf(*cut));
+    const auto* page = reinterpret_cast<const void*>(hugePageOf(*cut));
+    cut.reset();
+    EXPECT_TRUE(mapped(page));
+    background.reset();
+    EXPECT_FALSE(mapped(page));
+}
+
+TEST(PictureArena, APictureThatDoesNotFitTakesOrdinaryMemory) {
+    const PictureArena arena;
+    const QImage first = NewPicture(783, 349);
+    {
+        // A second arena made meanwhile changes nothing, and its end does not end the first.
+        const PictureArena nested;
+    }
+    const QImage cut = NewPicture(104, 25);
+    const QImage second = NewPicture(783, 349);
+    EXPECT_EQ(hugePageOf(cut), hugePageOf(first));
+    EXPECT_NE(hugePageOf(second), hugePageOf(first));
+    EXPECT_EQ(second.size(), QSize(783, 349));
 }
 
 }  // namespace
