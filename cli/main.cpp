@@ -21,10 +21,14 @@ bool isHelpOption(const QString& argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-// "help [COMMAND]": the list, or one command's usage.
+// "help [COMMAND]": the list, one command's usage, or the commands of a group ("help macro").
 int help(const QStringList& words) {
     if (words.isEmpty()) {
         PrintCommandList(stdout);
+        return 0;
+    }
+    if (words.size() == 1 && IsCommandGroup(words.first())) {
+        PrintCommandList(stdout, words.first().toStdString());
         return 0;
     }
     const Command* command = FindCommand(words);

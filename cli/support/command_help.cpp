@@ -65,8 +65,8 @@ std::vector<std::string> usageOptions(const Command& command) {
     for (std::size_t at = usage.find("--"); at != std::string_view::npos;
          at = usage.find("--", at + 2)) {
         std::size_t end = at + 2;
-        while (end < usage.size() && (std::islower(static_cast<unsigned char>(usage[end])) ||
-                                      usage[end] == '-')) {
+        while (end < usage.size() &&
+               (std::islower(static_cast<unsigned char>(usage[end])) || usage[end] == '-')) {
             ++end;
         }
         options.emplace_back(usage.substr(at, end - at));
@@ -86,8 +86,7 @@ const std::string* nearestName(const std::string& typed, const std::vector<std::
     std::size_t nearestDistance = 0;
     for (const std::string& name : names) {
         const std::size_t distance = editDistance(typed, name);
-        if (mayBeTypoOf(distance, name) &&
-            (nearest == nullptr || distance < nearestDistance)) {
+        if (mayBeTypoOf(distance, name) && (nearest == nullptr || distance < nearestDistance)) {
             nearest = &name;
             nearestDistance = distance;
         }
@@ -106,8 +105,15 @@ std::string UsageLine(const Command& command) {
     return line;
 }
 
-void PrintCommandList(std::FILE* out) {
-    std::fprintf(out, "usage: varneqz-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
+bool IsCommandGroup(const QString& word) {
+    return std::any_of(Commands().begin(), Commands().end(), [&word](const Command& command) {
+        return command.words.size() > 1 && word.toStdString() == command.words[0];
+    });
+}
+
+void PrintCommandList(std::FILE* out, std::string_view group) {
+    const std::string prefix = group.empty() ? "" : std::string(group) + " ";
+    std::fprintf(out, "usage: varneqz-cli %sCOMMAND [ARGUMENTS]\n\nCommands:\n", prefix.c_str());
     const auto printEntry = [out](const std::string& usage, std::string_view summary) {
         // A long usage line puts its summary on a line of its own.
         if (usage.size() <= kUsageColumn) {
@@ -119,11 +125,15 @@ void PrintCommandList(std::FILE* out) {
         }
     };
     for (const Command* command : sortedCommands()) {
-        printEntry(UsageLine(*command), command->summary);
+        if (group.empty() || command->words[0] == group) {
+            printEntry(UsageLine(*command), command->summary);
+        }
     }
-    printEntry("varneqz-cli help [COMMAND]",
-               "this list, or one command's usage (also COMMAND --help)");
-    printEntry("varneqz-cli --version", "the version");
+    if (group.empty()) {
+        printEntry("varneqz-cli help [COMMAND]",
+                   "this list, or one command's usage (also COMMAND --help)");
+        printEntry("varneqz-cli --version", "the version");
+    }
     std::fprintf(out, "Exit codes: 0 done, 1 failed, 64 wrong command line.\n");
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "cli/command.h"
 
@@ -11,8 +12,12 @@ namespace varneqz::cli {
 // "varneqz-cli macro add FILE.macro [--library FOLDER]"
 std::string UsageLine(const Command& command);
 
-// Every command with its summary, sorted by name.
-void PrintCommandList(std::FILE* out);
+// Every command with its summary, sorted by name; with a `group` such as "macro", only the
+// commands that start with that word.
+void PrintCommandList(std::FILE* out, std::string_view group = {});
+
+// Whether `word` starts commands of several words, as "macro" does.
+bool IsCommandGroup(const QString& word);
 
 // One command's usage and summary.
 void PrintCommandHelp(const Command& command, std::FILE* out);

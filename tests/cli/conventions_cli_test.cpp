@@ -65,6 +65,20 @@ TEST_F(Conventions, HelpGoesToStandardOutputWithExitZero) {
     }
     EXPECT_EQ(cli("--help").out, list.out);
 
+    // A group's word lists the group's commands, and only those.
+    const ProgramResult macros = cli("help macro");
+    EXPECT_EQ(macros.exitCode, 0);
+    EXPECT_EQ(macros.out.rfind("usage: varneqz-cli macro COMMAND [ARGUMENTS]\n", 0), 0u)
+        << macros.out;
+    for (const char* usage :
+         {"varneqz-cli macro add FILE.macro [--library FOLDER]", "varneqz-cli macro list [FOLDER]",
+          "varneqz-cli macro show FILE.macro"}) {
+        EXPECT_NE(macros.out.find(usage), std::string::npos) << usage << "\n" << macros.out;
+    }
+    for (const char* other : {"varneqz-cli info", "varneqz-cli profile", "varneqz-cli help"}) {
+        EXPECT_EQ(macros.out.find(other), std::string::npos) << other << "\n" << macros.out;
+    }
+
     const std::string macroAdd =
         "usage: varneqz-cli macro add FILE.macro [--library FOLDER]\n\n"
         "put a macro into the library under a free name and a new id\n";
