@@ -31,8 +31,8 @@ int liftOff(const QStringList& arguments) {
     const DeviceStatus status = save ? save_lift_off_distance(session.link(), value)
                                      : test_lift_off_distance(session.link(), value);
     if (status != DeviceStatus::kSuccess) {
-        return session.fail(save ? QStringLiteral("Save_LOD failed.")
-                                 : QStringLiteral("Test_LOD failed."));
+        return session.fail(
+            QString::fromUtf16(save ? kSaveLiftOffFailedText : kTestLiftOffFailedText));
     }
     std::string line =
         "Lift-off distance " + std::to_string(value) + (save ? " saved" : " on trial");

@@ -86,9 +86,9 @@ CSensorDlg::CSensorDlg(PageHost& host, QWidget* parent)
     connect(&separate_, &SkinButton::clicked, this, &CSensorDlg::separateClicked);
     connect(&analyze_, &SkinButton::clicked, this, &CSensorDlg::analyzeSurface);
     connect(&test_, &SkinButton::clicked, this,
-            [this] { sendLiftOff(test_lift_off_distance, u"Test_LOD failed."); });
+            [this] { sendLiftOff(test_lift_off_distance, kTestLiftOffFailedText); });
     connect(&save_, &SkinButton::clicked, this,
-            [this] { sendLiftOff(save_lift_off_distance, u"Save_LOD failed."); });
+            [this] { sendLiftOff(save_lift_off_distance, kSaveLiftOffFailedText); });
     angleTimer_.setInterval(kAngleTimerMs);
     labelTimer_.setInterval(kLabelTimerMs);
     tickWhileShown(angleTimer_, [this] { normaliseAngleValue(); });
