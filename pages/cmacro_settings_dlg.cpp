@@ -75,12 +75,11 @@ void CMacroSettingsDlg::placed() {
     for (const std::unique_ptr<CMacro>& macro : library().macros()) {
         macroList_.AddRow(macro->name, macro->id);
     }
-    listed_ = true;
 }
 
 std::vector<MacroMenuRow> CMacroSettingsDlg::macroRows() {
     std::vector<MacroMenuRow> rows;
-    if (!listed_) {
+    if (!isPlaced()) {
         // Until the page is placed nothing can change the library, and the list will show
         // its macros as they are.
         for (const std::unique_ptr<CMacro>& macro : library().macros()) {

@@ -63,7 +63,6 @@ private:
     CVexButton startRecord_{this, macro_page::kStartRecord};
     CVexButton stopRecord_{this, macro_page::kStopRecord};
     MacroRecorder recorder_;
-    bool listed_ = false;
 };
 
 }  // namespace varneqz

@@ -14,8 +14,9 @@ namespace varneqz {
 
 // A page of the main window: a skinned dialog embedded in the window's page area. Its
 // controls are placed and cut when it is first shown (or earlier, by ensurePlaced), its
-// background decoded only when it shows, which keeps the program's start cheap. Enter and Escape do nothing on it unless the page handles them (a
-// dialog would take Escape as a reject and hide itself).
+// background decoded only when it shows, which keeps the program's start cheap. Enter and Escape do
+// nothing on it unless the page handles them (a dialog would take Escape as a reject and hide
+// itself).
 class SkinnedPage : public CVexImageDialog {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
     QWidget* control(int id) const;
     // Places and cuts the controls, once; showing the page does it too.
     void ensurePlaced();
+    bool isPlaced() const { return placed_; }
 
 protected:
     void showEvent(QShowEvent* event) override;

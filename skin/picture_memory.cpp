@@ -57,8 +57,6 @@ struct SharedPage {
     void* start;
     std::size_t used = 0;
     std::atomic<std::size_t> pictures = 0;
-    // Still taking pictures: the arena lives.
-    bool open = true;
 };
 
 // Pictures start on cache-line boundaries.
@@ -74,14 +72,15 @@ void unmapShared(SharedPage* page) {
 
 void releaseShared(void* info) {
     auto* page = static_cast<SharedPage*>(info);
-    if (--page->pictures == 0 && !page->open) {
+    // The arena's own page stays for the pictures to come.
+    if (--page->pictures == 0 && page != arenaPage) {
         unmapShared(page);
     }
 }
 
 // `bytes` in the arena's huge page, mapping it on first use; null when no arena lives, the
 // system gives no huge-page memory or the picture does not fit in what is left.
-void* takeShared(std::size_t bytes, SharedPage*& page) {
+void* takeShared(std::size_t bytes) {
     if (!arenaLives) {
         return nullptr;
     }
@@ -98,7 +97,6 @@ void* takeShared(std::size_t bytes, SharedPage*& page) {
     }
     arenaPage->used = at + bytes;
     ++arenaPage->pictures;
-    page = arenaPage;
     return static_cast<char*>(arenaPage->start) + at;
 }
 
@@ -113,11 +111,9 @@ PictureArena::~PictureArena() {
         return;
     }
     arenaLives = false;
-    if (SharedPage* const page = std::exchange(arenaPage, nullptr)) {
-        page->open = false;
-        if (page->pictures == 0) {
-            unmapShared(page);
-        }
+    SharedPage* const page = std::exchange(arenaPage, nullptr);
+    if (page != nullptr && page->pictures == 0) {
+        unmapShared(page);
     }
 }
 
@@ -134,10 +130,9 @@ QImage NewPicture(int width, int height) {
                           QImage::Format_RGB32, unmap, new Mapping{start, huge});
         }
     }
-    SharedPage* page = nullptr;
-    if (void* const shared = takeShared(bytes, page)) {
+    if (void* const shared = takeShared(bytes)) {
         return QImage(static_cast<uchar*>(shared), width, height, static_cast<qsizetype>(stride),
-                      QImage::Format_RGB32, releaseShared, page);
+                      QImage::Format_RGB32, releaseShared, arenaPage);
     }
     return QImage(width, height, QImage::Format_RGB32);
 }

@@ -24,12 +24,12 @@ QImage SkinFolderPictures::cut(std::u16string_view file, const Rect& rect) const
     if (const auto found = decoded_.find(file); found != decoded_.end()) {
         return CutPicture(found->second, rect);
     }
-    auto mapped = cutFrom_.find(file);
-    if (mapped == cutFrom_.end()) {
-        mapped =
+    auto opened = cutFrom_.find(file);
+    if (opened == cutFrom_.end()) {
+        opened =
             cutFrom_.emplace(std::u16string(file), std::make_unique<PictureFile>(path(file))).first;
     }
-    return mapped->second->cut(rect);
+    return opened->second->cut(rect);
 }
 
 QString SkinFolderPictures::path(std::u16string_view file) const {

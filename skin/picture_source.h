@@ -46,7 +46,7 @@ private:
 
     QString folder_;
     mutable std::map<std::u16string, QImage, std::less<>> decoded_;
-    // Files that cuts were taken from, kept mapped until forgotten: a window takes many cuts
+    // Files that cuts were taken from, kept open until forgotten: a window takes many cuts
     // from each of its pictures.
     mutable std::map<std::u16string, std::unique_ptr<PictureFile>, std::less<>> cutFrom_;
 };

@@ -15,8 +15,8 @@ namespace varneqz {
 // it; QImage's sharing makes a whole picture handed out by the skin list a view of the list's
 // own.
 
-// The picture in a file, read whole into memory first so the file is not kept open; a null
-// image when the file is missing or not a readable BMP or PNG.
+// The picture in a file, which is closed again once it is read; a null image when the file is
+// missing or not a readable BMP or PNG.
 QImage LoadPicture(const QString& path);
 
 // A picture file held open, to decode whole or to cut from: a window picture is megabytes, of
