@@ -30,6 +30,17 @@ std::vector<const Command*> sortedCommands() {
     return sorted;
 }
 
+// The commands of several words that start with `group` ("macro"), sorted by name.
+std::vector<const Command*> groupCommands(std::string_view group) {
+    std::vector<const Command*> members;
+    for (const Command* command : sortedCommands()) {
+        if (command->words.size() > 1 && command->words[0] == group) {
+            members.push_back(command);
+        }
+    }
+    return members;
+}
+
 // The first `count` arguments joined by spaces.
 std::string typedWords(const QStringList& arguments, std::size_t count) {
     return arguments.mid(0, static_cast<qsizetype>(count)).join(' ').toStdString();
@@ -106,9 +117,7 @@ std::string UsageLine(const Command& command) {
 }
 
 bool IsCommandGroup(const QString& word) {
-    return std::any_of(Commands().begin(), Commands().end(), [&word](const Command& command) {
-        return command.words.size() > 1 && word.toStdString() == command.words[0];
-    });
+    return !groupCommands(word.toStdString()).empty();
 }
 
 void PrintCommandList(std::FILE* out, std::string_view group) {
@@ -124,10 +133,8 @@ void PrintCommandList(std::FILE* out, std::string_view group) {
                          "", static_cast<int>(summary.size()), summary.data());
         }
     };
-    for (const Command* command : sortedCommands()) {
-        if (group.empty() || command->words[0] == group) {
-            printEntry(UsageLine(*command), command->summary);
-        }
+    for (const Command* command : group.empty() ? sortedCommands() : groupCommands(group)) {
+        printEntry(UsageLine(*command), command->summary);
     }
     if (group.empty()) {
         printEntry("varneqz-cli help [COMMAND]",
@@ -158,7 +165,6 @@ std::string UnknownCommandText(const QStringList& arguments) {
     std::string text = "unknown command '" + arguments.join(' ').toStdString() + "'";
     const Command* nearest = nullptr;
     std::size_t nearestDistance = 0;
-    std::vector<std::string> following;
     for (const Command* command : sortedCommands()) {
         const std::string name = commandName(*command);
         const std::size_t distance =
@@ -167,17 +173,16 @@ std::string UnknownCommandText(const QStringList& arguments) {
             nearest = command;
             nearestDistance = distance;
         }
-        if (command->words.size() > 1 && arguments.first().toStdString() == command->words[0]) {
-            following.emplace_back(command->words[1]);
-        }
     }
     if (nearest != nullptr) {
         return text + "; did you mean '" + commandName(*nearest) + "'?";
     }
-    if (!following.empty()) {
-        text += "; '" + arguments.first().toStdString() + "' is followed by one of:";
-        for (const std::string& word : following) {
-            text += " " + word;
+    const std::string group = arguments.first().toStdString();
+    if (const std::vector<const Command*> following = groupCommands(group); !following.empty()) {
+        text += "; '" + group + "' is followed by one of:";
+        for (const Command* command : following) {
+            text += " ";
+            text += command->words[1];
         }
         return text;
     }
