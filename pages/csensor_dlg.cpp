@@ -27,6 +27,8 @@ constexpr int kStartLiftOff = 1;
 constexpr int kHighestQualityLevel = 10;
 constexpr int kAngleSnapLevels = 16;
 constexpr int kLabelFontHeight = 13;
+constexpr char16_t kSurfaceAnalysisFailedText[] =
+    u"The surface analysis failed: the mouse did not answer. The earlier result is kept.";
 
 void setRange(SkinTrackControl& control, const int (&range)[2]) {
     control.setMinimum(range[0]);
@@ -243,9 +245,22 @@ void CSensorDlg::setQualityLevel(int level) {
 }
 
 void CSensorDlg::analyzeSurface() {
+    using End = SurfaceAnalysisOutcome::End;
+    // A mouse that does not answer has measured nothing: the page's next Save must not store
+    // that as level 0 over the profile's result. Left steps keep the 0 the analysis began with.
+    const int earlier = qualityMeter_.value();
     setQualityLevel(0);
-    if (const std::optional<int> level = RunSurfaceAnalysis(host_, this)) {
-        setQualityLevel(*level);
+    const SurfaceAnalysisOutcome outcome = RunSurfaceAnalysis(host_, this);
+    switch (outcome.end) {
+        case End::kLeft:
+            break;
+        case End::kUnanswered:
+            setQualityLevel(earlier);
+            host_.messages().showMessage(kSurfaceAnalysisFailedText);
+            break;
+        case End::kMeasured:
+            setQualityLevel(outcome.level);
+            break;
     }
 }
 

@@ -21,15 +21,17 @@ int runNested(CPopDlg& next) {
 
 }  // namespace
 
-std::optional<int> RunSurfaceAnalysis(PageHost& host, QWidget* parent) {
+SurfaceAnalysisOutcome RunSurfaceAnalysis(PageHost& host, QWidget* parent) {
+    using End = SurfaceAnalysisOutcome::End;
     SurfaceAnalysisStartDlg start(host, parent);
     if (start.exec() != CPopDlg::kConfirmed) {
-        return std::nullopt;
+        return {End::kLeft};
     }
-    // A failed read leaves the value at 0: level 0.
     std::uint8_t raw = 0;
-    get_surface_quality(host.deviceLink(), raw);
-    return SurfaceQualityLevel(raw);
+    if (get_surface_quality(host.deviceLink(), raw) != DeviceStatus::kSuccess) {
+        return {End::kUnanswered};
+    }
+    return {End::kMeasured, SurfaceQualityLevel(raw)};
 }
 
 SurfaceAnalysisStartDlg::SurfaceAnalysisStartDlg(PageHost& host, QWidget* parent)

@@ -1,17 +1,30 @@
 #pragma once
 
 #include <QTimer>
-#include <optional>
 
 #include "pages/cpop_dlg.h"
 #include "pages/page_host.h"
 
 namespace varneqz {
 
+// How a surface analysis ended.
+struct SurfaceAnalysisOutcome {
+    enum class End {
+        // The user left one of the steps without OK; the mouse was not asked for the result.
+        kLeft,
+        // The mouse did not give the result: it refused, stayed busy or was gone.
+        kUnanswered,
+        kMeasured,
+    };
+
+    End end = End::kLeft;
+    // The quality level 0-10, when measured.
+    int level = 0;
+};
+
 // Leads the user through the surface analysis, three pop-ups each opened modally from the
-// one before, and reads the result from the mouse. The quality level 0-10, or nothing when
-// the user left one of the steps without OK.
-std::optional<int> RunSurfaceAnalysis(PageHost& host, QWidget* parent);
+// one before, and reads the result from the mouse.
+SurfaceAnalysisOutcome RunSurfaceAnalysis(PageHost& host, QWidget* parent);
 
 // The first step: what to do. OK looks for the mouse (the step stays open when it is not
 // there) and starts the measurement.

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "emulator/normal_firmware.h"
 #include "pages/surface_analysis_dlg.h"
@@ -143,6 +144,56 @@ TEST(SurfaceAnalysis, LeavingAnyStepLeavesLevelZeroAndDoesNotAskTheMouse) {
         EXPECT_EQ(shown(*p.page.control(sensor_page::kQualityPicture)), skinFile(u"0.bmp")) << i;
         EXPECT_FALSE(askedForQuality(p.host.mouse)) << i;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << i;
+    }
+}
+
+// The mouse fails the question for the result after the last step: the page says so and
+// shows, and saves, what it had before; seen through or left, it behaves as ever.
+TEST(SurfaceAnalysis, AFailedMeasurementSaysSoAndKeepsTheEarlierLevel) {
+    const std::vector<std::u16string> failed{
+        u"The surface analysis failed: the mouse did not answer. The earlier result is kept."};
+    struct Case {
+        std::string name;
+        // Done to the mouse while the last step shows.
+        std::function<void(VirtualMouse&)> fault;
+        int lastButton;
+        int level;
+        std::u16string_view picture;
+        std::vector<std::u16string> messages;
+    };
+    const Case kCases[] = {
+        {"refused", [](VirtualMouse& mouse) { mouse.refuseSends(HidError::kGeneralFailure, 2); },
+         popup::kOk, 7, u"70.bmp", failed},
+        {"busy through every poll",
+         [](VirtualMouse& mouse) { mouse.normalFirmware()->setBusyReadsPerCommand(3); }, popup::kOk,
+         7, u"70.bmp", failed},
+        {"unplugged", [](VirtualMouse& mouse) { mouse.unplug(); }, popup::kOk, 7, u"70.bmp",
+         failed},
+        {"measured", [](VirtualMouse&) {}, popup::kOk, 10, u"100.bmp", {}},
+        {"left", [](VirtualMouse&) {}, popup::kClose, 0, u"0.bmp", {}},
+    };
+    for (const Case& c : kCases) {
+        SensorPage p(surface(51));
+        ProfileRecord record = CreateDefaultProfile();
+        record.surfaceQuality = 7;
+        p.page.LoadFromProfile(record);
+        PopupScript script({
+            clickOn(popup::kOk),
+            press(Qt::Key_Return),
+            [&](CPopDlg& popup) {
+                EXPECT_EQ(popup.mode(), PopupMode::SensorSQAT3) << c.name;
+                c.fault(p.host.mouse);
+            },
+            clickOn(c.lastButton),
+        });
+        p.click(sensor_page::kAnalyzeSurface);
+        EXPECT_EQ(p.meterLevel(), c.level) << c.name;
+        EXPECT_EQ(shown(*p.page.control(sensor_page::kQualityPicture)), skinFile(c.picture))
+            << c.name;
+        EXPECT_EQ(p.host.shownMessages.shown, c.messages) << c.name;
+        // Saved over the profile it came from.
+        p.page.SaveToProfile(record);
+        EXPECT_EQ(record.surfaceQuality, c.level) << c.name;
     }
 }
 
