@@ -1,6 +1,7 @@
 #include "device/device_link.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace varneqz {
 
@@ -43,30 +44,27 @@ bool DeviceLink::open_device() {
 }
 
 HidError DeviceLink::set_feature_with_retry(std::span<const std::uint8_t> report) {
-    if (deviceHandle_ == nullptr) {
-        return HidError::kDeviceNotConnected;
-    }
-    HidError error = deviceHandle_->setFeature(report);
-    if (isTransient(error)) {
-        error = deviceHandle_->setFeature(report);
-    }
-    if (error == HidError::kDeviceNotConnected) {
-        closeDevice();
-    }
-    return error;
+    bool mayRediscover = true;
+    return onOpenHandle(
+        [report](HidDevice& device) {
+            const HidError error = device.setFeature(report);
+            return isTransient(error) ? device.setFeature(report) : error;
+        },
+        mayRediscover);
 }
 
 PollResult DeviceLink::poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer) {
+    // One discovery for the whole poll: a mouse that keeps vanishing is not chased.
+    bool mayRediscover = true;
     for (int read = 1; read <= kMaxReplyReads; ++read) {
         CommandReport reply;
-        std::copy(buffer.begin(), buffer.end(), reply.begin());
-        if (deviceHandle_ == nullptr) {
-            return PollResult::kReadFailed;
-        }
-        if (const HidError error = deviceHandle_->getFeature(reply); error != HidError::kOk) {
-            if (error == HidError::kDeviceNotConnected) {
-                closeDevice();
-            }
+        const HidError error = onOpenHandle(
+            [&](HidDevice& device) {
+                std::copy(buffer.begin(), buffer.end(), reply.begin());
+                return device.getFeature(reply);
+            },
+            mayRediscover);
+        if (error != HidError::kOk) {
             return PollResult::kReadFailed;
         }
         const std::uint8_t status = reply[kReplyStatusByte];
@@ -85,6 +83,23 @@ PollResult DeviceLink::poll_reply(std::span<std::uint8_t, kCommandReportLength> 
     }
     // Five reads and no finished reply: the buffer holds no reply, so this is a failure.
     return PollResult::kUnfinished;
+}
+
+HidError DeviceLink::onOpenHandle(const Transfer& transfer, bool& mayRediscover) {
+    if (deviceHandle_ == nullptr) {
+        return HidError::kDeviceNotConnected;
+    }
+    // Both a vanished hidraw node (ENODEV) and a virtual mouse whose socket is gone reach us
+    // as kDeviceNotConnected; every other error leaves the handle as it is.
+    HidError error = transfer(*deviceHandle_);
+    if (error == HidError::kDeviceNotConnected && std::exchange(mayRediscover, false) &&
+        open_device()) {
+        error = transfer(*deviceHandle_);
+    }
+    if (error == HidError::kDeviceNotConnected) {
+        closeDevice();
+    }
+    return error;
 }
 
 void DeviceLink::closeDevice() {

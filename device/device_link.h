@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,6 +26,12 @@ enum class PollResult {
 // The link to the mouse's vendor collection: the one open handle (`deviceHandle`), the
 // `devicePresent` flag, and the transport every command uses. One per program; calls are
 // strictly sequential (send, wait, poll).
+//
+// A handle can outlive its mouse unnoticed: unplugged and plugged in again, or its virtual
+// mouse restarted, before anyone said so. A send or a poll that finds its handle dead (the
+// transport answers kDeviceNotConnected) therefore closes it and runs discovery once; when
+// the mouse is found again, that send or read is repeated on the new handle and the command
+// goes on, else it fails. Without a handle nothing is looked for: callers decide that.
 class DeviceLink {
 public:
     DeviceLink(HidBackend& backend, Clock& clock) : backend_(backend), clock_(clock) {}
@@ -36,13 +43,13 @@ public:
 
     // Sends a feature report; a send that fails with one of the transient errors 21, 23, 29,
     // 87 or 1627 is sent once more at once and that attempt decides. kOk when the report was
-    // accepted, else the deciding error (kDeviceNotConnected without a handle). A mouse that
-    // is no longer connected takes the handle with it, so the next caller looks for it again.
+    // accepted, else the deciding error (kDeviceNotConnected without a handle). A dead handle
+    // gets one discovery (see above); a mouse not found again takes the handle with it.
     HidError set_feature_with_retry(std::span<const std::uint8_t> report);
 
     // Reads the 64-byte reply report until its status is done, then copies the reply into
-    // `buffer`, which holds the request (0x60, rest 0). A read that finds the mouse no longer
-    // connected closes the handle.
+    // `buffer`, which holds the request (0x60, rest 0). The first read that finds the handle
+    // dead gets one discovery (see above); another ends the poll with the handle closed.
     PollResult poll_reply(std::span<std::uint8_t, kCommandReportLength> buffer);
 
     // Closes the handle, if any, and forgets it; `devicePresent` is left alone.
@@ -60,6 +67,14 @@ public:
     Clock& clock() { return clock_; }
 
 private:
+    // One transfer on the open handle: a send with its retry, or one read.
+    using Transfer = std::function<HidError(HidDevice&)>;
+
+    // Runs `transfer` on the open handle. When the handle is dead and `mayRediscover` still
+    // holds, clears it, looks for the mouse and runs `transfer` once more on the new handle.
+    // A handle still dead after that is closed.
+    HidError onOpenHandle(const Transfer& transfer, bool& mayRediscover);
+
     HidBackend& backend_;
     Clock& clock_;
     std::unique_ptr<HidDevice> deviceHandle_;

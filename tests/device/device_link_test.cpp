@@ -102,7 +102,7 @@ TEST(DeviceLink, FindsTheMouseAgainAfterAFailedDiscovery) {
     EXPECT_TRUE(f.link.isOpen());
 }
 
-TEST(DeviceLink, AMouseNoLongerConnectedTakesTheHandleWithIt) {
+TEST(DeviceLink, AMouseGoneForGoodTakesTheHandleWithIt) {
     struct Case {
         const char* name;
         std::function<void(DeviceFixture&)> talk;
@@ -119,12 +119,12 @@ TEST(DeviceLink, AMouseNoLongerConnectedTakesTheHandleWithIt) {
     for (const Case& c : cases) {
         DeviceFixture f;
         ASSERT_TRUE(f.open());
-        // Out and back in without anyone being told: the old handle is stale.
+        // Out without anyone being told: the old handle is dead and discovery finds nothing.
         f.mouse.unplug();
-        f.mouse.plugIn();
         c.talk(f);
         EXPECT_FALSE(f.link.isOpen()) << c.name;
 
+        f.mouse.plugIn();
         EXPECT_TRUE(f.link.discoverIfAbsent()) << c.name;
         std::uint8_t active = 9;
         EXPECT_EQ(get_active_profile(f.link, active), DeviceStatus::kSuccess) << c.name;
@@ -138,11 +138,13 @@ struct RetryCase {
     // 0 when the report was accepted, else the error of the attempt that decided.
     std::uint32_t result;
     std::size_t attempts;
+    // Discoveries after the first: only a handle the mouse is gone from gets one.
+    std::size_t rediscoveries;
 };
 
 class SetFeatureRetry : public testing::TestWithParam<RetryCase> {};
 
-TEST_P(SetFeatureRetry, RetriesOnceAtOnceOnTransientErrors) {
+TEST_P(SetFeatureRetry, RetriesAtOnceOnTransientErrorsAndRediscoversADeadHandle) {
     const RetryCase c = GetParam();
     DeviceFixture f;
     ASSERT_TRUE(f.open());
@@ -152,15 +154,21 @@ TEST_P(SetFeatureRetry, RetriesOnceAtOnceOnTransientErrors) {
               static_cast<HidError>(c.result));
     EXPECT_EQ(f.sent().size(), c.attempts);
     EXPECT_EQ(f.clock.sleptMs(), 0u);  // the retry follows at once
+    // Each discovery opens the mouse's three collections.
+    EXPECT_EQ(f.backend.opensSoFar(), 3 * (1 + c.rediscoveries));
+    EXPECT_EQ(f.link.isOpen(), c.result != 1167);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, SetFeatureRetry,
-                         testing::Values(RetryCase{21, 1, 0, 2}, RetryCase{23, 1, 0, 2},
-                                         RetryCase{29, 1, 0, 2}, RetryCase{87, 1, 0, 2},
-                                         RetryCase{1627, 1, 0, 2}, RetryCase{1627, 2, 1627, 2},
-                                         RetryCase{21, 3, 21, 2}, RetryCase{5, 1, 5, 1},
-                                         RetryCase{31, 1, 31, 1}, RetryCase{1167, 1, 1167, 1},
-                                         RetryCase{0, 0, 0, 1}));
+                         testing::Values(RetryCase{21, 1, 0, 2, 0}, RetryCase{23, 1, 0, 2, 0},
+                                         RetryCase{29, 1, 0, 2, 0}, RetryCase{87, 1, 0, 2, 0},
+                                         RetryCase{1627, 1, 0, 2, 0},
+                                         RetryCase{1627, 2, 1627, 2, 0}, RetryCase{21, 3, 21, 2, 0},
+                                         RetryCase{5, 1, 5, 1, 0}, RetryCase{31, 1, 31, 1, 0},
+                                         // Not connected: the handle is dead. One discovery, and
+                                         // the send on the new handle decides, whatever it meets.
+                                         RetryCase{1167, 1, 0, 2, 1},
+                                         RetryCase{1167, 2, 1167, 2, 1}, RetryCase{0, 0, 0, 1, 0}));
 
 TEST(SetFeatureRetry, FailsWithoutAHandle) {
     DeviceFixture f;
