@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <memory>
+#include <thread>
+
 #include "device/profile_image.h"
 #include "profile/profile_file.h"
 #include "tests/device_e2e/emulator_process.h"
@@ -92,6 +98,36 @@ TEST_F(DeviceEndToEnd, CommandLineDrivesTheVirtualMouseThroughItsSockets) {
     result = cli("info");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "varneqz-cli: VARNE QZ mouse not found\n");
+}
+
+TEST_F(DeviceEndToEnd, ACommandHoldingTheLinkGoesOnWithARestartedMouse) {
+    const std::map<std::string, std::string> environment{
+        {"XDG_RUNTIME_DIR", runtime_.path().string()}};
+    auto emu =
+        std::make_unique<EmulatorProcess>(VARNEQZ_EMU, runtime_.path(), std::vector<std::string>{});
+    ASSERT_TRUE(emu->waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");
+    // The surface analysis keeps its link open while it measures: the one command that still
+    // holds a handle when the mouse has gone and come back.
+    const auto output = scratch_.path() / "surface.txt";
+    SpawnedProcess surface({VARNEQZ_CLI, "surface", "--seconds", "2"}, environment, output);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (readWholeFile(output).find("Measuring") == std::string::npos &&
+           std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Held still while the mouse restarts, so it meets the new one however slow the machine.
+    ASSERT_EQ(::kill(surface.pid(), SIGSTOP), 0);
+    EXPECT_EQ(emu->stop(), 0);
+    emu =
+        std::make_unique<EmulatorProcess>(VARNEQZ_EMU, runtime_.path(), std::vector<std::string>{});
+    ASSERT_TRUE(emu->waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");
+    ASSERT_EQ(::kill(surface.pid(), SIGCONT), 0);
+
+    EXPECT_EQ(surface.waitForExit(std::chrono::seconds(10)), 0) << readWholeFile(output);
+    // The restarted mouse answers; it has measured nothing since it came back.
+    EXPECT_NE(readWholeFile(output).find("Surface quality: 0 (level "), std::string::npos)
+        << readWholeFile(output);
+    EXPECT_EQ(emu->stop(), 0);
 }
 
 TEST_F(DeviceEndToEnd, ProfileButtonSignalMovesTheActiveProfileOnAndRound) {
