@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/ckelto_dlg.h"
 #include "app/first_frame.h"
@@ -70,6 +71,8 @@ int CKELTOApp::run() {
         shell = std::make_unique<ShellServices>(window, instance, *tray, *hotplug);
         window.setWindowIcon(applicationIcon());
         malloc_trim(0);
+        // After the shell is up: the box waits for the user, the tray and hot-plug need not.
+        QTimer::singleShot(0, &window, [&window] { window.tellStartProblems(); });
     });
     return QApplication::exec();
 }

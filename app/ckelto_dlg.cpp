@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <QWindow>
+#include <iostream>
 
 #include "app/apply_input_block.h"
 #include "app/desktop_services.h"
@@ -15,6 +16,7 @@
 #include "pages/csensor_dlg.h"
 #include "pages/csupport_dlg.h"
 #include "profile/folders.h"
+#include "profile/text.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/notify_codes.h"
@@ -35,9 +37,9 @@ CKELTODlg::CKELTODlg(const MainWindowSetup& setup, QWidget* parent)
       pictures_(setup.pictures),
       clock_(setup.clock),
       link_(setup.backend, setup.clock),
+      session_(link_, setup.hostSettings),
       pages_{
           {nullptr, nullptr, nullptr, std::make_unique<CMacroSettingsDlg>(*this, this), nullptr}},
-      session_(link_, setup.hostSettings, macroPage().library()),
       messages_(setup.messages),
       fileDialogs_(setup.fileDialogs),
       links_(setup.links) {
@@ -116,6 +118,18 @@ void CKELTODlg::showToFront() {
     activateWindow();
 }
 
+void CKELTODlg::tellStartProblems() {
+    if (const std::u16string message = startMessage(session_.startReport()); !message.empty()) {
+        messages_->showMessage(message);
+    }
+}
+
+void CKELTODlg::saveAtEnd() {
+    if (const std::optional<UnsavedFile> unsaved = session_.saveMacroLibrary()) {
+        std::cerr << Utf8FromUtf16(unsavedText(*unsaved)) << '\n';
+    }
+}
+
 void CKELTODlg::placeControls() {
     for (const PlacedWidget& placed : controls_) {
         QWidget* widget = asWidget(placed.widget);
@@ -137,8 +151,6 @@ void CKELTODlg::placeControls() {
 }
 
 void CKELTODlg::createPages() {
-    // The macro page loads the library before the mouse page builds its macro menus.
-    macroPage().Initialise();
     auto mouse = std::make_unique<CMouseSettingsDlg>(*this, this);
     auto support = std::make_unique<CSupportDlg>(*this, this);
     support->Initialise();
@@ -275,9 +287,8 @@ void CKELTODlg::chooseProfileMenuItem(std::size_t index, int item) {
             renameDialog(index);
             break;
         case kSaveCurrentSettings:
-            if (!session_.saveProfileFile(index)) {
-                showMessages(
-                    {u"Could not save " + session_.profiles()[index].filePath.u16string() + u"."});
+            if (const std::optional<UnsavedFile> unsaved = session_.saveProfileFile(index)) {
+                showMessages({unsavedText(*unsaved)});
             }
             break;
         case kExportProfile:
@@ -316,11 +327,11 @@ void CKELTODlg::exportProfile(std::size_t index) {
     const std::filesystem::path written = ExportFileName(*chosen);
     std::error_code error;
     if (written != *chosen && std::filesystem::exists(written, error) &&
-        !messages_->confirm(written.u16string() + u" already exists. Replace it?")) {
+        !messages_->confirm(DisplayPath(written) + u" already exists. Replace it?")) {
         return;
     }
     if (!session_.exportProfile(index, *chosen)) {
-        showMessages({u"Could not save " + written.u16string() + u"."});
+        showMessages({unsavedText({written, {}})});
     }
 }
 
@@ -368,7 +379,12 @@ void CKELTODlg::applyAll(std::function<void()> then) {
     inputBlock_ = std::make_unique<ApplyInputBlock>();
     apply_.setSelected(true);
     applyWorker_ = std::thread([this] {
-        session_.runBackgroundSteps(applying_);
+        // An exception would end the program from this thread; Apply then ends as failed.
+        try {
+            session_.runBackgroundSteps(applying_);
+        } catch (const std::exception& error) {
+            applying_.stoppedBy = error.what();
+        }
         QMetaObject::invokeMethod(this, &CKELTODlg::finishApply, Qt::QueuedConnection);
     });
 }

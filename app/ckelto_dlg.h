@@ -59,6 +59,11 @@ public:
     void completePages();
     // Shows the window above the others and gives it the focus.
     void showToFront();
+    // Tells the user, once, what the start could not read and where it was put.
+    void tellStartProblems();
+    // Saves the macro library as the program ends; says so on standard error when it could
+    // not, as no window may stop the end any more.
+    void saveAtEnd();
     // OK and Cancel hide the window when a tray icon brings it back, and minimise it when the
     // desktop has no tray.
     void setTrayAvailable(bool available) { trayAvailable_ = available; }
@@ -90,7 +95,7 @@ public:
     DeviceLink& deviceLink() override { return link_; }
     Clock& clock() override { return clock_; }
     ProfileRecord& currentProfile() override { return session_.current(); }
-    MacroLibrary& macroLibrary() override { return macroPage().library(); }
+    MacroLibrary& macroLibrary() override { return session_.macroLibrary(); }
     std::vector<MacroMenuRow> macroRows() override;
     void storeAndReloadMousePage() override;
     void renameProfile(std::size_t index, const std::u16string& name) override;
@@ -144,11 +149,10 @@ private:
     const SkinPictureList& pictures_;
     Clock& clock_;
     DeviceLink link_;
-    // The macro page is made with the window: its event list owns the macro library that
-    // the session saves. The mouse and support pages come in initialise(), the sensor and
-    // colour pages in completePages().
-    std::array<std::unique_ptr<SkinnedPage>, 5> pages_;
     ConfigurationSession session_;
+    // The macro page is made with the window. The mouse and support pages come in
+    // initialise(), the sensor and colour pages in completePages().
+    std::array<std::unique_ptr<SkinnedPage>, 5> pages_;
     std::unique_ptr<MessagePresenter> ownMessages_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     std::unique_ptr<LinkLauncher> ownLinks_;

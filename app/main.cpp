@@ -3,6 +3,7 @@
 #include "app/ckelto_app.h"
 #include "app/shell_services.h"
 #include "base/program_info.h"
+#include "skin/guarded_application.h"
 #include "skin/x11_preference.h"
 
 namespace {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     // action.
     varneqz::ShellServices::holdStopSignals();
     varneqz::preferX11ForSkinnedWindows();
-    QApplication application(argc, argv);
+    varneqz::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARNE QZ"));
     QApplication::setDesktopFileName(QStringLiteral("com.haldor.VarneQZ"));
     // Message boxes shown while the window is hidden must not end the program.

@@ -110,7 +110,7 @@ void ShellServices::shutdown() {
     shutDown_ = true;
     activeProfileTimer_.stop();
     tray_.hide();
-    window_.macroLibrary().SaveMacroLibrary();
+    window_.saveAtEnd();
     window_.hide();
     QApplication::exit(0);
 }

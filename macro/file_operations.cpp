@@ -11,9 +11,16 @@ bool DiskFileOperations::createFolder(const std::filesystem::path& folder) {
     return CreateFolders(folder);
 }
 
-bool DiskFileOperations::readFile(const std::filesystem::path& file, DataStream& content) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error) && content.LoadFile(file);
+bool DiskFileOperations::readFile(const std::filesystem::path& file, DataStream& content,
+                                  UnreadReason* why) {
+    UnreadReason reason;
+    if (content.LoadFile(file, &reason.error, &reason.system)) {
+        return true;
+    }
+    if (why != nullptr) {
+        *why = reason;
+    }
+    return false;
 }
 
 bool DiskFileOperations::writeFileAtomically(const std::filesystem::path& file,

@@ -6,9 +6,18 @@
 #include <vector>
 
 #include "base/file_layer.h"
+#include "base/regular_file.h"
 #include "profile/data_stream.h"
 
 namespace varneqz {
+
+// Why a file could not be read (see readRegularFile).
+struct UnreadReason {
+    FileReadError error = FileReadError::kCannotOpen;
+    std::error_code system;
+
+    std::string text() const { return FileReadErrorText(error, system); }
+};
 
 // The file-system steps the macro library takes, so that tests can stop a save after any
 // step (as a crash or a full disk would) or pretend the folder ignores letter case.
@@ -18,8 +27,9 @@ public:
 
     // Creates every missing folder of `folder`; true when it exists afterwards.
     virtual bool createFolder(const std::filesystem::path& folder) = 0;
-    // The whole file; false when it cannot be read.
-    virtual bool readFile(const std::filesystem::path& file, DataStream& content) = 0;
+    // The whole file; false when it cannot be read, and then `why` says why.
+    virtual bool readFile(const std::filesystem::path& file, DataStream& content,
+                          UnreadReason* why = nullptr) = 0;
     // Replaces the file so that it holds either its old or its new content at every moment.
     virtual bool writeFileAtomically(const std::filesystem::path& file,
                                      const DataStream& content) = 0;
@@ -40,7 +50,8 @@ public:
     explicit DiskFileOperations(FileLayer& layer = systemFileLayer()) : layer_(layer) {}
 
     bool createFolder(const std::filesystem::path& folder) override;
-    bool readFile(const std::filesystem::path& file, DataStream& content) override;
+    bool readFile(const std::filesystem::path& file, DataStream& content,
+                  UnreadReason* why = nullptr) override;
     bool writeFileAtomically(const std::filesystem::path& file, const DataStream& content) override;
     bool removeFile(const std::filesystem::path& file) override;
     std::optional<std::vector<std::string>> listFolder(

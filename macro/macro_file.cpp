@@ -1,5 +1,6 @@
 #include "macro/macro_file.h"
 
+#include "base/little_endian.h"
 #include "macro/macro_fields.h"
 #include "profile/folders.h"
 #include "profile/stream_fields.h"
@@ -31,8 +32,12 @@ void cutAtCharacter(std::string& text, std::size_t limit) {
 
 }  // namespace
 
+std::filesystem::path MacroFolderIn(const std::filesystem::path& dataFolder) {
+    return dataFolder / "Macros";
+}
+
 std::filesystem::path MacroFolder() {
-    return ProgramDataFolder() / "Macros";
+    return MacroFolderIn(ProgramDataFolder());
 }
 
 void writeMacro(const CMacro& macro, DataStream& stream) {
@@ -48,8 +53,10 @@ void writeMacroList(const std::vector<std::u16string>& files, DataStream& stream
 }
 
 std::optional<std::vector<std::u16string>> readMacroList(DataStream& stream) {
+    const std::span<const std::uint8_t> rest(stream.data() + stream.readPosition(),
+                                             static_cast<std::size_t>(stream.remaining()));
     MacroListFile list;
-    if (!readFields(stream, list)) {
+    if (readLe<std::int32_t>(rest, 0).value_or(0) < 0 || !readFields(stream, list)) {
         return std::nullopt;
     }
     return std::move(list.files);

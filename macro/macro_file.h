@@ -11,7 +11,9 @@
 
 namespace varneqz {
 
-// ProgramDataFolder()/Macros: the folder of the macro library.
+// <data folder>/Macros: the folder of the macro library in a program data folder.
+std::filesystem::path MacroFolderIn(const std::filesystem::path& dataFolder);
+// MacroFolderIn(ProgramDataFolder())
 std::filesystem::path MacroFolder();
 
 inline constexpr std::string_view kMacroListFileName = "macroList.dat";
@@ -27,8 +29,9 @@ bool readMacro(DataStream& stream, CMacro& macro);
 // macroList.dat: the count, then the full path of each macro's file, in library order.
 void writeMacroList(const std::vector<std::u16string>& files, DataStream& stream);
 
-// The listed paths; an empty list when the count is 0 or negative; none when the data ends
-// before the list does.
+// The listed paths; an empty list when the count is 0; none when the data ends before the
+// list does, or when the count is negative: no list is ever written so, and taking it for an
+// empty one would lose every macro of the folder.
 std::optional<std::vector<std::u16string>> readMacroList(DataStream& stream);
 
 // The file name a macroList.dat entry stands for: its last component after "/" or "\" (so a

@@ -38,16 +38,8 @@ LoadedMacros MacroLibrary::LoadMacroLibrary() {
         Repaint();
     }
     LoadedMacros loaded = ReadMacroFolder(folder_, *files_);
-    if (loaded.damaged()) {
-        if (!keptFiles_) {
-            keptFiles_.emplace();
-        }
-        for (const SkippedEntry& skipped : loaded.skipped) {
-            if (const std::optional<std::string> name = macroListEntryFileName(skipped.entry)) {
-                keptFiles_->push_back(*name);
-            }
-        }
-    }
+    own_.list = loaded.files.list;
+    own_.macros.insert(own_.macros.end(), loaded.files.macros.begin(), loaded.files.macros.end());
     for (CMacro& macro : loaded.macros) {
         macros_.push_back(std::make_unique<CMacro>(std::move(macro)));
     }
@@ -55,8 +47,23 @@ LoadedMacros MacroLibrary::LoadMacroLibrary() {
     return loaded;
 }
 
-bool MacroLibrary::SaveMacroLibrary() {
+std::vector<SetAsideFile> MacroLibrary::SetAside(const std::vector<UnreadFile>& unread,
+                                                 const SetAsideFolder& aside) {
+    std::vector<SetAsideFile> moved;
+    for (const UnreadFile& file : unread) {
+        moved.push_back(aside.setAside(file));
+        if (moved.back().movedTo && file.file == folder_ / kMacroListFileName) {
+            own_.list = true;
+        }
+    }
+    return moved;
+}
+
+bool MacroLibrary::SaveMacroLibrary(std::string* why) {
     if (folder_.native().size() < kShortestFolder) {
+        if (why != nullptr) {
+            *why = "the macro folder is not set";
+        }
         return false;
     }
     std::vector<CMacro*> macros;
@@ -66,7 +73,7 @@ bool MacroLibrary::SaveMacroLibrary() {
     // Before writing, so that what killed saves left frees its room first.
     files_->removeAbandonedTemporaries(folder_);
     bool renamed = false;
-    const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed, keptFiles_);
+    const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed, own_, why);
     if (renamed) {
         Repaint();
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/set_aside.h"
 #include "macro/file_operations.h"
 #include "macro/macro_model.h"
 #include "macro/macro_store.h"
@@ -44,7 +45,8 @@ public:
 };
 
 // All macros of the program, shared by the five profiles, with the current macro that the
-// event list shows and the recorder fills. Owned by the event list for the whole run.
+// event list shows and the recorder fills. The configuration session owns it for the whole
+// run; the event list observes it.
 class MacroLibrary {
 public:
     // `owner` may be null (nothing is told, e.g. on the command line); `files` null means the
@@ -53,21 +55,29 @@ public:
     MacroLibrary(const MacroLibrary&) = delete;
     MacroLibrary& operator=(const MacroLibrary&) = delete;
 
+    // The event list that shows the library from now on; null: nothing is told.
+    void setOwner(MacroListOwner* owner) { owner_ = owner; }
+
     // MacroFolder: where LoadMacroLibrary and SaveMacroLibrary work. Empty at first.
     void setFolder(const std::filesystem::path& folder) { folder_ = folder; }
     const std::filesystem::path& folder() const { return folder_; }
 
-    // Clears the current macro's events (if any), then appends the macros of the folder's
-    // macroList.dat in its order. Entries that cannot be loaded are left out and listed in
-    // the result. Called once, when the macro page starts.
+    // Clears the current macro's events (if any), then appends the macros of the folder (see
+    // ReadMacroFolder). What could not be loaded is left out and named in the result; those
+    // files stay as they are until SetAside moves them. Called once, at start.
     LoadedMacros LoadMacroLibrary();
+    // Moves the files a load could not read out of the folder, so that the library may
+    // replace them; says where each went.
+    std::vector<SetAsideFile> SetAside(const std::vector<UnreadFile>& unread,
+                                       const SetAsideFolder& aside);
     // Writes the whole library into the folder (see WriteMacroFolder): the old library stays
-    // complete until the new one is. A macro whose file name clashes with an earlier one is
-    // renamed with "1" appended. After a load that left something out, the folder's .macro
-    // files that the library does not name stay, for the rest of the run, so that what did
-    // not load can still be rescued. Does nothing and returns false when the folder is
-    // shorter than 4 characters. True when the new library is in place.
-    bool SaveMacroLibrary();
+    // complete until the new one is. A macro whose file name clashes with an earlier one, or
+    // with a file the library did not load or write, is renamed with "1" appended. Only
+    // files the library loaded or wrote are ever replaced or removed, so a macroList.dat that
+    // could not be read and was not set aside stops the save. Does nothing and returns false
+    // when the folder is shorter than 4 characters. True when the new library is in place;
+    // otherwise `why` says what failed.
+    bool SaveMacroLibrary(std::string* why = nullptr);
 
     // Makes the first macro with this identifier current, first creating an empty one with
     // this identifier and name at the end when there is none; resets the list's scrolling.
@@ -132,9 +142,8 @@ private:
     std::vector<std::unique_ptr<CMacro>> macros_;
     CMacro* current_ = nullptr;
     bool insertAfterSelection_ = false;
-    // After a load that left something out: the files of the entries that did not load,
-    // which the saves of this run keep.
-    std::optional<std::vector<std::string>> keptFiles_;
+    // What of the folder the library may replace or remove.
+    LibraryFiles own_;
 };
 
 }  // namespace varneqz

@@ -12,6 +12,8 @@ namespace varneqz {
 
 namespace {
 
+constexpr std::string_view kPassingMark = ".pending";
+
 bool sameBytes(const DataStream& a, const DataStream& b) {
     return a.length() == b.length() &&
            (a.length() == 0 ||
@@ -21,6 +23,31 @@ bool sameBytes(const DataStream& a, const DataStream& b) {
 bool endsWith(const std::string& text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// "Jump.pending2.macro" -> "Jump.macro": a passing name is where a save keeps a macro's new
+// content until its list is in place, then its own name gets the content. Only a save makes
+// such names, so one that a killed save left may always go. None for any other name.
+std::optional<std::string> ownNameOfPassing(const std::string& name) {
+    if (!endsWith(name, kMacroFileExtension)) {
+        return std::nullopt;
+    }
+    const std::string stem = name.substr(0, name.size() - kMacroFileExtension.size());
+    const std::size_t mark = stem.rfind(kPassingMark);
+    if (mark == std::string::npos || mark + kPassingMark.size() == stem.size() ||
+        !std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(mark + kPassingMark.size()),
+                     stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return stem.substr(0, mark) + std::string(kMacroFileExtension);
+}
+
+bool isPassingName(const std::string& name) {
+    return ownNameOfPassing(name).has_value();
 }
 
 // "Jump.macro" -> "jUMP.MACRO"
@@ -62,43 +89,53 @@ struct PlannedFile {
 
 class LibraryWriter {
 public:
-    LibraryWriter(const std::filesystem::path& folder, FileOperations& files,
-                  const std::optional<std::vector<std::string>>& kept)
-        : folder_(folder),
-          files_(files),
-          oldNames_(listedFileNames(folder, files)),
-          keepUnlisted_(kept.has_value()),
-          notLoaded_(kept.value_or(std::vector<std::string>{})) {}
+    LibraryWriter(const std::filesystem::path& folder, FileOperations& files, LibraryFiles& own)
+        : folder_(folder), files_(files), own_(own), oldNames_(listedFileNames(folder, files)) {}
 
     bool writeMacro(CMacro& macro, bool& renamed) {
+        // The "1"s go on the stem too: a long name is cut before its end.
         std::string stem = macroFileStem(macro.name);
-        while (taken(stem + std::string(kMacroFileExtension)) ||
-               keptUnlisted(stem + std::string(kMacroFileExtension))) {
+        PlannedFile file = planned(macro, stem);
+        DataStream old;
+        bool existed = files_.readFile(folder_ / file.name, old);
+        // A file that holds exactly this macro already (one a killed save wrote, say) may be
+        // taken: nothing is lost by it.
+        while (taken(file.name) && !(existed && sameBytes(old, file.content))) {
             macro.name += u'1';
             stem += '1';
             renamed = true;
+            file = planned(macro, stem);
+            existed = files_.readFile(folder_ / file.name, old);
         }
-        PlannedFile file{stem + std::string(kMacroFileExtension), {}, DataStream::ForWriting()};
-        varneqz::writeMacro(macro, file.content);
-        DataStream old;
-        if (ownedByOldLibrary(file.name) && files_.readFile(folder_ / file.name, old) &&
-            !sameBytes(old, file.content)) {
+        if (existed && ownedByOldLibrary(file.name) && !sameBytes(old, file.content)) {
             file.passing = passingName(stem);
             used_.push_back(file.passing);
         }
         used_.push_back(file.name);
-        finalNames_.push_back(file.name);
         const std::string& target = file.passing.empty() ? file.name : file.passing;
-        const bool written = sameBytes(old, file.content) ||
-                             files_.writeFileAtomically(folder_ / target, file.content);
+        if (existed && sameBytes(old, file.content)) {
+            planned_.push_back(std::move(file));
+            return true;
+        }
+        if (!existed || !file.passing.empty()) {
+            made_.push_back(target);
+        }
+        const bool written = files_.writeFileAtomically(folder_ / target, file.content);
         planned_.push_back(std::move(file));
         return written;
     }
 
+    // The macro's file as `stem`.macro.
+    static PlannedFile planned(const CMacro& macro, const std::string& stem) {
+        PlannedFile file{stem + std::string(kMacroFileExtension), {}, DataStream::ForWriting()};
+        varneqz::writeMacro(macro, file.content);
+        return file;
+    }
+
     // Puts the new macroList.dat in place; then, if some macros wait under passing names,
     // writes them under their own names and puts the list in place again with those; last,
-    // removes the .macro files the list does not name. True once the first list is in place:
-    // what follows only tidies up and may stop halfway without harm.
+    // removes the library's own .macro files that the list does not name. True once the
+    // first list is in place: what follows only tidies up and may stop halfway without harm.
     bool commit() {
         bool passing = false;
         for (const PlannedFile& file : planned_) {
@@ -106,6 +143,12 @@ public:
         }
         if (!writeList(true)) {
             return false;
+        }
+        own_.list = true;
+        for (const PlannedFile& file : planned_) {
+            if (!contains(own_.macros, file.name)) {
+                own_.macros.push_back(file.name);
+            }
         }
         if (passing) {
             for (const PlannedFile& file : planned_) {
@@ -122,6 +165,14 @@ public:
         return true;
     }
 
+    // The save failed before its list was in place: the files it made go again, so nothing
+    // but the old library is left.
+    void abandon() {
+        for (const std::string& name : made_) {
+            files_.removeFile(folder_ / name);
+        }
+    }
+
 private:
     bool writeList(bool withPassingNames) {
         std::vector<std::u16string> entries;
@@ -132,47 +183,50 @@ private:
         }
         DataStream index = DataStream::ForWriting();
         writeMacroList(entries, index);
-        return files_.writeFileAtomically(folder_ / kMacroListFileName, index);
+        if (files_.writeFileAtomically(folder_ / kMacroListFileName, index)) {
+            return true;
+        }
+        // Only the folder's sync may have failed after the list was renamed into place; then
+        // the new library stands, and its files must stay.
+        DataStream written;
+        return files_.readFile(folder_ / kMacroListFileName, written) && sameBytes(written, index);
     }
 
     void removeUnlisted() {
-        if (keepUnlisted_) {
-            for (const PlannedFile& file : planned_) {
-                if (!file.passing.empty()) {
-                    files_.removeFile(folder_ / file.passing);
-                }
-            }
-            return;
-        }
         const std::optional<std::vector<std::string>> names = files_.listFolder(folder_);
         if (!names) {
             return;
         }
         for (const std::string& name : *names) {
-            if (endsWith(name, kMacroFileExtension) && !isFinalName(name)) {
+            if (endsWith(name, kMacroFileExtension) && !isFinalName(name) &&
+                (isPassingName(name) || namesOneOf(name, own_.macros))) {
                 files_.removeFile(folder_ / name);
             }
         }
     }
 
-    bool isFinalName(const std::string& name) { return namesOneOf(name, finalNames_); }
+    bool isFinalName(const std::string& name) {
+        return std::any_of(planned_.begin(), planned_.end(), [&](const PlannedFile& file) {
+            return file.name == name ||
+                   (ignoresCase() && files_.sameFile(folder_ / name, folder_ / file.name));
+        });
+    }
 
-    bool taken(const std::string& name) { return namesOneOf(name, used_); }
+    // A name this save gave out already, or a file that is there but not the library's own.
+    bool taken(const std::string& name) {
+        if (namesOneOf(name, used_)) {
+            return true;
+        }
+        const std::filesystem::path file = folder_ / name;
+        return files_.sameFile(file, file) && !namesOneOf(name, own_.macros);
+    }
 
     bool ownedByOldLibrary(const std::string& name) { return namesOneOf(name, oldNames_); }
-
-    // A file that stays although no macro of this library came from it, so no macro may
-    // take its name.
-    bool keptUnlisted(const std::string& name) {
-        const std::filesystem::path file = folder_ / name;
-        return keepUnlisted_ && files_.sameFile(file, file) &&
-               (!ownedByOldLibrary(name) || namesOneOf(name, notLoaded_));
-    }
 
     // Whether `name` is one of `names`, exactly or as another spelling of the same file on a
     // file system that ignores case.
     bool namesOneOf(const std::string& name, const std::vector<std::string>& names) {
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
+        if (contains(names, name)) {
             return true;
         }
         return ignoresCase() &&
@@ -204,11 +258,11 @@ private:
     // so a save that stopped halfway leaves nothing that the next save does not remove.
     std::string passingName(const std::string& stem) {
         for (int n = 1;; ++n) {
-            const std::string name =
-                stem + ".pending" + std::to_string(n) + std::string(kMacroFileExtension);
-            DataStream existing;
-            if (!taken(name) && !ownedByOldLibrary(name) &&
-                !files_.readFile(folder_ / name, existing)) {
+            const std::string name = stem + std::string(kPassingMark) + std::to_string(n) +
+                                     std::string(kMacroFileExtension);
+            const std::filesystem::path file = folder_ / name;
+            if (!namesOneOf(name, used_) && !ownedByOldLibrary(name) &&
+                !files_.sameFile(file, file)) {
                 return name;
             }
         }
@@ -216,12 +270,12 @@ private:
 
     const std::filesystem::path& folder_;
     FileOperations& files_;
+    LibraryFiles& own_;
     const std::vector<std::string> oldNames_;
-    const bool keepUnlisted_;
-    const std::vector<std::string> notLoaded_;
     // File names this save has given out so far, final and passing.
     std::vector<std::string> used_;
-    std::vector<std::string> finalNames_;
+    // Files this save brought into being, which a failed save removes again.
+    std::vector<std::string> made_;
     std::optional<bool> ignoresCase_;
     std::vector<PlannedFile> planned_;
 };
@@ -247,79 +301,127 @@ void giveUsableIds(std::vector<CMacro>& macros) {
     }
 }
 
-}  // namespace
-
-const char* SkipReasonText(SkipReason reason) {
-    switch (reason) {
-        case SkipReason::kNoFileName:
-            return "names no file";
-        case SkipReason::kUnreadable:
-            return "missing or unreadable";
-        case SkipReason::kTruncated:
-            return "truncated";
+// Loads the macro of `name` into `loaded`; a file that is there but does not load is named
+// as unread. False when there is no such file.
+bool loadMacroFile(const std::filesystem::path& folder, const std::string& name,
+                   FileOperations& files, LoadedMacros& loaded) {
+    const std::filesystem::path file = folder / name;
+    DataStream content;
+    UnreadReason why;
+    CMacro macro;
+    if (!files.readFile(file, content, &why)) {
+        if (why.error == FileReadError::kMissing) {
+            return false;
+        }
+        loaded.unread.push_back({file, why.text()});
+    } else if (!readMacro(content, macro)) {
+        loaded.unread.push_back({file, "truncated"});
+    } else {
+        loaded.macros.push_back(std::move(macro));
+        loaded.files.macros.push_back(name);
     }
-    return "";
+    return true;
 }
+
+void loadListed(const std::filesystem::path& folder, const std::vector<std::u16string>& entries,
+                FileOperations& files, LoadedMacros& loaded) {
+    for (const std::u16string& entry : entries) {
+        const std::optional<std::string> name = macroListEntryFileName(entry);
+        if (!name || !loadMacroFile(folder, *name, files, loaded)) {
+            loaded.missing.push_back(entry);
+        } else if (const std::optional<std::string> own = ownNameOfPassing(*name)) {
+            // A save that stopped before it gave the macro its own name again: that file
+            // holds the content the save had already replaced.
+            loaded.files.macros.push_back(*own);
+        }
+    }
+}
+
+// Without a list the folder's .macro files are the library, in the order of their names. A
+// file that a killed save left under a passing name is not a macro of its own.
+void adoptFolder(const std::filesystem::path& folder, FileOperations& files, LoadedMacros& loaded) {
+    std::vector<std::string> names = files.listFolder(folder).value_or(std::vector<std::string>{});
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        if (endsWith(name, kMacroFileExtension) && !isPassingName(name)) {
+            loaded.adopted = true;
+            loadMacroFile(folder, name, files, loaded);
+        }
+    }
+}
+
+}  // namespace
 
 std::string LoadProblemsText(const LoadedMacros& loaded, const std::filesystem::path& folder) {
     std::string text;
-    const std::string list = (folder / kMacroListFileName).string();
-    if (loaded.listCorrupt) {
-        text += list + ": damaged, no macro loaded\n";
+    for (const UnreadFile& unread : loaded.unread) {
+        text += unread.file.string() + ": " + unread.why + "\n";
     }
-    for (const SkippedEntry& skipped : loaded.skipped) {
-        text += list + ": macro \"" + Utf8FromUtf16(skipped.entry) + "\" not loaded (" +
-                SkipReasonText(skipped.reason) + ")\n";
+    for (const std::u16string& entry : loaded.missing) {
+        text += (folder / kMacroListFileName).string() + ": lists \"" + Utf8FromUtf16(entry) +
+                "\", which is not there\n";
     }
-    if (!text.empty()) {
-        text += "The folder's other .macro files are kept until the program ends.\n";
+    if (loaded.adopted) {
+        text += (folder / kMacroListFileName).string() +
+                ": could not be used; the folder's macros were taken in the order of their "
+                "file names\n";
     }
     return text;
 }
 
 LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations& files) {
     LoadedMacros loaded;
+    const std::filesystem::path list = folder / kMacroListFileName;
     DataStream index;
-    if (!files.readFile(folder / kMacroListFileName, index)) {
-        return loaded;
-    }
-    const std::optional<std::vector<std::u16string>> entries = readMacroList(index);
-    if (!entries) {
-        loaded.listCorrupt = true;
-        return loaded;
-    }
-    for (const std::u16string& entry : *entries) {
-        const std::optional<std::string> name = macroListEntryFileName(entry);
-        DataStream content;
-        CMacro macro;
-        if (!name) {
-            loaded.skipped.push_back({entry, SkipReason::kNoFileName});
-        } else if (!files.readFile(folder / *name, content)) {
-            loaded.skipped.push_back({entry, SkipReason::kUnreadable});
-        } else if (!readMacro(content, macro)) {
-            loaded.skipped.push_back({entry, SkipReason::kTruncated});
-        } else {
-            loaded.macros.push_back(std::move(macro));
+    UnreadReason why;
+    std::optional<std::vector<std::u16string>> entries;
+    if (files.readFile(list, index, &why)) {
+        entries = readMacroList(index);
+        if (!entries) {
+            loaded.unread.push_back({list, "damaged"});
         }
+    } else if (why.error != FileReadError::kMissing) {
+        loaded.unread.push_back({list, why.text()});
+    }
+    loaded.files.list = entries.has_value() || why.error == FileReadError::kMissing;
+    if (entries) {
+        loadListed(folder, *entries, files, loaded);
+    } else {
+        adoptFolder(folder, files, loaded);
     }
     giveUsableIds(loaded.macros);
     return loaded;
 }
 
 bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMacro*>& macros,
-                      FileOperations& files, bool& renamed,
-                      const std::optional<std::vector<std::string>>& kept) {
+                      FileOperations& files, bool& renamed, LibraryFiles& own, std::string* why) {
     renamed = false;
-    if (!files.createFolder(folder)) {
+    const auto fail = [why](const std::string& what) {
+        if (why != nullptr) {
+            *why = what;
+        }
         return false;
+    };
+    if (!own.list) {
+        return fail(std::string(kMacroListFileName) +
+                    " could not be read and stays as it is until it is set aside");
     }
-    LibraryWriter writer(folder, files, kept);
+    if (!files.createFolder(folder)) {
+        return fail("the folder cannot be made");
+    }
+    LibraryWriter writer(folder, files, own);
     for (CMacro* macro : macros) {
         if (!writer.writeMacro(*macro, renamed)) {
-            return false;
+            writer.abandon();
+            return fail(macroFileStem(macro->name) + std::string(kMacroFileExtension) +
+                        " cannot be written");
         }
     }
-    return writer.commit();
+    if (!writer.commit()) {
+        writer.abandon();
+        return fail(std::string(kMacroListFileName) + " cannot be written");
+    }
+    return true;
 }
 
 }  // namespace varneqz

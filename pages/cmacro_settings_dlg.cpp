@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <iostream>
 
-#include "macro/macro_file.h"
 #include "pages/cpop_dlg.h"
 #include "platform/key_capture_hook.h"
 #include "skin/layouts/window_layouts.h"
@@ -27,7 +25,9 @@ bool isAltCombination(const QKeyEvent& key) {
 }  // namespace
 
 CMacroSettingsDlg::CMacroSettingsDlg(PageHost& host, QWidget* parent)
-    : SkinnedPage(host, MacroSettingsLayout(), parent), recorder_(events_.library(), host.clock()) {
+    : SkinnedPage(host, MacroSettingsLayout(), parent),
+      recorder_(host.macroLibrary(), host.clock()) {
+    events_.showLibrary(host.macroLibrary());
     using namespace macro_page;
     listControls({{kMacroList, &macroList_},
                   {kEventList, &events_},
@@ -54,15 +54,6 @@ CMacroSettingsDlg::CMacroSettingsDlg(PageHost& host, QWidget* parent)
 
 CMacroSettingsDlg::~CMacroSettingsDlg() {
     KeyCaptureHook::instance().remove(this);
-}
-
-void CMacroSettingsDlg::Initialise() {
-    MacroLibrary& macros = library();
-    macros.setFolder(MacroFolder());
-    const LoadedMacros loaded = macros.LoadMacroLibrary();
-    if (const std::string problems = LoadProblemsText(loaded, macros.folder()); !problems.empty()) {
-        std::cerr << problems;
-    }
 }
 
 // Placing shows every control; "Stop Record" shares its place with "Start Record". The lists

@@ -14,8 +14,8 @@ class QKeyEvent;
 
 namespace varneqz {
 
-// The macro page: the macro library, the recorder and the event editor. The library belongs
-// to the page's event list, for the whole run; the other pages reach it through the window.
+// The macro page: the macro library, the recorder and the event editor. The page shows and
+// edits the window's library, which the other pages reach through the window too.
 class CMacroSettingsDlg final : public SkinnedPage {
     Q_OBJECT
 
@@ -23,11 +23,9 @@ public:
     CMacroSettingsDlg(PageHost& host, QWidget* parent);
     ~CMacroSettingsDlg() override;
 
-    // Loads the library from the macro folder. The page lists its macros when it is placed
-    // (first shown), and the last one ends current then.
-    void Initialise();
-
-    MacroLibrary& library() { return events_.library(); }
+    // The page lists the library's macros when it is placed (first shown), and the last one
+    // ends current then.
+    MacroLibrary& library() { return host_.macroLibrary(); }
     // The macro list's rows in order, as the mouse page's menus offer them; before the page
     // has listed them, the library's macros.
     std::vector<MacroMenuRow> macroRows();

@@ -180,8 +180,10 @@ std::array<std::int32_t, 4> DataStream::GetInt32x4() {
     return values;
 }
 
-bool DataStream::LoadFile(const std::filesystem::path& path) {
-    const std::optional<std::vector<std::uint8_t>> bytes = readRegularFile(path, kLargestFile);
+bool DataStream::LoadFile(const std::filesystem::path& path, FileReadError* why,
+                          std::error_code* systemError) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        readRegularFile(path, kLargestFile, why, systemError);
     if (!bytes) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/file_layer.h"
+#include "base/regular_file.h"
 
 namespace varneqz {
 
@@ -44,8 +45,10 @@ public:
     std::int32_t GetDecimal();
     std::array<std::int32_t, 4> GetInt32x4();
 
-    // True when the whole file could be read; it then becomes the buffer.
-    bool LoadFile(const std::filesystem::path& path);
+    // True when the whole file could be read; it then becomes the buffer. Otherwise `why`
+    // says what was wrong (see readRegularFile).
+    bool LoadFile(const std::filesystem::path& path, FileReadError* why = nullptr,
+                  std::error_code* systemError = nullptr);
     // Replaces the content with `bytes` for reading, as LoadFile would.
     void Assign(const std::uint8_t* bytes, std::size_t size);
     // Writes the first `length` bytes atomically (see writeFileAtomically), first creating

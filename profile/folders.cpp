@@ -23,8 +23,12 @@ std::filesystem::path ProgramDataFolder() {
     return ApplicationDataFolder() / "Haldor" / "VARNE QZ";
 }
 
+std::filesystem::path ProfilePathIn(const std::filesystem::path& dataFolder, int k) {
+    return dataFolder / "Profiles" / ("Default" + std::to_string(k) + ".profile");
+}
+
 std::filesystem::path ProfilePath(int k) {
-    return ProgramDataFolder() / "Profiles" / ("Default" + std::to_string(k) + ".profile");
+    return ProfilePathIn(ProgramDataFolder(), k);
 }
 
 std::filesystem::path ProgramFolder() {

@@ -9,7 +9,9 @@ namespace varneqz {
 std::filesystem::path ApplicationDataFolder();
 // ApplicationDataFolder()/Haldor/VARNE QZ
 std::filesystem::path ProgramDataFolder();
-// The file of profile k (1-5): .../Profiles/Default<k>.profile
+// The file of profile k (1-5) in a program data folder: <data folder>/Profiles/Default<k>.profile
+std::filesystem::path ProfilePathIn(const std::filesystem::path& dataFolder, int k);
+// ProfilePathIn(ProgramDataFolder(), k)
 std::filesystem::path ProfilePath(int k);
 // The folder of the running executable.
 std::filesystem::path ProgramFolder();

@@ -44,12 +44,34 @@ bool SaveProfile(const ProfileRecord& record, const std::filesystem::path& path)
     return stream.SaveFile(path);
 }
 
-LoadResult LoadProfile(ProfileRecord& record, const std::filesystem::path& path) {
+LoadResult LoadProfile(ProfileRecord& record, const std::filesystem::path& path, std::string* why) {
     DataStream stream;
-    if (!stream.LoadFile(path)) {
-        return LoadResult::kUnreadable;
+    FileReadError readError{};
+    std::error_code systemError;
+    LoadResult result = LoadResult::kLoaded;
+    if (!stream.LoadFile(path, &readError, &systemError)) {
+        result =
+            readError == FileReadError::kMissing ? LoadResult::kMissing : LoadResult::kUnreadable;
+    } else {
+        result = parseProfile(stream, record);
     }
-    return parseProfile(stream, record);
+    if (why != nullptr) {
+        switch (result) {
+            case LoadResult::kLoaded:
+                break;
+            case LoadResult::kMissing:
+            case LoadResult::kUnreadable:
+                *why = FileReadErrorText(readError, systemError);
+                break;
+            case LoadResult::kForeign:
+                *why = "not a profile file";
+                break;
+            case LoadResult::kTruncated:
+                *why = "truncated";
+                break;
+        }
+    }
+    return result;
 }
 
 }  // namespace varneqz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "profile/data_stream.h"
 #include "profile/profile_record.h"
@@ -11,7 +12,7 @@ namespace varneqz {
 void WriteProfile(const ProfileRecord& record, DataStream& stream);
 
 // Why a read or load changed nothing.
-enum class LoadResult { kLoaded, kUnreadable, kForeign, kTruncated };
+enum class LoadResult { kLoaded, kMissing, kUnreadable, kForeign, kTruncated };
 
 // Reads a profile file's content into `record`: all or nothing. Anything but kLoaded leaves
 // the record untouched: kForeign when the signature does not match, kTruncated when the data
@@ -23,7 +24,9 @@ bool ReadProfile(DataStream& stream, ProfileRecord& record);
 // Writes the record to its file atomically; false when nothing could be written.
 bool SaveProfile(const ProfileRecord& record, const std::filesystem::path& path);
 
-// Loads the file into the record; anything but kLoaded leaves the record as it was.
-LoadResult LoadProfile(ProfileRecord& record, const std::filesystem::path& path);
+// Loads the file into the record; anything but kLoaded leaves the record as it was, and `why`
+// then says what was wrong, in words ("truncated", "Permission denied").
+LoadResult LoadProfile(ProfileRecord& record, const std::filesystem::path& path,
+                       std::string* why = nullptr);
 
 }  // namespace varneqz

@@ -24,17 +24,30 @@ bool SaveProgramProfile(const ProfileRecord& record) {
     return level.SaveFile(AccelerationLevelPath(record.filePath)) && profileSaved;
 }
 
-LoadResult LoadProgramProfile(ProfileRecord& record) {
-    const LoadResult result = LoadProfile(record, record.filePath);
-    DataStream stream;
-    if (stream.LoadFile(AccelerationLevelPath(record.filePath)) &&
-        stream.length() == kLevelFileSize) {
-        const std::int16_t level = stream.GetInt16();
-        if (level >= kLowestLevel && level <= kHighestLevel) {
-            record.accelerationLevel = level;
-        }
+std::vector<UnreadFile> LoadProgramProfile(ProfileRecord& record) {
+    std::vector<UnreadFile> unread;
+    std::string why;
+    const LoadResult result = LoadProfile(record, record.filePath, &why);
+    if (result != LoadResult::kLoaded && result != LoadResult::kMissing) {
+        unread.push_back({record.filePath, why});
     }
-    return result;
+    const std::filesystem::path levelFile = AccelerationLevelPath(record.filePath);
+    DataStream stream;
+    FileReadError readError{};
+    std::error_code systemError;
+    if (!stream.LoadFile(levelFile, &readError, &systemError)) {
+        if (readError != FileReadError::kMissing) {
+            unread.push_back({levelFile, FileReadErrorText(readError, systemError)});
+        }
+        return unread;
+    }
+    const std::int16_t level = stream.length() == kLevelFileSize ? stream.GetInt16() : 0;
+    if (level >= kLowestLevel && level <= kHighestLevel) {
+        record.accelerationLevel = level;
+    } else {
+        unread.push_back({levelFile, "not an acceleration level"});
+    }
+    return unread;
 }
 
 }  // namespace varneqz

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
+#include "base/regular_file.h"
 #include "profile/profile_file.h"
 #include "profile/profile_record.h"
 
@@ -18,8 +20,10 @@ std::filesystem::path AccelerationLevelPath(const std::filesystem::path& profile
 // written.
 bool SaveProgramProfile(const ProfileRecord& record);
 
-// Loads the profile file into the record, then the level beside it. A missing level file, or
-// one that does not hold exactly one level of 1 to 3, leaves the record's level.
-LoadResult LoadProgramProfile(ProfileRecord& record);
+// Loads the profile file into the record, then the level beside it. A missing file leaves the
+// record's values. The files that are there but could not be loaded (unreadable, truncated,
+// not a profile, a level file that does not hold exactly one level of 1 to 3) are returned,
+// and leave the record's values too.
+std::vector<UnreadFile> LoadProgramProfile(ProfileRecord& record);
 
 }  // namespace varneqz

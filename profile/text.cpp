@@ -96,4 +96,8 @@ std::u16string Utf16FromUtf8(std::string_view text) {
     return out;
 }
 
+std::u16string DisplayPath(const std::filesystem::path& path) {
+    return Utf16FromUtf8(path.native());
+}
+
 }  // namespace varneqz

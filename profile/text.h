@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,9 @@ namespace varneqz {
 // Unpaired surrogates and malformed bytes become U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view text);
 std::u16string Utf16FromUtf8(std::string_view text);
+
+// A path as the user reads it. Its bytes that are not UTF-8 show as U+FFFD: for display
+// only, never to open the file again.
+std::u16string DisplayPath(const std::filesystem::path& path);
 
 }  // namespace varneqz

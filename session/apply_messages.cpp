@@ -1,6 +1,7 @@
 #include "session/apply_messages.h"
 
 #include "device/profile_image.h"
+#include "profile/text.h"
 
 namespace varneqz {
 
@@ -32,18 +33,31 @@ std::u16string uploadFailure(std::size_t index, DeviceStatus status) {
 
 }  // namespace
 
+std::u16string unsavedText(const UnsavedFile& unsaved) {
+    std::u16string text = u"Could not save " + DisplayPath(unsaved.file);
+    if (!unsaved.why.empty()) {
+        text += u": " + Utf16FromUtf8(unsaved.why);
+    }
+    return text + u".";
+}
+
 std::vector<std::u16string> applyMessages(const ApplyReport& report) {
     std::vector<std::u16string> messages;
     std::vector<std::u16string> lines;
-    std::vector<std::filesystem::path> unsaved = report.unsavedProfiles;
+    std::vector<UnsavedFile> unsaved = report.unsavedProfiles;
     if (report.unsavedMacroLibrary) {
         unsaved.push_back(*report.unsavedMacroLibrary);
     }
-    for (const std::filesystem::path& file : unsaved) {
-        lines.push_back(u"Could not save " + file.u16string() + u".");
+    for (const UnsavedFile& file : unsaved) {
+        lines.push_back(unsavedText(file));
     }
     if (!lines.empty()) {
         messages.push_back(joinLines(lines));
+    }
+    if (!report.stoppedBy.empty()) {
+        messages.push_back(u"Apply stopped before its end: " + Utf16FromUtf8(report.stoppedBy) +
+                           u".");
+        return messages;
     }
     if (!report.device.mouseFound) {
         messages.emplace_back(kMouseNotFound);

@@ -20,17 +20,34 @@ std::u16string defaultProfileName(std::size_t index) {
 }
 
 ConfigurationSession::ConfigurationSession(DeviceLink& link, HostPointerSettings& hostSettings,
-                                           MacroLibrary& macros)
-    : link_(link), hostSettings_(hostSettings), macros_(macros) {
+                                           const std::filesystem::path& dataFolder)
+    : link_(link), hostSettings_(hostSettings), history_(dataFolder) {
+    loadFiles(dataFolder);
+    keepFirstEnabled(profiles_);
+}
+
+void ConfigurationSession::loadFiles(const std::filesystem::path& dataFolder) {
+    const SetAsideFolder aside(dataFolder, std::chrono::system_clock::now());
+    startReport_.dataFolder = dataFolder;
+    startReport_.setAsideFolder = aside.folder();
     for (std::size_t i = 0; i < kProfileCount; ++i) {
         ProfileRecord& record = profiles_[i];
         record = CreateDefaultProfile();
         record.slotIndex = static_cast<std::uint8_t>(i);
         record.name = defaultProfileName(i);
-        record.filePath = ProfilePath(static_cast<int>(i) + 1);
-        LoadProgramProfile(record);
+        record.filePath = ProfilePathIn(dataFolder, static_cast<int>(i) + 1);
+        for (const UnreadFile& unread : LoadProgramProfile(record)) {
+            startReport_.setAside.push_back(aside.setAside(unread));
+            keptUnread_[i] = keptUnread_[i] || !startReport_.setAside.back().movedTo;
+        }
     }
-    keepFirstEnabled(profiles_);
+    macros_.setFolder(MacroFolderIn(dataFolder));
+    const LoadedMacros loaded = macros_.LoadMacroLibrary();
+    for (SetAsideFile& moved : macros_.SetAside(loaded.unread, aside)) {
+        startReport_.setAside.push_back(std::move(moved));
+    }
+    startReport_.missingMacros = loaded.missing;
+    startReport_.macrosAdopted = loaded.adopted;
 }
 
 void ConfigurationSession::addPages(std::span<SettingsPage* const> pages) {
@@ -80,8 +97,33 @@ void ConfigurationSession::selectProfile(std::size_t index) {
     loadPages();
 }
 
-bool ConfigurationSession::saveProfileFile(std::size_t index) {
-    return SaveProgramProfile(profiles_[index]);
+void ConfigurationSession::recordHistory() {
+    // A history that cannot be written is no reason to lose the new work: the save goes on.
+    history_.record(std::chrono::system_clock::now());
+}
+
+std::optional<UnsavedFile> ConfigurationSession::saveProfile(const ProfileRecord& record) const {
+    if (record.slotIndex < kProfileCount && keptUnread_[record.slotIndex]) {
+        return UnsavedFile{record.filePath, "it could not be read at start and is kept as it is"};
+    }
+    if (!SaveProgramProfile(record)) {
+        return UnsavedFile{record.filePath, {}};
+    }
+    return std::nullopt;
+}
+
+std::optional<UnsavedFile> ConfigurationSession::saveProfileFile(std::size_t index) {
+    recordHistory();
+    return saveProfile(profiles_[index]);
+}
+
+std::optional<UnsavedFile> ConfigurationSession::saveMacroLibrary() {
+    recordHistory();
+    std::string why;
+    if (!macros_.SaveMacroLibrary(&why)) {
+        return UnsavedFile{macros_.folder() / kMacroListFileName, why};
+    }
+    return std::nullopt;
 }
 
 void ConfigurationSession::toggleEnabled(std::size_t index) {
@@ -136,17 +178,15 @@ ApplyReport ConfigurationSession::beginApply() {
     storePages();
     applyHostSettings();
     ApplyReport report;
-    if (!macros_.SaveMacroLibrary()) {
-        report.unsavedMacroLibrary = macros_.folder() / kMacroListFileName;
-    }
+    report.unsavedMacroLibrary = saveMacroLibrary();
     applying_ = profiles_;
     return report;
 }
 
 void ConfigurationSession::runBackgroundSteps(ApplyReport& report) {
     for (const ProfileRecord& record : applying_) {
-        if (!SaveProgramProfile(record)) {
-            report.unsavedProfiles.push_back(record.filePath);
+        if (std::optional<UnsavedFile> unsaved = saveProfile(record)) {
+            report.unsavedProfiles.push_back(std::move(*unsaved));
         }
     }
     report.device = ApplyProfiles(link_, applying_, applying_[current_].slotIndex);

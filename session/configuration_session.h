@@ -9,11 +9,14 @@
 
 #include "device/device_link.h"
 #include "macro/macro_library.h"
+#include "profile/folders.h"
 #include "profile/profile_file.h"
 #include "profile/profile_record.h"
 #include "session/apply_messages.h"
 #include "session/host_pointer_values.h"
+#include "session/save_history.h"
 #include "session/settings_page.h"
+#include "session/start_report.h"
 
 namespace varneqz {
 
@@ -29,15 +32,24 @@ enum class PageId { kMouse, kSensor, kColour, kMacros, kSupport };
 // any one thread. While Apply runs (applyBusy()), nothing else may use the device link.
 class ConfigurationSession {
 public:
-    // Creates the five profiles with their defaults and loads each from its file; a missing,
-    // foreign or truncated file leaves the defaults. Profile 1 is current.
-    ConfigurationSession(DeviceLink& link, HostPointerSettings& hostSettings, MacroLibrary& macros);
+    // Creates the five profiles with their defaults and loads each from its file, and loads
+    // the macro library, all from the program data folder. A missing file leaves the
+    // defaults. A file that is there but cannot be read or made sense of leaves them too, and
+    // is moved into the folder's "Set aside" folder before anything can replace it
+    // (startReport() names it). Profile 1 is current.
+    ConfigurationSession(DeviceLink& link, HostPointerSettings& hostSettings,
+                         const std::filesystem::path& dataFolder = ProgramDataFolder());
 
     // Pages that hold profile values join, in the order they store and load: mouse, sensor,
     // colour. Each shows the current profile as it joins, so a page made later, when the
     // current profile has changed meanwhile, shows what the others show. They must outlive
     // the session.
     void addPages(std::span<SettingsPage* const> pages);
+
+    // What the start could not read, and where it was put; the window tells the user once.
+    const StartReport& startReport() const { return startReport_; }
+    MacroLibrary& macroLibrary() { return macros_; }
+    SaveHistory& history() { return history_; }
 
     std::span<ProfileRecord, kProfileCount> profiles() { return profiles_; }
     std::span<const ProfileRecord, kProfileCount> profiles() const { return profiles_; }
@@ -63,7 +75,11 @@ public:
     void selectProfile(std::size_t index);
 
     // Profile menu "Save current settings": the record as it is, without the pages' edits.
-    bool saveProfileFile(std::size_t index);
+    // The files as they were go into the history first. What could not be saved, if anything.
+    std::optional<UnsavedFile> saveProfileFile(std::size_t index);
+    // The macro library, as the program saves it when it ends (the history first). What could
+    // not be saved, if anything.
+    std::optional<UnsavedFile> saveMacroLibrary();
     // Profile menu "Disable/Enable": profiles 2-5 switch; profile 1 always stays enabled.
     void toggleEnabled(std::size_t index);
     void rename(std::size_t index, const std::u16string& name);
@@ -76,8 +92,8 @@ public:
     LoadResult importProfile(std::size_t index, const std::filesystem::path& file);
 
     // Apply's part with the pages and the macro library: the pages are stored, the host
-    // settings applied and the macro library saved (the library belongs to the window's
-    // thread). applyBusy() is true from here.
+    // settings applied, the files as they are kept in the history and the macro library
+    // saved (the library belongs to the window's thread). applyBusy() is true from here.
     ApplyReport beginApply();
     // The rest, which uses only the profiles as beginApply left them and the link: the five
     // profile files are saved, then the mouse gets its images (discovery first when no link
@@ -105,10 +121,17 @@ public:
 
 private:
     void loadPages(std::span<SettingsPage* const> pages);
+    void loadFiles(const std::filesystem::path& dataFolder);
+    std::optional<UnsavedFile> saveProfile(const ProfileRecord& record) const;
+    void recordHistory();
 
     DeviceLink& link_;
     HostPointerSettings& hostSettings_;
-    MacroLibrary& macros_;
+    MacroLibrary macros_;
+    SaveHistory history_;
+    StartReport startReport_;
+    // Profiles whose file could not be read and could not be set aside: never replaced.
+    std::array<bool, kProfileCount> keptUnread_{};
     std::array<ProfileRecord, kProfileCount> profiles_;
     std::array<ProfileRecord, kProfileCount> applying_;
     std::vector<SettingsPage*> pages_;

@@ -39,9 +39,27 @@ std::int32_t DelayFromText(const QString& text) {
 
 }  // namespace
 
-CVexMacroCtrl::CVexMacroCtrl(QWidget* parent, int controlId)
-    : SkinControl(parent, controlId), library_(this) {
+CVexMacroCtrl::CVexMacroCtrl(QWidget* parent, int controlId) : SkinControl(parent, controlId) {
     setFocusPolicy(Qt::ClickFocus);
+}
+
+CVexMacroCtrl::~CVexMacroCtrl() {
+    if (library_ != nullptr) {
+        library_->setOwner(nullptr);
+    }
+}
+
+void CVexMacroCtrl::showLibrary(MacroLibrary& library) {
+    if (library_ != nullptr) {
+        library_->setOwner(nullptr);
+    }
+    library_ = &library;
+    library.setOwner(this);
+    update();
+}
+
+const CMacro* CVexMacroCtrl::shownMacro() const {
+    return library_ != nullptr ? library_->currentMacro() : nullptr;
 }
 
 void CVexMacroCtrl::setBackgroundPicture(const QImage& picture) {
@@ -53,7 +71,9 @@ void CVexMacroCtrl::SetupScrollBar(const ScrollBarPictures& pictures) {
     scrollBar_ = replaceListScrollBar(*this, scrollBar_, pictures);
     scrollBar_->show();
     connect(scrollBar_, &CVexScrollCtrl::notify, this, [this](int, qintptr value) {
-        library_.ScrollEvents(static_cast<std::int32_t>(value));
+        if (library_ != nullptr) {
+            library_->ScrollEvents(static_cast<std::int32_t>(value));
+        }
     });
 }
 
@@ -112,7 +132,7 @@ void CVexMacroCtrl::scrollResetForMacro(std::int32_t eventCount) {
 }
 
 void CVexMacroCtrl::OpenDelayField() {
-    const CMacro* macro = library_.currentMacro();
+    const CMacro* macro = shownMacro();
     if (macro == nullptr) {
         return;
     }
@@ -137,7 +157,7 @@ bool CVexMacroCtrl::FinishDelay() {
         return false;
     }
     if (!delayField_->text().isEmpty()) {
-        library_.SetSelectedDelay(DelayFromText(delayField_->text()));
+        library_->SetSelectedDelay(DelayFromText(delayField_->text()));
         delayField_->clear();
     }
     delayField_->hide();
@@ -157,26 +177,29 @@ void CVexMacroCtrl::menuNotified(int code, qintptr value) {
 }
 
 void CVexMacroCtrl::menuChosen(int itemId) {
+    if (library_ == nullptr) {
+        return;
+    }
     const EventMenuAction action = EventMenuActionFor(itemId);
     switch (action.command) {
         case EventMenuCommand::RecordBeforeEvent:
-            library_.setInsertAfterSelection(true);
-            library_.SelectPreviousEvent();
+            library_->setInsertAfterSelection(true);
+            library_->SelectPreviousEvent();
             emit notify(NOTIFY_START_RECORDING, 0);
             break;
         case EventMenuCommand::RecordAfterEvent:
-            library_.setInsertAfterSelection(true);
+            library_->setInsertAfterSelection(true);
             emit notify(NOTIFY_START_RECORDING, 0);
             break;
         case EventMenuCommand::EditDelay:
             OpenDelayField();
             break;
         case EventMenuCommand::DeleteEvent:
-            library_.DeleteSelectedEvent();
+            library_->DeleteSelectedEvent();
             break;
         case EventMenuCommand::InsertEvents:
             for (const std::uint8_t flag : action.flags) {
-                library_.InsertEvent(action.kind, action.code, flag, 0, true);
+                library_->InsertEvent(action.kind, action.code, flag, 0, true);
             }
             break;
         case EventMenuCommand::None:
@@ -190,7 +213,7 @@ void CVexMacroCtrl::paintEvent(QPaintEvent*) {
     if (!background_.isNull()) {
         painter.drawImage(rect(), background_);
     }
-    const CMacro* macro = library_.currentMacro();
+    const CMacro* macro = shownMacro();
     if (macro == nullptr) {
         return;
     }
@@ -239,7 +262,9 @@ void CVexMacroCtrl::mousePressEvent(QMouseEvent* event) {
         if (FinishDelay()) {
             return;
         }
-        library_.SelectEventAt(pos.x(), pos.y());
+        if (library_ != nullptr) {
+            library_->SelectEventAt(pos.x(), pos.y());
+        }
         update();
     } else if (event->button() == Qt::RightButton) {
         if (recording_ || menu_ == nullptr) {
@@ -256,7 +281,9 @@ void CVexMacroCtrl::mouseReleaseEvent(QMouseEvent* event) {
     SkinControl::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) {
         const QPoint pos = event->position().toPoint();
-        library_.SelectEventAt(pos.x(), pos.y());
+        if (library_ != nullptr) {
+            library_->SelectEventAt(pos.x(), pos.y());
+        }
         update();
     }
 }

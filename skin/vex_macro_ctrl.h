@@ -13,7 +13,7 @@ class CVexScrollCtrl;
 struct ScrollBarPictures;
 struct CEventItem;
 
-// The macro page's event list. It owns the macro library and draws the current macro's
+// The macro page's event list: a view of the macro library, which draws the current macro's
 // events one per row, keeps the selection, scrolls, opens the event menu on a right click and
 // a delay field on the selected event. It tells its parent NOTIFY_START_RECORDING (value 0)
 // when a menu choice starts a recording and passes the menu's visibility codes on.
@@ -24,6 +24,11 @@ public:
     static constexpr int kEventMenuId = 1000;
 
     explicit CVexMacroCtrl(QWidget* parent = nullptr, int controlId = 0);
+    ~CVexMacroCtrl() override;
+
+    // The library the list shows and edits from now on; it tells the list of its changes
+    // until the list is gone. It must outlive the list. Until then the list shows nothing.
+    void showLibrary(MacroLibrary& library);
 
     void setBackgroundPicture(const QImage& picture);
     // Creates the visible scroll bar along the right edge (replaceListScrollBar).
@@ -31,7 +36,7 @@ public:
     // Builds the event menu with its items and sub-menus.
     void BuildEventMenu();
 
-    MacroLibrary& library() { return library_; }
+    MacroLibrary& library() { return *library_; }
     CVexMenu* menu() const { return menu_; }
     CVexScrollCtrl* scrollBar() const { return scrollBar_; }
     CVexEdit* delayField() const { return delayField_; }
@@ -62,9 +67,11 @@ private:
     void menuNotified(int code, qintptr value);
     void menuChosen(int itemId);
     void paintRow(QPainter& painter, const CEventItem& event) const;
+    // The library's current macro; none before a library is shown.
+    const CMacro* shownMacro() const;
 
     QImage background_;
-    MacroLibrary library_;
+    MacroLibrary* library_ = nullptr;
     CVexMenu* menu_ = nullptr;
     CVexEdit* delayField_ = nullptr;
     bool recording_ = false;

@@ -64,7 +64,7 @@ TEST_F(DeviceWatchTest, WhatAnArrivalShows) {
         {"another device", kKeyboardPath, [](VirtualMouse&) {}, {}},
         {"the mouse does not answer its version",
          kMousePath,
-         [](VirtualMouse& m) { m.refuseSends(HidError::kDeviceNotConnected, 1); },
+         [](VirtualMouse& m) { m.refuseSends(HidError::kGeneralFailure, 1); },
          {u"-.--"}},
         {"the mouse cannot be found", kMousePath, [](VirtualMouse& m) { m.unplug(); }, {}},
     };

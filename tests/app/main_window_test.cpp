@@ -7,6 +7,7 @@
 #include "device/profile_image.h"
 #include "macro/macro_file.h"
 #include "pages/cpop_dlg.h"
+#include "profile/text.h"
 #include "profile/folders.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
@@ -286,6 +287,31 @@ TEST_F(MainWindowTest, OkAppliesThenHidesAndCancelOnlyHides) {
     EXPECT_TRUE(mouse.state().profiles[0].has_value());
 }
 
+// The window hides only once the user has read what Apply could not do.
+TEST_F(MainWindowTest, OkShowsApplysMessagesBeforeItHidesTheWindow) {
+    mouse.unplug();
+    CKELTODlg& w = start();
+    std::vector<bool> visibleAtMessage;
+    messages.onShow = [&](const std::u16string&) { visibleAtMessage.push_back(w.isVisible()); };
+    clickAndWaitForApply(kOkButton);
+    EXPECT_EQ(messages.shown, std::vector<std::u16string>{u"VARNE QZ mouse not found"});
+    EXPECT_EQ(visibleAtMessage, std::vector<bool>{true});
+    EXPECT_FALSE(w.isVisible());
+}
+
+// What the start could not read is told once, in one box, naming where it went.
+TEST_F(MainWindowTest, TellsOnceWhatTheStartCouldNotRead) {
+    std::filesystem::create_directories(ProfilePath(1).parent_path());
+    std::ofstream(ProfilePath(1)) << "not a profile";
+    CKELTODlg& w = start();
+    w.tellStartProblems();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find(u"Profiles/Default1.profile: not a profile file"),
+              std::u16string::npos);
+    EXPECT_NE(messages.shown[0].find(DisplayPath(ProgramDataFolder() / "Set aside")),
+              std::u16string::npos);
+}
+
 TEST_F(MainWindowTest, EnterEscapeAndCloseLeaveTheWindowOpen) {
     CKELTODlg& w = start();
     pressKey(w, Qt::Key_Return);
@@ -370,6 +396,23 @@ TEST_F(MainWindowTest, ImportIntoAProfileShowsItsNameAndEnabledState) {
     EXPECT_EQ(w.profileButton(3).text(), u"Imported");
     EXPECT_FALSE(w.profileButton(3).isEnabled());
     EXPECT_EQ(w.session().profiles()[3].filePath, ProfilePath(4));
+}
+
+// A configuration folder whose name is not UTF-8: a failed save is told, the name shown as
+// well as it can be, and nothing ends the program.
+TEST_F(MainWindowTest, AFailedSaveUnderAFolderThatIsNotUtf8IsTold) {
+    const std::filesystem::path home = config.path() / std::string("\xFF");
+    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    std::filesystem::create_directories(ProgramDataFolder());
+    std::ofstream(ProgramDataFolder() / "Profiles") << "in the way";
+    CKELTODlg& w = start();
+    clickAndWaitForApply(kApplyButton);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].rfind(u"Could not save " + DisplayPath(ProfilePath(1)) + u".", 0),
+              0u);
+    EXPECT_NE(messages.shown[0].find(u"\uFFFD/Haldor"), std::u16string::npos);
+    w.chooseProfileMenuItem(1, CKELTODlg::kSaveCurrentSettings);
+    EXPECT_EQ(messages.shown.back(), u"Could not save " + DisplayPath(ProfilePath(2)) + u".");
 }
 
 TEST_F(MainWindowTest, SaveCurrentSettingsThatCannotBeWrittenSaysSo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,12 @@ namespace varneqz::test {
 // the script has run out).
 class RecordingMessages final : public MessagePresenter {
 public:
-    void showMessage(const std::u16string& text) override { shown.push_back(text); }
+    void showMessage(const std::u16string& text) override {
+        shown.push_back(text);
+        if (onShow) {
+            onShow(text);
+        }
+    }
     bool confirm(const std::u16string& text) override {
         questions.push_back(text);
         if (answers.empty()) {
@@ -24,6 +30,8 @@ public:
     }
 
     std::vector<std::u16string> shown;
+    // Called as each message shows, for a look at the program at that moment.
+    std::function<void(const std::u16string&)> onShow;
     std::vector<std::u16string> questions;
     std::deque<bool> answers;
 };

@@ -83,7 +83,7 @@ TEST_F(ShellServicesTest, LeavesTheWindowAloneUnlessItIsInFrontWithTheMouseOpenA
              ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
          }},
         {"no handle open", [this] { window->deviceLink().closeDevice(); }},
-        {"the query fails", [this] { mouse.refuseSends(HidError::kDeviceNotConnected, 1); }},
+        {"the query fails", [this] { mouse.refuseSends(HidError::kGeneralFailure, 1); }},
     };
     for (const Case& c : cases) {
         ShellServices& services = startShell();

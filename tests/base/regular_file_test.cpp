@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -35,23 +36,43 @@ TEST(RegularFile, RefusesWhatIsNotARegularFileOfASaneSize) {
     std::filesystem::create_symlink(root / "gone", root / "dangling");
     std::filesystem::create_symlink(root / "loop", root / "loop");
     struct Case {
+        const char* name;
         std::filesystem::path path;
         FileReadError error;
+        // What the user is told.
+        std::string words;
     };
     const Case cases[] = {
-        {root / "five", FileReadError::kTooLarge},
-        {root / "fifo", FileReadError::kNotARegularFile},
-        {root / "folder", FileReadError::kNotARegularFile},
-        {"/dev/zero", FileReadError::kNotARegularFile},
-        {root / "missing", FileReadError::kCannotOpen},
-        {root / "dangling", FileReadError::kCannotOpen},
-        {root / "loop", FileReadError::kCannotOpen},
+        {"too large", root / "five", FileReadError::kTooLarge, "larger than such a file can be"},
+        {"fifo", root / "fifo", FileReadError::kNotARegularFile, "not a regular file"},
+        {"folder", root / "folder", FileReadError::kNotARegularFile, "not a regular file"},
+        {"device", "/dev/zero", FileReadError::kNotARegularFile, "not a regular file"},
+        {"missing", root / "missing", FileReadError::kMissing, "missing"},
+        {"dangling link", root / "dangling", FileReadError::kCannotOpen,
+         "No such file or directory"},
+        {"looping link", root / "loop", FileReadError::kCannotOpen,
+         "Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         FileReadError why{};
-        EXPECT_FALSE(readRegularFile(c.path, 4, &why).has_value()) << c.path;
-        EXPECT_EQ(why, c.error) << c.path;
+        std::error_code system;
+        EXPECT_FALSE(readRegularFile(c.path, 4, &why, &system).has_value()) << c.name;
+        EXPECT_EQ(why, c.error) << c.name;
+        EXPECT_EQ(FileReadErrorText(why, system), c.words) << c.name;
     }
+}
+
+TEST(RegularFile, SaysWhyAnUnreadableFileCannotBeOpened) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    TempFolder folder;
+    write(folder.path() / "locked", "ab");
+    std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::none);
+    FileReadError why{};
+    std::error_code system;
+    EXPECT_FALSE(readRegularFile(folder.path() / "locked", 4, &why, &system).has_value());
+    EXPECT_EQ(FileReadErrorText(why, system), "Permission denied");
 }
 
 }  // namespace

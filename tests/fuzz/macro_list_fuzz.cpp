@@ -21,12 +21,16 @@ public:
         : files_(std::move(files)) {}
 
     bool createFolder(const std::filesystem::path&) override { return true; }
-    bool readFile(const std::filesystem::path& file, DataStream& content) override {
+    bool readFile(const std::filesystem::path& file, DataStream& content,
+                  UnreadReason* why) override {
         if (file.parent_path() != kFolder) {
             std::abort();
         }
         const auto found = files_.find(file.filename().string());
         if (found == files_.end()) {
+            if (why != nullptr) {
+                why->error = FileReadError::kMissing;
+            }
             return false;
         }
         content.Assign(found->second.data(), found->second.size());
@@ -37,7 +41,11 @@ public:
     }
     bool removeFile(const std::filesystem::path&) override { std::abort(); }
     std::optional<std::vector<std::string>> listFolder(const std::filesystem::path&) override {
-        std::abort();
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : files_) {
+            names.push_back(name);
+        }
+        return names;
     }
     void removeAbandonedTemporaries(const std::filesystem::path&) override { std::abort(); }
     bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
@@ -57,7 +65,8 @@ std::vector<std::uint8_t> macroFile(const CMacro& macro) {
 }  // namespace
 
 // Any bytes as macroList.dat: every entry is either loaded from a file inside the folder or
-// reported as skipped, and a list that reads back is written back the same.
+// reported as unread or missing; a list that does not read is reported and the folder's files
+// are taken instead; and a list that reads back is written back the same.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CMacro a;
     a.name = u"A";
@@ -73,12 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stream.Assign(data, size);
     const std::optional<std::vector<std::u16string>> entries = readMacroList(stream);
     if (!entries) {
-        if (!loaded.listCorrupt || !loaded.macros.empty() || !loaded.skipped.empty()) {
+        // A.macro is taken, cut.macro is named as unread, and so is the list.
+        if (!loaded.adopted || loaded.macros.size() != 1 || loaded.unread.size() != 2) {
             std::abort();
         }
         return 0;
     }
-    if (loaded.listCorrupt || loaded.macros.size() + loaded.skipped.size() != entries->size()) {
+    if (loaded.adopted ||
+        loaded.macros.size() + loaded.unread.size() + loaded.missing.size() != entries->size()) {
         std::abort();
     }
     // A file listed again loads again, under a new identifier; the first keeps its own.

@@ -124,12 +124,13 @@ TEST(MacroList, FormatAndReading) {
     DataStream reader = readerOf(bytesOf(stream));
     EXPECT_EQ(readMacroList(reader), (std::vector<std::u16string>{u"/m/A.macro", u"B"}));
 
-    for (const char* empty : {"00 00 00 00", "FF FF FF FF", "00 00 00 80 41"}) {
-        DataStream s = readerOf(fromHex(empty));
-        EXPECT_EQ(readMacroList(s), std::vector<std::u16string>{}) << empty;
-    }
+    DataStream empty = readerOf(fromHex("00 00 00 00"));
+    EXPECT_EQ(readMacroList(empty), std::vector<std::u16string>{});
+    // A negative count is no list that was ever written: taken for an empty one, it would
+    // lose every macro of the folder.
     for (const char* corrupt : {"", "01 00", "02 00 00 00 01 00 00 00 42 00",
-                                "01 00 00 00 05 00 00 00 41 00", "FF FF FF 7F"}) {
+                                "01 00 00 00 05 00 00 00 41 00", "FF FF FF 7F", "FF FF FF FF",
+                                "00 00 00 80 41"}) {
         DataStream s = readerOf(fromHex(corrupt));
         EXPECT_EQ(readMacroList(s), std::nullopt) << corrupt;
     }

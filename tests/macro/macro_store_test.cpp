@@ -1,10 +1,12 @@
 #include "macro/macro_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 
 #include "macro/macro_file.h"
 #include "macro/macro_library.h"
@@ -112,11 +114,17 @@ std::vector<CMacro> load(const fs::path& folder, FileOperations* files = nullptr
     return copies(library);
 }
 
-// Saves `macros` into `folder` with `files`; the macros come back as the save left them.
+// Saves `macros` into `folder` with `files` as a run of the program would: it loads the folder,
+// the user replaces its macros with `macros`, and it saves. The macros come back as the save
+// left them.
 bool save(const fs::path& folder, std::vector<CMacro>& macros, FileOperations* files = nullptr,
           RecordingOwner* owner = nullptr) {
     MacroLibrary library(owner, files);
     library.setFolder(folder);
+    library.LoadMacroLibrary();
+    for (const CMacro& loaded : copies(library)) {
+        library.RemoveMacro(loaded.id);
+    }
     for (const CMacro& macro : macros) {
         library.SelectMacro(macro.id, macro.name);
         *library.currentMacro() = macro;
@@ -161,22 +169,28 @@ TEST_F(MacroStoreTest, SaveAndLoadRoundTrip) {
                                            Utf16FromUtf8((folder() / "Empty.macro").string())}));
 }
 
-TEST_F(MacroStoreTest, SavingLeavesOneFilePerMacroAndOtherFilesAlone) {
+// A save removes only the .macro files whose macros the library loaded or wrote: a file it
+// could not read, or one of someone else's, stays with its bytes and keeps its name.
+TEST_F(MacroStoreTest, SavingRemovesOnlyTheLibrarysOwnFiles) {
     fs::create_directories(folder() / "sub");
     writeText(folder() / "stale.macro", "old");
     writeText(folder() / "notes.txt", "mine");
     writeText(folder() / "Jump.macro.bak", "mine too");
     writeText(folder() / "sub" / "inner.macro", "inside");
-    std::vector<CMacro> macros{sampleMacro(16, u"Jump")};
+    std::vector<CMacro> macros{sampleMacro(16, u"Jump"), sampleMacro(17, u"stale")};
     ASSERT_TRUE(save(folder(), macros));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Jump.macro", "Jump.macro.bak", "macroList.dat",
-                                                   "notes.txt", "sub"}));
+    EXPECT_EQ(macros[1].name, u"stale1");
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"Jump.macro", "Jump.macro.bak", "macroList.dat",
+                                        "notes.txt", "stale.macro", "stale1.macro", "sub"}));
     EXPECT_TRUE(fs::exists(folder() / "sub" / "inner.macro"));
 
     std::vector<CMacro> none;
     ASSERT_TRUE(save(folder(), none));
-    EXPECT_EQ(entries(),
-              (std::vector<std::string>{"Jump.macro.bak", "macroList.dat", "notes.txt", "sub"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Jump.macro.bak", "macroList.dat", "notes.txt",
+                                                   "stale.macro", "sub"}));
+    std::ifstream stale(folder() / "stale.macro");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stale), {}), "old");
     EXPECT_TRUE(load(folder()).empty());
 }
 
@@ -301,28 +315,53 @@ TEST_F(MacroStoreTest, LoadingSkipsEntriesThatCannotBeLoaded) {
     const LoadedMacros result = library.LoadMacroLibrary();
 
     EXPECT_EQ(copies(library), (std::vector<CMacro>{sampleMacro(16, u"A"), sampleMacro(17, u"B")}));
-    ASSERT_EQ(result.skipped.size(), 4u);
-    EXPECT_EQ(result.skipped[0].reason, SkipReason::kUnreadable);
-    EXPECT_EQ(result.skipped[1].reason, SkipReason::kTruncated);
-    EXPECT_EQ(result.skipped[2].entry, outside);
-    EXPECT_EQ(result.skipped[2].reason, SkipReason::kUnreadable);
-    EXPECT_EQ(result.skipped[3].reason, SkipReason::kNoFileName);
-    EXPECT_FALSE(result.listCorrupt);
+    EXPECT_EQ(result.unread, (std::vector<UnreadFile>{{folder() / "Cut.macro", "truncated"}}));
+    EXPECT_EQ(result.missing, (std::vector<std::u16string>{u"Missing.macro", outside, u"/x/.."}));
+    EXPECT_FALSE(result.adopted);
+    EXPECT_TRUE(result.damaged());
 }
 
-TEST_F(MacroStoreTest, ACorruptOrMissingListGivesAnEmptyLibrary) {
-    MacroLibrary library;
-    library.setFolder(folder());
-    EXPECT_TRUE(library.LoadMacroLibrary().skipped.empty());
-    EXPECT_TRUE(library.macros().empty());
+// Without a list that can be read, the folder's .macro files are the library, in the order of
+// their names; a file a killed save left under a passing name is none of them.
+TEST_F(MacroStoreTest, WithoutAUsableListTheFoldersMacrosAreTaken) {
+    MacroLibrary empty;
+    empty.setFolder(folder());
+    const LoadedMacros firstStart = empty.LoadMacroLibrary();
+    EXPECT_FALSE(firstStart.damaged());
+    EXPECT_TRUE(empty.macros().empty());
 
-    fs::create_directories(folder());
-    writeBytes(folder() / "A.macro", macroBytes(sampleMacro(16, u"A")));
-    for (const char* corrupt : {"", "02 00", "02 00 00 00 01 00 00 00 41 00", "FF FF FF 7F"}) {
-        writeBytes(folder() / "macroList.dat", fromHex(corrupt));
+    struct Case {
+        const char* name;
+        // The bytes of macroList.dat; null: there is none.
+        const char* listHex;
+        std::vector<UnreadFile> unread;
+    };
+    const fs::path list = folder() / "macroList.dat";
+    const Case cases[] = {
+        {"no list", nullptr, {}},
+        {"empty list", "", {{list, "damaged"}}},
+        {"cut in the count", "02 00", {{list, "damaged"}}},
+        {"cut in an entry", "02 00 00 00 01 00 00 00 41 00", {{list, "damaged"}}},
+        {"huge count", "FF FF FF 7F", {{list, "damaged"}}},
+        {"negative count", "FF FF FF FF", {{list, "damaged"}}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        writeBytes(folder() / "B.macro", macroBytes(sampleMacro(17, u"B")));
+        writeBytes(folder() / "A.macro", macroBytes(sampleMacro(16, u"A")));
+        writeText(folder() / "B.pending1.macro", "left by a killed save");
+        if (c.listHex != nullptr) {
+            writeBytes(list, fromHex(c.listHex));
+        }
+        MacroLibrary library;
+        library.setFolder(folder());
         const LoadedMacros result = library.LoadMacroLibrary();
-        EXPECT_TRUE(result.listCorrupt) << corrupt;
-        EXPECT_TRUE(library.macros().empty()) << corrupt;
+        EXPECT_EQ(copies(library),
+                  (std::vector<CMacro>{sampleMacro(16, u"A"), sampleMacro(17, u"B")}))
+            << c.name;
+        EXPECT_TRUE(result.adopted) << c.name;
+        EXPECT_EQ(result.unread, c.unread) << c.name;
     }
 }
 
@@ -407,9 +446,18 @@ TEST_F(MacroStoreTest, AKillAtEveryStepOfASaveLeavesTheOldOrTheNewLibrary) {
         // The next save, uninterrupted, leaves a clean folder whatever the last one left.
         std::vector<CMacro> again = expectedNew;
         ASSERT_TRUE(save(macroFolder, again));
+        // A kill after the new list was in place may leave a dropped macro's file, which no
+        // later run loaded and so none removes; it keeps its bytes.
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(macroFolder)) {
-            names.push_back(entry.path().filename().string());
+            const std::string name = entry.path().filename().string();
+            if (name == "Dash.macro") {
+                DataStream dash;
+                ASSERT_TRUE(dash.LoadFile(entry.path()));
+                EXPECT_EQ(bytesOf(dash), macroBytes(oldLibrary()[1])) << "killed at step " << k;
+            } else {
+                names.push_back(name);
+            }
         }
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (std::vector<std::string>{"Fire.macro", "Jump.macro", "Keep.macro",
@@ -426,8 +474,9 @@ TEST_F(MacroStoreTest, AKillAtEveryStepOfASaveLeavesTheOldOrTheNewLibrary) {
     EXPECT_GT(newSeen, 1);
 }
 
-// A folder whose library did not load whole, and what the same run's next save leaves: the
-// files of what did not load stay, while a whole library's save removes unlisted ones.
+// A folder whose library did not load as listed, and what the same run's saves leave once
+// the files that could not be read are set aside: nothing is lost, every macro that loaded
+// keeps its file, and identifiers become usable.
 TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
     struct Loaded {
         std::u16string name;
@@ -436,7 +485,8 @@ TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
     };
     struct Case {
         const char* name;
-        // The macros written to the folder, in list order; "Cut" is written one byte short.
+        // The macros written to the folder, in list order; "Cut" is written one byte short,
+        // "Pipe" is a FIFO and "Link" a link that leads nowhere.
         std::vector<std::pair<std::u16string, std::int32_t>> files;
         std::vector<std::u16string> list;
         // Overrides the list: these bytes are macroList.dat.
@@ -444,36 +494,49 @@ TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
         std::vector<Loaded> loaded;
         bool damaged;
         std::vector<std::string> left;
+        std::vector<std::string> setAside;
     };
     const Case cases[] = {
         {"corrupt list",
          {{u"A", 16}, {u"B", 17}},
          {},
          "02 00 00 00 01 00",
-         {},
+         {{u"A", 16}, {u"B", 17}, {u"Stray", 30}},
          true,
-         {"A.macro", "B.macro", "Stray.macro", "macroList.dat"}},
+         {"A.macro", "B.macro", "Stray.macro", "macroList.dat"},
+         {"macroList.dat"}},
         {"missing file",
          {{u"A", 16}},
          {u"A.macro", u"Missing.macro"},
          nullptr,
          {{u"A", 16}},
          true,
-         {"A.macro", "Stray.macro", "macroList.dat"}},
+         {"A.macro", "Stray.macro", "macroList.dat"},
+         {}},
         {"truncated file",
          {{u"A", 16}, {u"Cut", 17}},
          {u"A.macro", u"Cut.macro"},
          nullptr,
          {{u"A", 16}},
          true,
-         {"A.macro", "Cut.macro", "Stray.macro", "macroList.dat"}},
+         {"A.macro", "Stray.macro", "macroList.dat"},
+         {"Cut.macro"}},
+        {"fifo and dangling link",
+         {{u"A", 16}, {u"Pipe", 17}, {u"Link", 18}},
+         {u"A.macro", u"Pipe.macro", u"Link.macro"},
+         nullptr,
+         {{u"A", 16}},
+         true,
+         {"A.macro", "Stray.macro", "macroList.dat"},
+         {"Link.macro", "Pipe.macro"}},
         {"duplicate ids",
          {{u"A", 20}, {u"B", 20}, {u"C", 20}},
          {u"A.macro", u"B.macro", u"C.macro"},
          nullptr,
          {{u"A", 20}, {u"B", 21}, {u"C", 22}},
          false,
-         {"A.macro", "B.macro", "C.macro", "macroList.dat"}},
+         {"A.macro", "B.macro", "C.macro", "Stray.macro", "macroList.dat"},
+         {}},
         // A later macro keeps its own usable identifier; the bad one gets one above it.
         {"id 5",
          {{u"A", 5}, {u"B", 17}},
@@ -481,31 +544,43 @@ TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
          nullptr,
          {{u"A", 18}, {u"B", 17}},
          false,
-         {"A.macro", "B.macro", "macroList.dat"}},
+         {"A.macro", "B.macro", "Stray.macro", "macroList.dat"},
+         {}},
         {"id 65552",
          {{u"A", 65552}, {u"B", 16}},
          {u"A.macro", u"B.macro"},
          nullptr,
          {{u"A", 17}, {u"B", 16}},
          false,
-         {"A.macro", "B.macro", "macroList.dat"}},
+         {"A.macro", "B.macro", "Stray.macro", "macroList.dat"},
+         {}},
         {"id 32768 and 32767",
          {{u"A", 32768}, {u"B", 32767}},
          {u"A.macro", u"B.macro"},
          nullptr,
          {{u"A", 16}, {u"B", 32767}},
          false,
-         {"A.macro", "B.macro", "macroList.dat"}},
+         {"A.macro", "B.macro", "Stray.macro", "macroList.dat"},
+         {}},
     };
+    const fs::path aside = root_.path() / "aside";
     for (const Case& c : cases) {
         fs::remove_all(folder());
+        fs::remove_all(aside);
         fs::create_directories(folder());
         for (const auto& [name, id] : c.files) {
+            const fs::path file = folder() / (Utf8FromUtf16(name) + ".macro");
             std::vector<std::uint8_t> bytes = macroBytes(sampleMacro(id, name));
             if (name == u"Cut") {
                 bytes.pop_back();
             }
-            writeBytes(folder() / (Utf8FromUtf16(name) + ".macro"), bytes);
+            if (name == u"Pipe") {
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            } else if (name == u"Link") {
+                fs::create_symlink(folder() / "gone", file);
+            } else {
+                writeBytes(file, bytes);
+            }
         }
         writeBytes(folder() / "Stray.macro", macroBytes(sampleMacro(30, u"Stray")));
         if (c.listHex != nullptr) {
@@ -523,10 +598,23 @@ TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
         }
         EXPECT_EQ(loaded, c.loaded) << c.name;
         EXPECT_EQ(result.damaged(), c.damaged) << c.name;
+        const std::chrono::system_clock::time_point now{};
+        const SetAsideFolder setAside(aside, now);
+        for (const SetAsideFile& moved : library.SetAside(result.unread, setAside)) {
+            EXPECT_TRUE(moved.movedTo.has_value()) << c.name;
+        }
 
         ASSERT_TRUE(library.SaveMacroLibrary()) << c.name;
         ASSERT_TRUE(library.SaveMacroLibrary()) << c.name;
         EXPECT_EQ(entries(), c.left) << c.name;
+        std::vector<std::string> movedNames;
+        std::error_code error;
+        for (fs::directory_iterator entry(setAside.folder(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            movedNames.push_back(entry->path().filename().string());
+        }
+        std::sort(movedNames.begin(), movedNames.end());
+        EXPECT_EQ(movedNames, c.setAside) << c.name;
         std::vector<Loaded> reloaded;
         for (const CMacro& macro : load(folder())) {
             reloaded.push_back({macro.name, macro.id});
@@ -535,37 +623,65 @@ TEST_F(MacroStoreTest, DamagedLibrariesLoseNoFilesAndGetUsableIdentifiers) {
     }
 }
 
-// A new macro named like a file that did not load, or that a damaged list does not name,
-// is saved under another name, and the file keeps its bytes.
-TEST_F(MacroStoreTest, AfterADamagedLoadANewMacroTakesNoKeptFilesName) {
-    struct Case {
-        const char* name;
-        const char* listHex;  // null: the list names A.macro, which is cut short
-    };
-    const Case cases[] = {{"corrupt list", "05 00"}, {"truncated entry", nullptr}};
-    for (const Case& c : cases) {
-        fs::remove_all(folder());
-        fs::create_directories(folder());
-        std::vector<std::uint8_t> kept = macroBytes(sampleMacro(16, u"A"));
-        if (c.listHex == nullptr) {
-            kept.pop_back();
-            writeList(folder(), {u"A.macro"});
-        } else {
-            writeBytes(folder() / "macroList.dat", fromHex(c.listHex));
-        }
-        writeBytes(folder() / "A.macro", kept);
-        MacroLibrary library;
-        library.setFolder(folder());
-        library.LoadMacroLibrary();
-        library.SelectMacro(16, u"A");
+// A file that could not be read and was not set aside is never replaced: a new macro of its
+// name takes another file, and a list that could not be read stops the save.
+TEST_F(MacroStoreTest, WhatCouldNotBeReadIsNeverReplaced) {
+    fs::create_directories(folder());
+    std::vector<std::uint8_t> cut = macroBytes(sampleMacro(16, u"A"));
+    cut.pop_back();
+    writeBytes(folder() / "A.macro", cut);
+    writeList(folder(), {u"A.macro"});
+    MacroLibrary library;
+    library.setFolder(folder());
+    library.LoadMacroLibrary();
+    library.SelectMacro(16, u"A");
+    ASSERT_TRUE(library.SaveMacroLibrary());
+    EXPECT_EQ(library.macros()[0]->name, u"A1");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A.macro", "A1.macro", "macroList.dat"}));
+    DataStream content;
+    ASSERT_TRUE(content.LoadFile(folder() / "A.macro"));
+    EXPECT_EQ(bytesOf(content), cut);
 
-        ASSERT_TRUE(library.SaveMacroLibrary()) << c.name;
-        EXPECT_EQ(library.macros()[0]->name, u"A1") << c.name;
-        EXPECT_EQ(entries(), (std::vector<std::string>{"A.macro", "A1.macro", "macroList.dat"}))
-            << c.name;
-        DataStream content;
-        ASSERT_TRUE(content.LoadFile(folder() / "A.macro")) << c.name;
-        EXPECT_EQ(bytesOf(content), kept) << c.name;
+    writeBytes(folder() / "macroList.dat", fromHex("05 00"));
+    MacroLibrary damagedList;
+    damagedList.setFolder(folder());
+    damagedList.LoadMacroLibrary();
+    damagedList.SelectMacro(40, u"New");
+    std::string why;
+    EXPECT_FALSE(damagedList.SaveMacroLibrary(&why));
+    EXPECT_EQ(why, "macroList.dat could not be read and stays as it is until it is set aside");
+    ASSERT_TRUE(content.LoadFile(folder() / "macroList.dat"));
+    EXPECT_EQ(bytesOf(content), fromHex("05 00"));
+    EXPECT_FALSE(fs::exists(folder() / "New.macro"));
+}
+
+// A save that fails on the way (a full disk) removes the files it made, passing ones too, and
+// leaves the old library as it was.
+TEST_F(MacroStoreTest, AFailedSaveLeavesNoFileOfItsOwn) {
+    for (int k = 1;; ++k) {
+        TempFolder scratch;
+        const fs::path macroFolder = scratch.path() / "Macros";
+        std::vector<CMacro> before = oldLibrary();
+        ASSERT_TRUE(save(macroFolder, before));
+        std::vector<std::string> oldNames;
+        for (const auto& entry : fs::directory_iterator(macroFolder)) {
+            oldNames.push_back(entry.path().filename().string());
+        }
+        std::sort(oldNames.begin(), oldNames.end());
+
+        FaultyLayer layer(k, FaultyLayer::Mode::kFailsOnce);
+        DiskFileOperations files(layer);
+        std::vector<CMacro> after = newLibrary();
+        if (save(macroFolder, after, &files)) {
+            break;
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(macroFolder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, oldNames) << "failed at step " << k;
+        EXPECT_EQ(load(macroFolder), before) << "failed at step " << k;
     }
 }
 
@@ -574,16 +690,16 @@ TEST(MacroLoadProblems, OneLineForEachThingThatDidNotLoad) {
     EXPECT_EQ(LoadProblemsText(clean, "/m"), "");
 
     LoadedMacros damaged;
-    damaged.listCorrupt = true;
-    damaged.skipped = {{u"/m/Gone.macro", SkipReason::kUnreadable},
-                       {u"/m/Cut.macro", SkipReason::kTruncated},
-                       {u"..", SkipReason::kNoFileName}};
+    damaged.unread = {{"/m/macroList.dat", "damaged"}, {"/m/Cut.macro", "truncated"}};
+    damaged.missing = {u"/m/Gone.macro", u".."};
+    damaged.adopted = true;
     EXPECT_EQ(LoadProblemsText(damaged, "/m"),
-              "/m/macroList.dat: damaged, no macro loaded\n"
-              "/m/macroList.dat: macro \"/m/Gone.macro\" not loaded (missing or unreadable)\n"
-              "/m/macroList.dat: macro \"/m/Cut.macro\" not loaded (truncated)\n"
-              "/m/macroList.dat: macro \"..\" not loaded (names no file)\n"
-              "The folder's other .macro files are kept until the program ends.\n");
+              "/m/macroList.dat: damaged\n"
+              "/m/Cut.macro: truncated\n"
+              "/m/macroList.dat: lists \"/m/Gone.macro\", which is not there\n"
+              "/m/macroList.dat: lists \"..\", which is not there\n"
+              "/m/macroList.dat: could not be used; the folder's macros were taken in the order "
+              "of their file names\n");
 }
 
 }  // namespace

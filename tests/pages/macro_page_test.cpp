@@ -77,8 +77,18 @@ protected:
 
     // The page as the window makes it at start: not yet shown.
     CMacroSettingsDlg& create() {
+        // The library as a start finds it: only what the folder holds.
+        page.reset();
+        std::vector<std::int32_t> ids;
+        for (const auto& macro : host.library.macros()) {
+            ids.push_back(macro->id);
+        }
+        for (const std::int32_t id : ids) {
+            host.library.RemoveMacro(id);
+        }
+        host.library.setFolder(MacroFolder());
+        host.library.LoadMacroLibrary();
         page = std::make_unique<CMacroSettingsDlg>(host, nullptr);
-        page->Initialise();
         return *page;
     }
 
@@ -187,7 +197,6 @@ TEST_F(MacroPageTest, StartsWithStartRecordShownAndLoadsTheLibraryInOrder) {
     EXPECT_EQ(selectedRow(), u"Dash");
     EXPECT_EQ(library().currentMacro()->name, u"Dash");
     EXPECT_EQ(p.macroRows(), inOrder);
-    EXPECT_EQ(library().folder(), MacroFolder());
     // Its scroll bar shows only when the rows do not fit.
     EXPECT_FALSE(macroList().scrollBar()->isVisible());
     saveScreenshot(p, QStringLiteral("macro_page.png"));

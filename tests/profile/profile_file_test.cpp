@@ -214,7 +214,13 @@ TEST(ProfileFile, SaveAndLoadThroughTheDisk) {
     EXPECT_EQ(r.macros, fullyNonDefault().macros);
 
     ProfileRecord untouched = CreateDefaultProfile();
-    EXPECT_EQ(LoadProfile(untouched, folder.path() / "missing.profile"), LoadResult::kUnreadable);
+    std::string why;
+    EXPECT_EQ(LoadProfile(untouched, folder.path() / "missing.profile", &why), LoadResult::kMissing);
+    EXPECT_EQ(why, "missing");
+    std::filesystem::create_directory(folder.path() / "folder.profile");
+    EXPECT_EQ(LoadProfile(untouched, folder.path() / "folder.profile", &why),
+              LoadResult::kUnreadable);
+    EXPECT_EQ(why, "not a regular file");
     EXPECT_EQ(untouched, CreateDefaultProfile());
 }
 

@@ -58,11 +58,14 @@ TEST(ProgramProfileFile, LoadTakesOnlyALevelFileThatHoldsExactlyOneLevel) {
         const char* what;
         std::optional<std::string> bytes;
         std::int16_t level;
+        // Whether the level file is named as one that could not be loaded.
+        bool unread;
     };
     const Case cases[] = {
-        {"level 3", "03 00", 3}, {"level 1", "01 00", 1},        {"no file", std::nullopt, 2},
-        {"level 0", "00 00", 2}, {"level 4", "04 00", 2},        {"negative", "FF FF", 2},
-        {"one byte", "03", 2},   {"three bytes", "03 00 00", 2},
+        {"level 3", "03 00", 3, false},      {"level 1", "01 00", 1, false},
+        {"no file", std::nullopt, 2, false}, {"level 0", "00 00", 2, true},
+        {"level 4", "04 00", 2, true},       {"negative", "FF FF", 2, true},
+        {"one byte", "03", 2, true},         {"three bytes", "03 00 00", 2, true},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -76,9 +79,46 @@ TEST(ProgramProfileFile, LoadTakesOnlyALevelFileThatHoldsExactlyOneLevel) {
         ProfileRecord record = CreateDefaultProfile();
         record.filePath = saved.filePath;
         record.accelerationLevel = 2;
-        EXPECT_EQ(LoadProgramProfile(record), LoadResult::kLoaded) << c.what;
+        const std::vector<UnreadFile> unread = LoadProgramProfile(record);
         EXPECT_EQ(record.reportRate, 8) << c.what;
         EXPECT_EQ(record.accelerationLevel, c.level) << c.what;
+        std::vector<UnreadFile> expected;
+        if (c.unread) {
+            expected.push_back(
+                {folder.path() / "Default1.acceleration", "not an acceleration level"});
+        }
+        EXPECT_EQ(unread, expected) << c.what;
+    }
+}
+
+// A profile file that is there but does not load is named with the reason, and the record
+// keeps its values; a missing one is no problem (the first start has none).
+TEST(ProgramProfileFile, LoadNamesAProfileFileItCouldNotLoad) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;
+        std::vector<std::string> why;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, {}},
+        {"empty", "", {"truncated"}},
+        {"foreign", "12 06 33 02 00 00 00 00", {"not a profile file"}},
+        {"cut after the name", "12 06 33 01 02 00 00 00 41 00 42 00", {"truncated"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ProfileRecord record = CreateDefaultProfile();
+        record.filePath = folder.path() / "Default3.profile";
+        record.reportRate = 5;
+        if (c.bytes) {
+            writeBytes(record.filePath, fromHex(*c.bytes));
+        }
+        std::vector<UnreadFile> expected;
+        for (const std::string& why : c.why) {
+            expected.push_back({record.filePath, why});
+        }
+        EXPECT_EQ(LoadProgramProfile(record), expected) << c.what;
+        EXPECT_EQ(record.reportRate, 5) << c.what;
     }
 }
 

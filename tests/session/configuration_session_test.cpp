@@ -93,7 +93,7 @@ TEST(ConfigurationSession, ChoosingTheVisiblePageStoresNothing) {
 
 TEST(ConfigurationSession, PagesThatJoinLaterShowTheCurrentProfileAndStoreWithTheOthers) {
     SessionFixture f;
-    ConfigurationSession session(f.device.link, f.host, f.library);
+    ConfigurationSession session(f.device.link, f.host);
     SettingsPage* const first[] = {&f.mousePage};
     session.addPages(first);
     EXPECT_EQ(f.log, (Log{"mouse.load", "mouse.loaded"}));
@@ -159,7 +159,7 @@ TEST(ConfigurationSession, SaveCurrentSettingsWritesTheRecordWithoutThePagesEdit
     session.selectProfile(1);
     f.mousePage.value = 4;
 
-    ASSERT_TRUE(session.saveProfileFile(1));
+    ASSERT_FALSE(session.saveProfileFile(1));
 
     EXPECT_EQ(loadFile(ProfilePath(2)).reportRate, CreateDefaultProfile().reportRate);
     EXPECT_FALSE(std::filesystem::exists(ProfilePath(1)));
@@ -222,9 +222,9 @@ TEST(ConfigurationSession, TheAccelerationLevelOutlivesARestart) {
     first.accelerationLevel = 3;
     f.session().applyAll();
     f.session().profiles()[1].accelerationLevel = 2;
-    ASSERT_TRUE(f.session().saveProfileFile(1));
+    ASSERT_FALSE(f.session().saveProfileFile(1));
 
-    ConfigurationSession restarted(f.device.link, f.host, f.library);
+    ConfigurationSession restarted(f.device.link, f.host);
     EXPECT_EQ(restarted.profiles()[0].accelerationLevel, 3);
     EXPECT_EQ(restarted.profiles()[1].accelerationLevel, 2);
     restarted.applyHostSettings();
@@ -314,7 +314,8 @@ TEST(ConfigurationSession, ApplyNamesTheMacroLibraryWhenItCannotBeSaved) {
 
     EXPECT_EQ(messages,
               std::vector<std::u16string>{u"Could not save " +
-                                          (MacroFolder() / "macroList.dat").u16string() + u"."});
+                                          (MacroFolder() / "macroList.dat").u16string() +
+                                          u": the folder cannot be made."});
     EXPECT_TRUE(std::filesystem::exists(ProfilePath(1)));
     EXPECT_TRUE(f.storedImage(0).has_value());
 }

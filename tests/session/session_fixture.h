@@ -45,15 +45,12 @@ private:
 // lines).
 class SessionFixture {
 public:
-    SessionFixture() {
-        ::setenv("XDG_CONFIG_HOME", temp_.path().c_str(), 1);
-        library.setFolder(MacroFolder());
-    }
+    SessionFixture() { ::setenv("XDG_CONFIG_HOME", temp_.path().c_str(), 1); }
     ~SessionFixture() { ::unsetenv("XDG_CONFIG_HOME"); }
 
     ConfigurationSession& session() {
         if (!session_) {
-            session_.emplace(device.link, host, library);
+            session_.emplace(device.link, host);
             session_->addPages(pages_);
             log.clear();
         }
@@ -72,7 +69,6 @@ public:
     FakePage colourPage{"colour", &ProfileRecord::wheelLines, log};
     DeviceFixture device;
     RecordingHostSettings host;
-    MacroLibrary library;
 
 private:
     TempFolder temp_;

@@ -27,6 +27,7 @@ protected:
                              Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
                              Flat(16, 16, Qt::white)});
         list.BuildEventMenu();
+        list.showLibrary(library);
         list.library().SelectMacro(16, u"Macro");
         stage.show();
     }
@@ -54,6 +55,7 @@ protected:
     }
 
     Stage stage;
+    MacroLibrary library;
     CVexMacroCtrl list;
     Notifications reports;
 };

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "base/program_info.h"
+#include "skin/guarded_application.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/x11_preference.h"
 #include "updater/ui/cz41_updater_app.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         return *answered;
     }
     varneqz::preferX11ForSkinnedWindows();
-    QApplication application(argc, argv);
+    varneqz::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(varneqz::kUpdaterName));
     return varneqz::CZ41UpdaterApp().run();
 }

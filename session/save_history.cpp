@@ -1,0 +1,216 @@
+#include "session/save_history.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
+#include "base/set_aside.h"
+#include "macro/macro_file.h"
+#include "profile/folders.h"
+#include "profile/profile_record.h"
+#include "profile/program_profile_file.h"
+
+namespace varneqz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// More than any profile, level or macro file ever holds.
+constexpr std::size_t kLargestSavedFile = 16 * 1024 * 1024;
+
+void readInto(SavedFiles& files, const fs::path& dataFolder, const fs::path& file) {
+    if (auto bytes = readRegularFile(file, kLargestSavedFile)) {
+        files.emplace(file.lexically_relative(dataFolder), std::move(*bytes));
+    }
+}
+
+bool isMacroListName(const fs::path& relative) {
+    return relative.filename() == kMacroListFileName;
+}
+
+std::optional<HistoryEntry> entryOf(const fs::path& folder) {
+    const std::string name = folder.filename().string();
+    int number = 0;
+    int used = 0;
+    if (std::sscanf(name.c_str(), "%d %n", &number, &used) != 1 || number <= 0 || used == 0) {
+        return std::nullopt;
+    }
+    return HistoryEntry{number, name.substr(static_cast<std::size_t>(used)), folder};
+}
+
+// The moment an entry's time names, or none when it names none.
+std::optional<std::chrono::system_clock::time_point> momentOf(const std::string& time) {
+    std::tm local{};
+    if (std::sscanf(time.c_str(), "%d-%d-%d %d-%d-%d", &local.tm_year, &local.tm_mon,
+                    &local.tm_mday, &local.tm_hour, &local.tm_min, &local.tm_sec) != 6) {
+        return std::nullopt;
+    }
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+bool writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+bool fail(std::string* why, const std::string& reason) {
+    if (why != nullptr) {
+        *why = reason;
+    }
+    return false;
+}
+
+}  // namespace
+
+SavedFiles ReadSavedFiles(const fs::path& dataFolder) {
+    SavedFiles files;
+    for (std::size_t k = 1; k <= kProfileCount; ++k) {
+        const fs::path profile = ProfilePathIn(dataFolder, static_cast<int>(k));
+        readInto(files, dataFolder, profile);
+        readInto(files, dataFolder, AccelerationLevelPath(profile));
+    }
+    const fs::path macros = MacroFolderIn(dataFolder);
+    std::error_code error;
+    for (fs::directory_iterator entry(macros, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& file = entry->path();
+        if (file.extension() == kMacroFileExtension || file.filename() == kMacroListFileName) {
+            readInto(files, dataFolder, file);
+        }
+    }
+    return files;
+}
+
+SaveHistory::SaveHistory(fs::path dataFolder)
+    : dataFolder_(std::move(dataFolder)), folder_(dataFolder_ / "History") {}
+
+std::vector<HistoryEntry> SaveHistory::entries() const {
+    std::vector<HistoryEntry> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_directory(error)) {
+            if (std::optional<HistoryEntry> kept = entryOf(entry->path())) {
+                found.push_back(std::move(*kept));
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const HistoryEntry& a, const HistoryEntry& b) { return a.number < b.number; });
+    return found;
+}
+
+bool SaveHistory::record(std::chrono::system_clock::time_point now, std::string* why) {
+    const SavedFiles current = ReadSavedFiles(dataFolder_);
+    const std::vector<HistoryEntry> kept = entries();
+    if (current.empty() || (!kept.empty() && ReadSavedFiles(kept.back().folder) == current)) {
+        return true;
+    }
+    // Written whole under a name no listing takes for an entry, then renamed into place.
+    const fs::path incoming = folder_ / (".incoming-" + std::to_string(::getpid()));
+    std::error_code error;
+    fs::remove_all(incoming, error);
+    for (const auto& [relative, bytes] : current) {
+        if (!writeWhole(incoming / relative, bytes)) {
+            fs::remove_all(incoming, error);
+            return fail(why, (folder_ / relative).string() + " cannot be written");
+        }
+    }
+    // Another program may add an entry meanwhile; then the next number is taken.
+    for (int number = kept.empty() ? 1 : kept.back().number + 1;; ++number) {
+        const fs::path entry = folder_ / (std::to_string(number) + " " + FolderTimeStamp(now));
+        fs::rename(incoming, entry, error);
+        if (!error) {
+            break;
+        }
+        if (error != std::errc::directory_not_empty && error != std::errc::file_exists) {
+            fs::remove_all(incoming, error);
+            return fail(why, folder_.string() + ": " + error.message());
+        }
+    }
+    prune(now);
+    return true;
+}
+
+void SaveHistory::prune(std::chrono::system_clock::time_point now) {
+    const std::vector<HistoryEntry> kept = entries();
+    if (kept.size() <= kKeptEntries) {
+        return;
+    }
+    for (std::size_t i = 0; i < kept.size() - kKeptEntries; ++i) {
+        const std::optional<std::chrono::system_clock::time_point> moment = momentOf(kept[i].time);
+        if (moment && now - *moment > kKeptAge) {
+            std::error_code error;
+            fs::remove_all(kept[i].folder, error);
+        }
+    }
+}
+
+bool SaveHistory::restore(int number, std::chrono::system_clock::time_point now, std::string* why) {
+    const std::vector<HistoryEntry> kept = entries();
+    const auto entry = std::find_if(kept.begin(), kept.end(),
+                                    [number](const HistoryEntry& e) { return e.number == number; });
+    if (entry == kept.end()) {
+        return fail(why, "there is no entry " + std::to_string(number));
+    }
+    const SavedFiles wanted = ReadSavedFiles(entry->folder);
+    const SavedFiles current = ReadSavedFiles(dataFolder_);
+    for (const auto& [relative, bytes] : wanted) {
+        std::error_code error;
+        if (!current.contains(relative) &&
+            fs::exists(fs::symlink_status(dataFolder_ / relative, error))) {
+            return fail(why, (dataFolder_ / relative).string() +
+                                 " could not be read, so it is not replaced");
+        }
+    }
+    if (!record(now, why)) {
+        return false;
+    }
+    if (!replaceCurrent(wanted, current)) {
+        replaceCurrent(current, ReadSavedFiles(dataFolder_));
+        return fail(why, "the files could not be written; the current ones are back");
+    }
+    return true;
+}
+
+bool SaveHistory::replaceCurrent(const SavedFiles& wanted, const SavedFiles& current) {
+    // The list last: until it is in place, the old list still names files that are there.
+    std::vector<const SavedFiles::value_type*> order;
+    for (const auto& file : wanted) {
+        order.push_back(&file);
+    }
+    std::stable_partition(order.begin(), order.end(),
+                          [](const auto* file) { return !isMacroListName(file->first); });
+    for (const auto* file : order) {
+        const fs::path target = dataFolder_ / file->first;
+        std::error_code error;
+        fs::create_directories(target.parent_path(), error);
+        if (!writeFileAtomically(target, file->second)) {
+            return false;
+        }
+    }
+    for (const auto& [relative, bytes] : current) {
+        if (!wanted.contains(relative)) {
+            std::error_code error;
+            fs::remove(dataFolder_ / relative, error);
+        }
+    }
+    return true;
+}
+
+}  // namespace varneqz
