@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/support/device_session.h"
+#include "cli/support/native_argument.h"
 #include "cli/support/output.h"
 #include "cli/support/profile_loading.h"
 #include "device/profile_image.h"
@@ -56,7 +57,7 @@ int apply(const QStringList& arguments) {
             PrintLine(
                 QStringLiteral("Profile %1 (%2): %3")
                     .arg(i + 1)
-                    .arg(files[static_cast<qsizetype>(i)],
+                    .arg(ShownText(files[static_cast<qsizetype>(i)]),
                          uploadResult(status, profiles[i]) +
                              (status == DeviceStatus::kFailure ? session.refusalText() : QString()))
                     .toStdString());

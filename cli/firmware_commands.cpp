@@ -11,6 +11,7 @@
 #include "cli/support/flash_view.h"
 #include "cli/support/interrupt_deferral.h"
 #include "cli/support/json_writer.h"
+#include "cli/support/native_argument.h"
 #include "cli/support/output.h"
 #include "device/device_commands.h"
 #include "platform/posix_log_platform.h"
@@ -27,18 +28,14 @@ namespace {
 
 constexpr char kImageOrConfig[] = "expects either one IMAGE or --config CONFIG.INI";
 
-std::filesystem::path localPath(const QString& argument) {
-    return std::filesystem::path(argument.toStdString());
-}
-
 // The image a command names: IMAGE, or the file that CONFIG.INI names beside it; nothing when
 // config.ini names no usable file.
 std::optional<std::filesystem::path> imageArgument(const QStringList& arguments) {
     const QString config = OptionValue(arguments, QStringLiteral("--config"));
     if (config.isEmpty()) {
-        return localPath(arguments.front());
+        return NativePath(arguments.front());
     }
-    const std::filesystem::path configFile = localPath(config);
+    const std::filesystem::path configFile = NativePath(config);
     const FirmwareConfig firmware = ReadFirmwareConfig(configFile);
     if (!IsUsableConfig(firmware)) {
         return std::nullopt;
@@ -81,7 +78,7 @@ int checkFirmware(const QStringList& arguments) {
     FirmwareImage image;
     const std::optional<std::filesystem::path> imageFile = imageArgument(arguments);
     if (!imageFile) {
-        error = incorrectConfigText(localPath(OptionValue(arguments, QStringLiteral("--config"))));
+        error = incorrectConfigText(NativePath(OptionValue(arguments, QStringLiteral("--config"))));
     } else {
         const ImageLoadResult result = LoadFirmwareImageFile(*imageFile, image);
         if (result == ImageLoadResult::kPartialBlockShort) {
@@ -160,12 +157,12 @@ int flash(const QStringList& arguments) {
     UpdateFlow flow(device, session.clock(), view, log);
 
     const QString config = OptionValue(rest, QStringLiteral("--config"));
-    const bool loaded = config.isEmpty() ? flow.loadFirmwareImage(localPath(rest.front()))
-                                         : flow.loadConfiguredImage(localPath(config));
+    const bool loaded = config.isEmpty() ? flow.loadFirmwareImage(NativePath(rest.front()))
+                                         : flow.loadConfiguredImage(NativePath(config));
     if (!loaded) {
         return config.isEmpty()
                    ? 1
-                   : Fail(QString::fromStdString(incorrectConfigText(localPath(config))));
+                   : Fail(QString::fromStdString(incorrectConfigText(NativePath(config))));
     }
     if (!IsImageForMouse(flow.image())) {
         return Fail(QString::fromStdString(otherDeviceError(flow.image())));

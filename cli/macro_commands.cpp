@@ -1,11 +1,13 @@
-#include <QFileInfo>
 #include <QJsonObject>
+#include <system_error>
 
 #include "cli/command.h"
 #include "cli/support/file_problem.h"
 #include "cli/support/json_fields.h"
 #include "cli/support/json_input.h"
+#include "cli/support/native_argument.h"
 #include "cli/support/output.h"
+#include "cli/support/output_file.h"
 #include "macro/list_rules.h"
 #include "macro/macro_fields.h"
 #include "macro/macro_file.h"
@@ -19,8 +21,8 @@ namespace {
 // Reads a .macro file; false after saying why.
 bool loadMacroFile(const QString& path, CMacro& macro) {
     DataStream stream;
-    if (!stream.LoadFile(path.toStdString())) {
-        Fail(ReadProblem(path));
+    if (!stream.LoadFile(NativePath(path))) {
+        Fail(ReadProblem(NativePath(path)));
         return false;
     }
     if (!readMacro(stream, macro)) {
@@ -61,8 +63,8 @@ int writeMacro(const QStringList& arguments) {
     }
     DataStream stream = DataStream::ForWriting();
     writeMacro(macro, stream);
-    if (!stream.SaveFile(out.toStdString())) {
-        return Fail(WriteProblem(out));
+    if (const QString problem = WriteOutput(out, stream); !problem.isEmpty()) {
+        return Fail(problem);
     }
     return 0;
 }
@@ -72,13 +74,15 @@ int writeMacro(const QStringList& arguments) {
 bool setLibraryFolder(MacroLibrary& library, const QString& folder, bool mustExist) {
     // Absolute, as macroList.dat keeps full paths.
     library.setFolder(folder.isEmpty() ? MacroFolder()
-                                       : std::filesystem::absolute(folder.toStdString()));
-    const QFileInfo info(QString::fromStdString(library.folder().string()));
-    if (info.isDir() || (!info.exists() && !mustExist)) {
+                                       : std::filesystem::absolute(NativePath(folder)));
+    std::error_code error;
+    const std::filesystem::file_status found = std::filesystem::status(library.folder(), error);
+    if (std::filesystem::is_directory(found) || (!std::filesystem::exists(found) && !mustExist)) {
         return true;
     }
-    Fail(info.exists() ? info.filePath() + QStringLiteral(": not a folder")
-                       : ReadProblem(info.filePath()));
+    Fail(std::filesystem::exists(found)
+             ? ShownPath(library.folder()) + QStringLiteral(": not a folder")
+             : ReadProblem(library.folder()));
     return false;
 }
 
@@ -149,17 +153,16 @@ int addMacro(const QStringList& arguments) {
     }
     // A nameless macro takes its file's name, as the page creates no macro without a name.
     const std::u16string name =
-        added.name.empty() ? QFileInfo(files[0]).completeBaseName().toStdU16String() : added.name;
+        added.name.empty() ? ShownPath(NativePath(files[0]).stem()).toStdU16String() : added.name;
     library.SelectMacro(NewRowId(ids), MakeUniqueName(name, names));
     CMacro* macro = library.currentMacro();
     macro->viewRect = added.viewRect;
     macro->events = std::move(added.events);
     if (!library.SaveMacroLibrary()) {
-        return Fail(
-            WriteProblem(QString::fromStdString((library.folder() / kMacroListFileName).string())));
+        return Fail(WriteProblem(library.folder() / kMacroListFileName));
     }
     PrintLine("Added \"" + Utf8FromUtf16(macro->name) + "\" as macro " + std::to_string(macro->id) +
-              " to " + library.folder().string() + ".");
+              " to " + ShownPath(library.folder()).toStdString() + ".");
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "base/program_info.h"
 #include "cli/command.h"
 #include "cli/support/command_help.h"
+#include "cli/support/native_argument.h"
 #include "cli/support/output.h"
 
 namespace varneqz::cli {
@@ -53,9 +54,10 @@ RegisterCommand::RegisterCommand(Command command) {
 
 int main(int argc, char** argv) {
     using namespace varneqz::cli;
+    // Not QCoreApplication::arguments(): it turns bytes that are not UTF-8 into U+FFFD, and so
+    // a path into another one.
+    const QStringList arguments = CommandLineArguments(argc, argv);
     QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
     if (arguments.isEmpty()) {
         PrintCommandList(stderr);
         return kExitUsage;

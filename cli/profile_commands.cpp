@@ -1,8 +1,8 @@
 #include "cli/command.h"
-#include "cli/support/file_problem.h"
 #include "cli/support/json_fields.h"
 #include "cli/support/json_input.h"
 #include "cli/support/output.h"
+#include "cli/support/output_file.h"
 #include "cli/support/profile_loading.h"
 #include "cli/support/profile_ranges.h"
 #include "profile/profile_fields.h"
@@ -46,8 +46,10 @@ int writeProfile(const QStringList& arguments) {
             return Fail(in + QStringLiteral(": ") + problems.first() + forceHint());
         }
     }
-    if (!SaveProfile(record, out.toStdString())) {
-        return Fail(WriteProblem(out));
+    DataStream stream = DataStream::ForWriting();
+    WriteProfile(record, stream);
+    if (const QString problem = WriteOutput(out, stream); !problem.isEmpty()) {
+        return Fail(problem);
     }
     return 0;
 }

@@ -1,9 +1,9 @@
-#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 
 #include "cli/command.h"
 #include "cli/support/output.h"
+#include "cli/support/output_file.h"
 #include "cli/support/profile_loading.h"
 #include "device/profile_image.h"
 
@@ -57,15 +57,8 @@ int profileImage(const QStringList& arguments) {
         printHexDump(result.image);
         return 0;
     }
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(result.image.data()),
-                   static_cast<qint64>(result.image.size())) !=
-            static_cast<qint64>(result.image.size()) ||
-        !file.commit()) {
-        return Fail(out + QStringLiteral(": cannot be written: ") + file.errorString());
-    }
-    return 0;
+    const QString writeProblem = WriteOutput(out, result.image);
+    return writeProblem.isEmpty() ? 0 : Fail(writeProblem);
 }
 
 const RegisterCommand kImage({{"profile", "image"},

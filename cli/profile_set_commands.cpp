@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "cli/command.h"
+#include "cli/support/native_argument.h"
 #include "cli/support/output.h"
+#include "cli/support/output_file.h"
 #include "cli/support/profile_loading.h"
 #include "cli/support/profile_ranges.h"
 #include "cli/support/profile_settings.h"
@@ -22,8 +24,7 @@ MacroByName macrosIn(const QString& folder) {
     return [library, folder](const std::u16string& name) -> std::optional<ProfileMacro> {
         if (!*library) {
             library->emplace();
-            (*library)->setFolder(folder.isNull() ? MacroFolder()
-                                                  : std::filesystem::path(folder.toStdString()));
+            (*library)->setFolder(folder.isNull() ? MacroFolder() : NativePath(folder));
             (*library)->LoadMacroLibrary();
         }
         for (const auto& macro : (*library)->macros()) {
@@ -45,7 +46,11 @@ int setProfile(const QStringList& arguments) {
                            "--macros, a FOLDER"));
     }
     const QString path = positionals[0];
-    const QStringList lines = positionals.mid(1);
+    // Texts, not paths: a byte that is not UTF-8 goes into the profile as U+FFFD.
+    QStringList lines;
+    for (const QString& line : positionals.mid(1)) {
+        lines << ShownText(line);
+    }
     for (const QString& line : lines) {
         if (!line.contains(QLatin1Char('='))) {
             return UsageError(line + QStringLiteral(": expected NAME=VALUE"));
@@ -54,7 +59,7 @@ int setProfile(const QStringList& arguments) {
     ProfileRecord record = CreateDefaultProfile();
     // Only where nothing is, not even a dangling link, does the file start from the defaults.
     std::error_code error;
-    if (std::filesystem::symlink_status(path.toStdString(), error).type() !=
+    if (std::filesystem::symlink_status(NativePath(path), error).type() !=
         std::filesystem::file_type::not_found) {
         if (const QString problem = loadProfileFile(path, record); !problem.isEmpty()) {
             return Fail(problem);
@@ -79,8 +84,11 @@ int setProfile(const QStringList& arguments) {
     if (!force && !problems.isEmpty()) {
         return Fail(path + QStringLiteral(": ") + problems.first() + forceHint());
     }
-    if (!SaveProfile(record, path.toStdString())) {
-        return Fail(path + QStringLiteral(": cannot be written"));
+    DataStream stream = DataStream::ForWriting();
+    WriteProfile(record, stream);
+    // Through a link, the file it points to changes, and the link stays.
+    if (const QString problem = WriteOutputFile(NativePath(path), stream); !problem.isEmpty()) {
+        return Fail(problem);
     }
     return 0;
 }

@@ -4,57 +4,54 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFileInfo>
 #include <cerrno>
 #include <system_error>
 
+#include "cli/support/native_argument.h"
+
 namespace varneqz::cli {
 
-namespace {
-
-QString withReason(const QString& path, int error) {
-    return path + QStringLiteral(": ") +
+QString SystemProblem(const std::filesystem::path& path, int error) {
+    return ShownPath(path) + QStringLiteral(": ") +
            QString::fromStdString(std::generic_category().message(error));
 }
 
-}  // namespace
-
-QString ReadProblem(const QString& path) {
+QString ReadProblem(const std::filesystem::path& path) {
     // Opened again only to learn why; O_NONBLOCK keeps a FIFO without a writer from blocking.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return withReason(path, errno);
+        return SystemProblem(path, errno);
     }
     struct stat status {};
     const bool statted = ::fstat(fd, &status) == 0;
     ::close(fd);
     if (statted && S_ISDIR(status.st_mode)) {
-        return withReason(path, EISDIR);
+        return SystemProblem(path, EISDIR);
     }
     if (statted && !S_ISREG(status.st_mode)) {
-        return path + QStringLiteral(": not a regular file");
+        return ShownPath(path) + QStringLiteral(": not a regular file");
     }
-    return path + QStringLiteral(": cannot be read");
+    return ShownPath(path) + QStringLiteral(": cannot be read");
 }
 
-QString WriteProblem(const QString& path) {
-    const QFileInfo file(path);
-    if (file.isDir()) {
-        return withReason(path, EISDIR);
-    }
-    const QString folder = file.absolutePath();
-    const QByteArray encoded = QFile::encodeName(folder);
+QString WriteProblem(const std::filesystem::path& path) {
     struct stat status {};
-    if (::stat(encoded.constData(), &status) != 0) {
-        return withReason(folder, errno);
+    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return SystemProblem(path, EISDIR);
+    }
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(path, error).lexically_normal().parent_path();
+    if (::stat(folder.c_str(), &status) != 0) {
+        return SystemProblem(folder, errno);
     }
     if (!S_ISDIR(status.st_mode)) {
-        return withReason(folder, ENOTDIR);
+        return SystemProblem(folder, ENOTDIR);
     }
-    if (::access(encoded.constData(), W_OK | X_OK) != 0) {
-        return withReason(folder, errno);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return SystemProblem(folder, errno);
     }
-    return path + QStringLiteral(": cannot be written");
+    return ShownPath(path) + QStringLiteral(": cannot be written");
 }
 
 }  // namespace varneqz::cli

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 namespace varneqz::cli {
 
 // "PATH: <why>" for a file that could not be read, in the system's words where the system
 // refuses it ("No such file or directory", "Permission denied", "Is a directory").
-QString ReadProblem(const QString& path);
+QString ReadProblem(const std::filesystem::path& path);
 
 // The same for a file that could not be written: the folder it goes into, or the path itself.
-QString WriteProblem(const QString& path);
+QString WriteProblem(const std::filesystem::path& path);
+
+// "PATH: <what the system calls `error`>" ("Broken pipe").
+QString SystemProblem(const std::filesystem::path& path, int error);
 
 }  // namespace varneqz::cli

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/regular_file.h"
+#include "cli/support/native_argument.h"
 
 namespace varneqz::cli {
 
@@ -20,6 +21,7 @@ constexpr std::size_t kLargestJsonFile = 16 * 1024 * 1024;
 
 QString readFailure(FileReadError why) {
     switch (why) {
+        case FileReadError::kMissing:
         case FileReadError::kCannotOpen:
             break;
         case FileReadError::kNotARegularFile:
@@ -133,7 +135,7 @@ bool ReadJsonObjectFile(const QString& path, QJsonObject& object, QString& error
     // "-" is standard input, as in other command-line tools.
     const std::optional<std::vector<std::uint8_t>> bytes =
         path == QLatin1String("-") ? readStandardInput(kLargestJsonFile, why)
-                                   : readRegularFile(path.toStdString(), kLargestJsonFile, &why);
+                                   : readRegularFile(NativePath(path), kLargestJsonFile, &why);
     if (!bytes) {
         error = path + QStringLiteral(": ") + readFailure(why);
         return false;

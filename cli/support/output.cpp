@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/support/native_argument.h"
 
 namespace varneqz::cli {
 
 int Fail(const QString& message, int exitCode) {
-    std::fprintf(stderr, "varneqz-cli: %s\n", qUtf8Printable(message));
+    std::fprintf(stderr, "varneqz-cli: %s\n", qUtf8Printable(ShownText(message)));
     return exitCode;
 }
 

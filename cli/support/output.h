@@ -5,7 +5,8 @@
 
 namespace varneqz::cli {
 
-// Prints "varneqz-cli: <message>" as one line on standard error and returns `exitCode`.
+// Prints "varneqz-cli: <message>" as one line on standard error and returns `exitCode`. Bytes
+// of arguments that are not UTF-8 show as U+FFFD (ShownText).
 int Fail(const QString& message, int exitCode = 1);
 
 // Prints what is wrong with a command's arguments (main adds the command's usage) and returns

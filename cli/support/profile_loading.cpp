@@ -1,16 +1,18 @@
 #include "cli/support/profile_loading.h"
 
 #include "cli/support/file_problem.h"
+#include "cli/support/native_argument.h"
 #include "cli/support/profile_ranges.h"
 
 namespace varneqz::cli {
 
 QString loadProfileFile(const QString& path, ProfileRecord& record) {
-    switch (LoadProfile(record, path.toStdString())) {
+    switch (LoadProfile(record, NativePath(path))) {
         case LoadResult::kLoaded:
             break;
+        case LoadResult::kMissing:
         case LoadResult::kUnreadable:
-            return ReadProblem(path);
+            return ReadProblem(NativePath(path));
         case LoadResult::kForeign:
             return path + QStringLiteral(": is not a profile file (wrong signature)");
         case LoadResult::kTruncated:

@@ -116,5 +116,20 @@ TEST_F(MouseCli, ApplyNamesTheRefusalOfEachProfile) {
     EXPECT_EQ(emu.stop(), 0);
 }
 
+TEST_F(MouseCli, ApplyReadsAProfileWhosePathIsNotUtf8AndShowsItsName) {
+    EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), {});
+    ASSERT_TRUE(emu.waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");
+    const auto folder = scratch_.path() / "dir \xff";
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(SaveProfile(CreateDefaultProfile(), folder / "a.profile"));
+
+    const ProgramResult result = cli("apply '" + (folder / "a.profile").string() + "'");
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Profile 1 (" + scratch_.path().string() +
+                              "/dir \xef\xbf\xbd/a.profile): written\nProfile 1 is active.\n");
+    EXPECT_EQ(emu.stop(), 0);
+}
+
 }  // namespace
 }  // namespace varneqz
