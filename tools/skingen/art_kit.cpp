@@ -106,19 +106,19 @@ void DrawField(QPainter& painter, const QRect& area, bool lit) {
     painter.restore();
 }
 
-void DrawButtonFace(QPainter& painter, const QRect& area, int state, int radius) {
+void DrawButtonFace(QPainter& painter, const QRect& area, PictureState state, int radius) {
     QColor top = palette::kControl;
     QColor bottom = palette::kControl.darker(115);
     QColor border = palette::kControlBorder;
-    if (state == 1) {
+    if (state == kStateOver) {
         top = palette::kOver.lighter(108);
         bottom = palette::kOver;
         border = palette::kAccent;
-    } else if (state == 2) {
+    } else if (state == kStateDown) {
         top = palette::kDown;
         bottom = palette::kDownBottom;
         border = palette::kAccentBorder;
-    } else if (state == 3) {
+    } else if (state == kStateDisable) {
         top = bottom = palette::kDisabled;
         border = palette::kDisabledBorder;
     }
@@ -131,7 +131,7 @@ void DrawButtonFace(QPainter& painter, const QRect& area, int state, int radius)
     painter.setPen(QPen(border, 1));
     painter.setBrush(gradient);
     painter.drawRoundedRect(face, radius, radius);
-    if (state == 2) {
+    if (state == kStateDown) {
         // The pressed look: an accent line along the top edge inside the border.
         painter.setPen(QPen(palette::kAccent, 1));
         painter.drawLine(QPointF(face.left() + radius, face.top() + 1.5),
@@ -140,12 +140,12 @@ void DrawButtonFace(QPainter& painter, const QRect& area, int state, int radius)
     painter.restore();
 }
 
-QColor LabelColour(int state) {
+QColor LabelColour(PictureState state) {
     switch (state) {
-        case 1:
-        case 2:
+        case kStateOver:
+        case kStateDown:
             return palette::kTextBright;
-        case 3:
+        case kStateDisable:
             return palette::kDisabledText;
         default:
             return palette::kText;

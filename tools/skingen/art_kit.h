@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/geometry.h"
 #include "skin/layouts/art_palette.h"
 
 namespace varneqz::skingen {
@@ -68,13 +69,13 @@ private:
     QStringList problems_;
 };
 
-// Primitives shared by the pictures; `state` is the skin state (0 normal, 1 over or
-// hover, 2 down, push or checked, 3 disabled).
+// Primitives shared by the pictures; `state` is the skin state (over is also hover, down
+// also push or checked).
 void FillWindow(QPainter& painter, const QRect& area);
 void DrawPanel(QPainter& painter, const QRect& area);
 void DrawField(QPainter& painter, const QRect& area, bool lit = false);
-void DrawButtonFace(QPainter& painter, const QRect& area, int state, int radius = 3);
-QColor LabelColour(int state);
+void DrawButtonFace(QPainter& painter, const QRect& area, PictureState state, int radius = 3);
+QColor LabelColour(PictureState state);
 void DrawTriangle(QPainter& painter, const QRectF& box, bool up, const QColor& colour);
 void DrawCheckMark(QPainter& painter, const QRectF& box, const QColor& colour);
 

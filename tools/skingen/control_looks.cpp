@@ -10,7 +10,7 @@ namespace {
 constexpr int kArrowZone = 18;
 
 void PushButton(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& rect,
-                int state) {
+                PictureState state) {
     const QRect area = art.face.isNull() ? rect : art.face;
     // A face narrowed to the window's margin leaves its label more of its width.
     const int padding = art.face.isNull() ? 4 : 2;
@@ -19,13 +19,14 @@ void PushButton(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRe
              {area.height() >= 26 ? 13 : 12, false, LabelColour(state)}, Qt::AlignCenter);
 }
 
-void Tab(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area, int state) {
+void Tab(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
+         PictureState state) {
     painter.save();
     const QRect face = area.adjusted(1, 3, -1, 0);
-    if (state == 1) {
+    if (state == kStateOver) {
         painter.fillRect(face, palette::kOver);
         painter.fillRect(QRect(face.left(), face.bottom() - 1, face.width(), 2), palette::kAccent);
-    } else if (state == 2) {
+    } else if (state == kStateDown) {
         QLinearGradient gradient(face.topLeft(), face.bottomLeft());
         gradient.setColorAt(0, palette::kDown);
         gradient.setColorAt(1, palette::kDownBottom);
@@ -35,34 +36,34 @@ void Tab(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& are
         painter.fillRect(QRect(face.left(), face.bottom(), face.width(), 1), palette::kPanelBorder);
     }
     painter.restore();
-    const QColor colour = state == 0   ? palette::kTextDim
-                          : state == 3 ? palette::kDisabledText
-                                       : palette::kTextBright;
-    kit.text(painter, face.adjusted(4, 0, -4, -2), art.label, {14, state == 2, colour},
+    const QColor colour = state == kStateNormal    ? palette::kTextDim
+                          : state == kStateDisable ? palette::kDisabledText
+                                                   : palette::kTextBright;
+    kit.text(painter, face.adjusted(4, 0, -4, -2), art.label, {14, state == kStateDown, colour},
              Qt::AlignCenter);
 }
 
-void Arrow(QPainter& painter, const QRect& area, int state, bool up) {
+void Arrow(QPainter& painter, const QRect& area, PictureState state, bool up) {
     const QRect zone(area.right() - kArrowZone + 1, area.top(), kArrowZone, area.height());
     painter.fillRect(QRect(zone.left(), area.top() + 4, 1, area.height() - 8),
-                     state == 3 ? palette::kDisabledBorder : palette::kControlBorder);
-    const QColor colour = state == 2   ? palette::kAccent
-                          : state == 1 ? palette::kTextBright
-                          : state == 3 ? palette::kDisabledText
-                                       : palette::kText;
+                     state == kStateDisable ? palette::kDisabledBorder : palette::kControlBorder);
+    const QColor colour = state == kStateDown      ? palette::kAccent
+                          : state == kStateOver    ? palette::kTextBright
+                          : state == kStateDisable ? palette::kDisabledText
+                                                   : palette::kText;
     const QPointF centre = QRectF(zone).center();
     DrawTriangle(painter, QRectF(centre.x() - 4, centre.y() - 2.5, 8, 5), up, colour);
 }
 
-void DropDown(QPainter& painter, const QRect& area, int state, bool up) {
+void DropDown(QPainter& painter, const QRect& area, PictureState state, bool up) {
     DrawButtonFace(painter, area, state, 2);
     Arrow(painter, area, state, up);
 }
 
-void MenuMark(QPainter& painter, const QRect& area, int state) {
+void MenuMark(QPainter& painter, const QRect& area, PictureState state) {
     DrawButtonFace(painter, area, state, 2);
     const QPointF centre = QRectF(area).center();
-    const QColor colour = state == 2 ? palette::kAccent : LabelColour(state);
+    const QColor colour = state == kStateDown ? palette::kAccent : LabelColour(state);
     DrawTriangle(painter, QRectF(centre.x() - 3.5, centre.y() - 2, 7, 4.5), false, colour);
 }
 
@@ -77,17 +78,18 @@ int LabelSize(const QRect& area) {
     return area.height() >= 19 ? 12 : 11;
 }
 
-void CheckBox(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area, int state) {
+void CheckBox(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
+              PictureState state) {
     const QRectF box =
         art.label.isEmpty() ? QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5) : BoxFor(area);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor border = state == 1 ? palette::kAccent : palette::kControlBorder.lighter(130);
-    QColor fill = state == 1 ? palette::kOver : palette::kField;
-    if (state == 2) {
+    QColor border = state == kStateOver ? palette::kAccent : palette::kControlBorder.lighter(130);
+    QColor fill = state == kStateOver ? palette::kOver : palette::kField;
+    if (state == kStateDown) {
         border = palette::kAccentBorder;
         fill = palette::kAccent;
-    } else if (state == 3) {
+    } else if (state == kStateDisable) {
         border = palette::kDisabledBorder;
         fill = palette::kDisabled;
     }
@@ -95,7 +97,7 @@ void CheckBox(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect
     painter.setBrush(fill);
     painter.drawRoundedRect(box, 2, 2);
     painter.restore();
-    if (state == 2) {
+    if (state == kStateDown) {
         DrawCheckMark(painter, box.adjusted(1, 1, -1, -1), palette::kTextBright);
     }
     if (!art.label.isEmpty()) {
@@ -105,17 +107,18 @@ void CheckBox(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect
     }
 }
 
-void Radio(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area, int state) {
+void Radio(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
+           PictureState state) {
     const QRectF ring = BoxFor(area);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ringColour = state == 3   ? palette::kDisabledBorder
-                              : state == 0 ? palette::kControlBorder.lighter(130)
-                                           : palette::kAccent;
+    const QColor ringColour = state == kStateDisable  ? palette::kDisabledBorder
+                              : state == kStateNormal ? palette::kControlBorder.lighter(130)
+                                                      : palette::kAccent;
     painter.setPen(QPen(ringColour, 1.2));
-    painter.setBrush(state == 3 ? palette::kDisabled : palette::kField);
+    painter.setBrush(state == kStateDisable ? palette::kDisabled : palette::kField);
     painter.drawEllipse(ring.translated(2, 0));
-    if (state == 2) {
+    if (state == kStateDown) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(palette::kAccent);
         painter.drawEllipse(ring.translated(2, 0).adjusted(3, 3, -3, -3));
@@ -126,15 +129,18 @@ void Radio(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& a
              {12, false, LabelColour(state)});
 }
 
-void Marker(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area, int state) {
+void Marker(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
+            PictureState state) {
     const double side = std::min(area.width(), area.height()) - 3;
     const QRectF circle(area.left() + (area.width() - side) / 2.0,
                         area.top() + (area.height() - side) / 2.0, side, side);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor ring = state == 0 ? palette::kControlBorder.lighter(140) : palette::kAccent;
-    QColor fill = state == 2 ? palette::kAccent : state == 1 ? palette::kOver : palette::kControl;
-    painter.setPen(QPen(state == 2 ? palette::kAccentBorder : ring, 1.5));
+    QColor ring = state == kStateNormal ? palette::kControlBorder.lighter(140) : palette::kAccent;
+    QColor fill = state == kStateDown   ? palette::kAccent
+                  : state == kStateOver ? palette::kOver
+                                        : palette::kControl;
+    painter.setPen(QPen(state == kStateDown ? palette::kAccentBorder : ring, 1.5));
     painter.setBrush(fill);
     painter.drawEllipse(circle);
     painter.restore();
@@ -142,17 +148,17 @@ void Marker(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& 
              Qt::AlignCenter);
 }
 
-void CloseMark(QPainter& painter, const QRect& area, int state) {
+void CloseMark(QPainter& painter, const QRect& area, PictureState state) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (state == 1) {
+    if (state == kStateOver) {
         painter.fillRect(area, palette::kOver.lighter(135));
-    } else if (state == 2) {
+    } else if (state == kStateDown) {
         painter.fillRect(area, palette::kAccent);
     }
     const QPointF centre = QRectF(area).center();
     const double half = std::min(area.width(), area.height()) * 0.2;
-    QPen pen(state == 0 ? palette::kText : palette::kTextBright, 1.6);
+    QPen pen(state == kStateNormal ? palette::kText : palette::kTextBright, 1.6);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
@@ -160,39 +166,41 @@ void CloseMark(QPainter& painter, const QRect& area, int state) {
     painter.restore();
 }
 
-void Swatch(QPainter& painter, const ControlArt& art, const QRect& area, int state) {
+void Swatch(QPainter& painter, const ControlArt& art, const QRect& area, PictureState state) {
     QColor colour = art.colour;
-    if (state == 3) {
+    if (state == kStateDisable) {
         const int grey = qGray(colour.rgb());
         colour = QColor(grey, grey, grey).darker(250);
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (state == 1 || state == 2) {
-        painter.setPen(QPen(state == 2 ? palette::kAccent : palette::kTextBright, 2));
+    if (state == kStateOver || state == kStateDown) {
+        painter.setPen(QPen(state == kStateDown ? palette::kAccent : palette::kTextBright, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
-    const QRectF inner =
-        state == 0 || state == 3 ? outer.adjusted(2, 2, -2, -2) : outer.adjusted(3, 3, -3, -3);
-    painter.setPen(QPen(state == 3 ? palette::kDisabledBorder : QColor(0, 0, 0, 160), 1));
+    const QRectF inner = state == kStateNormal || state == kStateDisable
+                             ? outer.adjusted(2, 2, -2, -2)
+                             : outer.adjusted(3, 3, -3, -3);
+    painter.setPen(
+        QPen(state == kStateDisable ? palette::kDisabledBorder : QColor(0, 0, 0, 160), 1));
     painter.setBrush(colour);
     painter.drawRoundedRect(inner, 2, 2);
     painter.restore();
 }
 
-void ColourPicker(QPainter& painter, const QRect& area, int state) {
+void ColourPicker(QPainter& painter, const QRect& area, PictureState state) {
     DrawButtonFace(painter, area, state, 2);
     const QRectF inner = QRectF(area).adjusted(4, 4, -4, -4);
     const QColor colours[] = {QColor(230, 60, 60), QColor(80, 200, 90), QColor(70, 120, 230)};
     const double stripe = inner.width() / 3.0;
     for (int i = 0; i < 3; ++i) {
         QColor colour = colours[i];
-        if (state == 3) {
+        if (state == kStateDisable) {
             colour =
                 QColor(qGray(colour.rgb()), qGray(colour.rgb()), qGray(colour.rgb())).darker(200);
-        } else if (state == 0) {
+        } else if (state == kStateNormal) {
             colour = colour.darker(130);
         }
         painter.fillRect(QRectF(inner.left() + i * stripe, inner.top(), stripe, inner.height()),
@@ -223,17 +231,17 @@ void SliderTrack(QPainter& painter, const ControlArt& art, const QRect& area) {
     painter.restore();
 }
 
-void StepPanel(ArtKit& kit, QPainter& painter, const QRect& area, int state) {
+void StepPanel(ArtKit& kit, QPainter& painter, const QRect& area, PictureState state) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(state == 2 ? palette::kAccentBorder : palette::kPanelBorder, 1));
-    painter.setBrush(state == 2 ? palette::kDownBottom : palette::kPanel.lighter(115));
+    painter.setPen(QPen(state == kStateDown ? palette::kAccentBorder : palette::kPanelBorder, 1));
+    painter.setBrush(state == kStateDown ? palette::kDownBottom : palette::kPanel.lighter(115));
     painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     painter.restore();
     // The X row lies 7-28 and the Y row 38-58 pixels below the panel's top.
     const QRect xRow(area.left(), area.top() + 7, area.width(), 21);
     const QRect yRow(area.left(), area.top() + 38, area.width(), 20);
-    if (state == 2) {
+    if (state == kStateDown) {
         kit.text(painter, xRow, QStringLiteral("X"), {12, true, palette::kAccent.lighter(130)},
                  Qt::AlignCenter);
         kit.text(painter, yRow, QStringLiteral("Y"), {12, true, palette::kAccent.lighter(130)},
@@ -244,7 +252,7 @@ void StepPanel(ArtKit& kit, QPainter& painter, const QRect& area, int state) {
     }
 }
 
-void QualityMeter(QPainter& painter, const QRect& area, int state) {
+void QualityMeter(QPainter& painter, const QRect& area, PictureState state) {
     DrawField(painter, area);
     // Ten segments, one per level, so the filled lower part of the meter always ends
     // between two segments.
@@ -253,16 +261,16 @@ void QualityMeter(QPainter& painter, const QRect& area, int state) {
         const double bottom = area.bottom() + 1 - level * pitch;
         const QRectF segment(area.left() + 8, bottom - pitch + 2, area.width() - 16, pitch - 4);
         QColor colour = palette::kControl;
-        if (state == 2) {
+        if (state == kStateDown) {
             colour = palette::kAccent.lighter(80 + level * 6);
         }
         painter.fillRect(segment, colour);
     }
 }
 
-void ProgressBar(QPainter& painter, const QRect& area, int state) {
+void ProgressBar(QPainter& painter, const QRect& area, PictureState state) {
     DrawField(painter, area);
-    if (state == 1) {
+    if (state == kStateOver) {
         QLinearGradient gradient(area.topLeft(), area.bottomLeft());
         gradient.setColorAt(0, palette::kAccent.lighter(120));
         gradient.setColorAt(1, palette::kAccentBorder);
@@ -280,7 +288,7 @@ void ListArea(QPainter& painter, const QRect& area) {
 }  // namespace
 
 void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
-                 int state) {
+                 PictureState state) {
     switch (art.look) {
         case Look::PushButton:
             PushButton(kit, painter, art, area, state);
@@ -288,7 +296,7 @@ void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QR
         case Look::WaitButton:
             // Its mode has no disabled picture, so the normal one shows it disabled; the
             // hover look is for the moment the wait is over.
-            PushButton(kit, painter, art, area, state == 0 ? 3 : state);
+            PushButton(kit, painter, art, area, state == kStateNormal ? kStateDisable : state);
             break;
         case Look::Tab:
             Tab(kit, painter, art, area, state);
@@ -309,7 +317,7 @@ void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QR
             CheckBox(kit, painter, art, area, state);
             break;
         case Look::DisabledOnly:
-            if (state == 3) {
+            if (state == kStateDisable) {
                 CheckBox(kit, painter, art, area, state);
             }
             break;
@@ -336,10 +344,10 @@ void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QR
             DrawField(painter, area);
             break;
         case Look::StepValue:
-            DrawField(painter, area, state == 2);
+            DrawField(painter, area, state == kStateDown);
             break;
         case Look::HiddenValue:
-            if (state == 2) {
+            if (state == kStateDown) {
                 DrawField(painter, area, true);
             }
             break;

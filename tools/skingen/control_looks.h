@@ -10,6 +10,6 @@ namespace varneqz::skingen {
 
 // Draws one control into its rectangle as it looks in the given skin state.
 void DrawControl(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& area,
-                 int state);
+                 PictureState state);
 
 }  // namespace varneqz::skingen

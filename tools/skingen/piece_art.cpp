@@ -33,7 +33,7 @@ void Thumb(QPainter& painter, const QRectF& area, const QColor& top, const QColo
 
 // A scroll-bar button with an arrow, in the normal or pressed look.
 void ScrollButton(QPainter& painter, const QRect& area, bool pressed, bool up) {
-    DrawButtonFace(painter, area.adjusted(2, 1, -2, -1), pressed ? 2 : 0, 2);
+    DrawButtonFace(painter, area.adjusted(2, 1, -2, -1), pressed ? kStateDown : kStateNormal, 2);
     const QPointF centre = QRectF(area).center();
     DrawTriangle(painter, QRectF(centre.x() - 4, centre.y() - 2.5, 8, 5), up,
                  pressed ? palette::kTextBright : palette::kText);
@@ -69,14 +69,14 @@ QImage StepThumb(ArtKit& kit, int step) {
     return image;
 }
 
-QImage ScrollPicture(int state) {
+QImage ScrollPicture(PictureState state) {
     QImage image = Blank(kScrollPictureSize, palette::kField);
     QPainter painter(&image);
     painter.fillRect(QRect(11, 0, 1, kScrollPictureSize.height), palette::kPanelBorder);
-    if (state == 0) {
+    if (state == kStateNormal) {
         return image;
     }
-    const bool pressed = state == 1;
+    const bool pressed = state == kStateOver;
     ScrollButton(painter, toQRect(kScrollFirstButton), pressed, true);
     ScrollButton(painter, toQRect(kScrollSecondButton), pressed, false);
     const QRect thumb = toQRect(kScrollThumb).adjusted(4, 1, -4, -1);

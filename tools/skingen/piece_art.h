@@ -10,9 +10,9 @@ namespace varneqz::skingen {
 // the mouse picture and the surface-analysis pictures.
 QImage SliderThumb(bool disabled);
 QImage StepThumb(ArtKit& kit, int step);
-// state: 0 the background, 1 the pressed parts ("Scroll_Over"), 2 the normal parts
-// ("Scroll_Down").
-QImage ScrollPicture(int state);
+// The scroll bar's picture of a state: normal the bare track, over the pressed parts
+// ("Scroll_Over"), down the normal parts ("Scroll_Down").
+QImage ScrollPicture(PictureState state);
 QImage ColourPanel();
 QImage MousePicture();
 QImage QualityPicture(ArtKit& kit, int level);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <iterator>
 #include <span>
 
 #include "skin/layouts/skin_pictures.h"
@@ -119,6 +120,8 @@ QImage LitMouse(const QImage& mouse) {
     return lit;
 }
 
+constexpr PictureState kPictureStates[] = {kStateNormal, kStateOver, kStateDown, kStateDisable};
+static_assert(std::size(kPictureStates) == kPictureStateCount);
 constexpr const char* kStateNames[] = {"normal", "over", "down", "disable"};
 
 }  // namespace
@@ -129,7 +132,7 @@ SkinSet::SkinSet(ArtKit& kit) : kit_(kit) {
         if (!group.background.empty()) {
             pictures_[Name(group.background)] = PaintBackground(kit, art);
         }
-        for (int state = 0; state < kPictureStateCount; ++state) {
+        for (const PictureState state : kPictureStates) {
             if (!group.files[state].empty()) {
                 pictures_[Name(group.files[state])] = PaintState(kit, art, state);
             }
@@ -140,9 +143,9 @@ SkinSet::SkinSet(ArtKit& kit) : kit_(kit) {
     for (int step = 1; std::u16string_view file : kStepThumbFiles) {
         pictures_[Name(file)] = StepThumb(kit, step++);
     }
-    pictures_[Name(kScrollNormalFile)] = ScrollPicture(0);
-    pictures_[Name(kScrollOverFile)] = ScrollPicture(1);
-    pictures_[Name(kScrollDownFile)] = ScrollPicture(2);
+    pictures_[Name(kScrollNormalFile)] = ScrollPicture(kStateNormal);
+    pictures_[Name(kScrollOverFile)] = ScrollPicture(kStateOver);
+    pictures_[Name(kScrollDownFile)] = ScrollPicture(kStateDown);
     pictures_[Name(kColourPanelFile)] = ColourPanel();
     pictures_[Name(kMousePictureFile)] = MousePicture();
     for (int level = 0; const SkinPictureFile& file : qualityPictures()) {
@@ -178,14 +181,14 @@ bool SkinSet::writePreviews(const QDir& folder, QStringList& problems) const {
                 Labelled(kit_, Outlined(pictures_.at(Name(layout.pictures.background)), layout),
                          Name(layout.pictures.background) + "  (background, controls outlined)"));
         }
-        for (int state = 0; state < kPictureStateCount; ++state) {
+        for (const PictureState state : kPictureStates) {
             const QString file = Name(layout.pictures.files[state]);
             if (file.isEmpty()) {
                 continue;
             }
             QImage picture = pictures_.at(file);
             QString label = file + "  (" + kStateNames[state] + ")";
-            if (state == 0 && layout.pictures.background.empty()) {
+            if (state == kStateNormal && layout.pictures.background.empty()) {
                 picture = Outlined(picture, layout);
                 label += ", controls outlined";
             }

@@ -103,7 +103,7 @@ QImage PaintBackground(ArtKit& kit, const WindowArt& art) {
     return picture;
 }
 
-QImage PaintState(ArtKit& kit, const WindowArt& art, int state) {
+QImage PaintState(ArtKit& kit, const WindowArt& art, PictureState state) {
     QImage picture = PaintBackground(kit, art);
     QPainter painter(&picture);
     for (const ControlLayout& control : art.layout->controls) {
