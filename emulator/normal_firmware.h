@@ -38,7 +38,6 @@ public:
 
     // The lift-off value being tried out, if any.
     std::optional<std::uint8_t> liftOffOnTrial() const { return liftOffOnTrial_; }
-    bool surfaceAnalysisStarted() const { return surfaceAnalysisStarted_; }
 
 private:
     // A command's outcome: the reply status and the reply data from byte 16 on.

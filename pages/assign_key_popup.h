@@ -21,8 +21,6 @@ public:
     AssignKeyPopup(const SkinPictureList& pictures, CVexComboButton& target,
                    MessagePresenter& messages, QWidget* parent = nullptr);
 
-    std::optional<std::uint32_t> capturedKey() const { return key_; }
-
 protected:
     void okClicked() override;
 

@@ -51,7 +51,6 @@ public:
     void setApply(bool apply) { apply_ = apply; }
     bool apply() const { return apply_; }
     void setCaptionColours(Argb normal, Argb hover);
-    bool justClosed() const { return justClosed_; }
 
     // Timer 1: notes when the menu was last seen open. Runs every 100 ms once the menu has
     // been opened.

@@ -17,7 +17,6 @@ public:
     // Keeps a copy of `picture` (the argument stays the caller's) and sizes the window to it,
     // keeping its top-left corner.
     void SetBackgroundPicture(const QImage& picture);
-    const QImage& backgroundPicture() const { return background_; }
 
 protected:
     // Enter and Escape reach every window of the program here, never QDialog's own handling

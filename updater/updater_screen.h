@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 namespace varneqz {
 
-// The updater's screens by number; each is one full-window picture whose file names carry
-// the number and the name below.
+// The updater's screens by number; each is one full-window picture whose file names begin
+// with that number ("01 Firmware incorrect Normal.bmp").
 enum class UpdaterScreen {
     kFirmwareIncorrect = 1,
     kCanNotFind = 2,
@@ -19,8 +17,5 @@ enum class UpdaterScreen {
     kFirmwareUpdate = 10,
     kPleaseExit = 11,
 };
-
-// "Firmware incorrect", "Can not find", ... as in the picture file names.
-std::string_view ScreenName(UpdaterScreen screen);
 
 }  // namespace varneqz
