@@ -109,11 +109,6 @@ int SkinMenu::WidestText(int id) {
     return widest;
 }
 
-void SkinMenu::setMenuFont(const QFont& font) {
-    font_ = font;
-    update();
-}
-
 void SkinMenu::layoutItems() {
     const int textHeight = items_.empty() ? 0 : QFontMetrics(font_).height();
     const MenuLayout layout =
@@ -202,8 +197,8 @@ bool SkinMenu::event(QEvent* event) {
 
 void SkinMenu::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), opaqueQColor(backgroundColour_));
-    painter.setPen(opaqueQColor(borderColour_));
+    painter.fillRect(rect(), opaqueQColor(kBackgroundColour));
+    painter.setPen(opaqueQColor(kBorderColour));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const MenuItem& item = items_[i];
@@ -212,13 +207,13 @@ void SkinMenu::paintEvent(QPaintEvent*) {
             const QPolygon triangle({QPoint(arrow.top.x, arrow.top.y),
                                      QPoint(arrow.bottom.x, arrow.bottom.y),
                                      QPoint(arrow.tip.x, arrow.tip.y)});
-            painter.setPen(QPen(opaqueQColor(normalTextColour_), 1.0));
-            painter.setBrush(opaqueQColor(normalTextColour_));
+            painter.setPen(QPen(opaqueQColor(kNormalTextColour), 1.0));
+            painter.setBrush(opaqueQColor(kNormalTextColour));
             painter.drawPolygon(triangle);
             painter.setBrush(Qt::NoBrush);
         }
         const Argb colour =
-            static_cast<int>(i) == hoverIndex_ ? hoverTextColour_ : normalTextColour_;
+            static_cast<int>(i) == hoverIndex_ ? kHoverTextColour : kNormalTextColour;
         DrawSkinText(painter, item.text, colour, &font_, false, true,
                      item.rect.translated(kMenuTextIndent, 0));
     }
@@ -229,7 +224,6 @@ void SkinMenu::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const int hit = itemAt(event->position().toPoint());
-    lastHitId_ = hit < 0 ? -1 : items_[static_cast<std::size_t>(hit)].id;
     if (hit < 0) {
         HideChain();
     } else {
@@ -275,7 +269,6 @@ void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const MenuItem item = items_[static_cast<std::size_t>(hit)];
-    lastHitId_ = item.id;
     if (item.hasSubMenu) {
         return;
     }

@@ -37,7 +37,6 @@ public:
     SkinMenu* parentMenu() const { return parentMenu_; }
     const std::vector<MenuItem>& items() const { return items_; }
     int hoverIndex() const { return hoverIndex_; }
-    int lastHitId() const { return lastHitId_; }
     bool pressed() const { return pressed_; }
 
     // Adds an item; an id the menu already holds is ignored (its text stays).
@@ -62,8 +61,6 @@ public:
     void HideChain();
     // Hides the open sub-menus of this menu (and theirs).
     void HideSubMenus();
-
-    void setMenuFont(const QFont& font);
 
 signals:
     void notify(int code, qintptr value);
@@ -92,13 +89,8 @@ private:
 
     int menuId_;
     int hoverIndex_ = -1;
-    Argb normalTextColour_ = kNormalTextColour;
-    Argb hoverTextColour_ = kHoverTextColour;
-    Argb backgroundColour_ = kBackgroundColour;
-    Argb borderColour_ = kBorderColour;
-    int lastHitId_ = -1;
     bool pressed_ = false;
-    QFont font_;
+    const QFont font_;
     SkinMenu* parentMenu_;
     std::vector<MenuItem> items_;
     std::vector<SkinMenu*> subMenus_;

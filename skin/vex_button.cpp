@@ -25,11 +25,6 @@ void CVexButton::setTextFont(const QFont& font) {
     update();
 }
 
-void CVexButton::setNormalTextColour(Argb colour) {
-    normalTextColour_ = colour;
-    update();
-}
-
 void CVexButton::setSelectedTextColour(Argb colour) {
     selectedTextColour_ = colour;
     update();
@@ -44,7 +39,7 @@ void CVexButton::paintText(QPainter& painter, const ButtonLook& look) {
     if (text_.empty()) {
         return;
     }
-    DrawSkinText(painter, text_, ButtonTextColour(look, normalTextColour_, selectedTextColour_),
+    DrawSkinText(painter, text_, ButtonTextColour(look, kNormalTextColour, selectedTextColour_),
                  &font_, false, true, Rect::fromEdges(kTextIndent, 0, width(), height()));
 }
 

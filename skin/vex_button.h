@@ -23,7 +23,6 @@ public:
     void setText(const std::u16string& text);
     const std::u16string& text() const { return text_; }
     void setTextFont(const QFont& font);
-    void setNormalTextColour(Argb colour);
     void setSelectedTextColour(Argb colour);
     // The owner marks the button that stands for the current choice; it shows its down
     // picture.
@@ -39,7 +38,6 @@ protected:
 private:
     std::u16string text_;
     QFont font_;
-    Argb normalTextColour_ = kNormalTextColour;
     Argb selectedTextColour_ = kSelectedTextColour;
     bool selected_ = false;
 };

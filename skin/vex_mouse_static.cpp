@@ -35,11 +35,6 @@ void CVexMouseStatic::setZoneColour(int zone, Argb colour) {
     update();
 }
 
-void CVexMouseStatic::setZoneRect(int zone, const Rect& rect) {
-    zoneRects_[index(zone)] = rect;
-    update();
-}
-
 void CVexMouseStatic::setZoneShown(int zone, bool shown) {
     zoneShown_[index(zone)] = shown;
     update();
@@ -103,7 +98,7 @@ void CVexMouseStatic::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
     for (std::size_t i = 0; i < zoneColours_.size(); ++i) {
         if (zoneShown_[i]) {
-            painter.fillRect(toQRect(zoneRects_[i]), toQColor(zoneColours_[i]));
+            painter.fillRect(toQRect(kZoneRects[i]), toQColor(zoneColours_[i]));
         }
     }
     if (!picture_.isNull()) {

@@ -22,6 +22,8 @@ public:
     static constexpr Argb kInitialZoneColour = 0x00A1FF22;
     static constexpr int kZoneCount = 2;
     static constexpr int kColourShiftMs = 100;
+    // Where the mouse picture lets each zone's light through.
+    static constexpr std::array<Rect, kZoneCount> kZoneRects{kWheelZone, kLogoZone};
 
     // `animation` defaults to the program's one set of counters.
     explicit CVexMouseStatic(QWidget* parent = nullptr, LightingAnimation* animation = nullptr);
@@ -32,8 +34,7 @@ public:
     Argb zoneColour(int zone) const { return zoneColours_[index(zone)]; }
     void setSavedColour(int zone, Argb colour) { savedColours_[index(zone)] = colour; }
     Argb savedColour(int zone) const { return savedColours_[index(zone)]; }
-    void setZoneRect(int zone, const Rect& rect);
-    const Rect& zoneRect(int zone) const { return zoneRects_[index(zone)]; }
+    static const Rect& zoneRect(int zone) { return kZoneRects[index(zone)]; }
     void setZoneShown(int zone, bool shown);
     bool zoneShown(int zone) const { return zoneShown_[index(zone)]; }
     int effect() const { return effect_; }
@@ -65,7 +66,6 @@ private:
     QImage picture_;
     std::array<Argb, kZoneCount> zoneColours_{kInitialZoneColour, kInitialZoneColour};
     std::array<Argb, kZoneCount> savedColours_{kInitialZoneColour, kInitialZoneColour};
-    std::array<Rect, kZoneCount> zoneRects_{kWheelZone, kLogoZone};
     std::array<bool, kZoneCount> zoneShown_{true, true};
     int effect_ = kEffectSolid;
     bool colourShift_ = false;

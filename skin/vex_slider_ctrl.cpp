@@ -3,13 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "skin/skin_font.h"
-#include "skin/skin_text.h"
-
 namespace varneqz {
 
 CVexSliderCtrl::CVexSliderCtrl(QWidget* parent, int controlId)
-    : SkinTrackControl(parent, controlId), font_(SkinFont(QString::fromLatin1(kDefaultFace), 13)) {}
+    : SkinTrackControl(parent, controlId) {}
 
 void CVexSliderCtrl::SetImages(const QImage& track, const QImage& normalThumb,
                                const QImage& activeThumb, const QImage& disabledThumb) {
@@ -28,21 +25,6 @@ void CVexSliderCtrl::SetValue(int value) {
     lastReported_ = value;
     update();
     notifyParent(value);
-}
-
-void CVexSliderCtrl::setShowValue(bool show) {
-    showValue_ = show;
-    update();
-}
-
-void CVexSliderCtrl::setTextFont(const QFont& font) {
-    font_ = font;
-    update();
-}
-
-void CVexSliderCtrl::setTextColour(Argb colour) {
-    textColour_ = colour;
-    update();
 }
 
 int CVexSliderCtrl::thumbCentre() const {
@@ -79,11 +61,6 @@ void CVexSliderCtrl::paintEvent(QPaintEvent*) {
     const int halfThumb = normalThumb_.width() / 2;
     if (!thumb.isNull()) {
         painter.drawImage(centre - halfThumb, 0, thumb);
-    }
-    if (showValue_) {
-        const int w = normalThumb_.width();
-        DrawSkinText(painter, QString::number(value_).toStdU16String(), textColour_, &font_, true,
-                     false, sliderValueBox(centre - w, centre + w, thumb.height(), width()));
     }
 }
 

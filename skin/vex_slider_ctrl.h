@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 
-#include "skin/argb.h"
 #include "skin/skin_track_control.h"
 
 namespace varneqz {
@@ -23,11 +21,7 @@ public:
     // snapped.
     void SetValue(int value);
     int value() const { return value_; }
-    int lastReported() const { return lastReported_; }
     void setStep(int step) { step_ = step; }
-    void setShowValue(bool show);
-    void setTextFont(const QFont& font);
-    void setTextColour(Argb colour);
 
     // The thumb's horizontal centre for the current value.
     int thumbCentre() const;
@@ -46,9 +40,6 @@ private:
     QImage normalThumb_;
     QImage activeThumb_;
     QImage disabledThumb_;
-    bool showValue_ = false;
-    QFont font_;
-    Argb textColour_ = 0xFFFFFFFF;
     int value_ = 0;
     int step_ = 1;
     int lastReported_ = 0;

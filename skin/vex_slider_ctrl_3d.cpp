@@ -4,19 +4,12 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "skin/skin_font.h"
-#include "skin/skin_text.h"
 #include "skin/slider_scale.h"
 
 namespace varneqz {
 
-namespace {
-// The value under a thumb is written in a box this much wider than the thumb on each side.
-constexpr int kValueMargin = 10;
-}  // namespace
-
 CVexSliderCtrl3D::CVexSliderCtrl3D(QWidget* parent, int controlId)
-    : SkinTrackControl(parent, controlId), font_(SkinFont(QString::fromLatin1(kDefaultFace), 13)) {}
+    : SkinTrackControl(parent, controlId) {}
 
 void CVexSliderCtrl3D::SetImages(const QImage& track, const QImage& thumb1, const QImage& thumb2,
                                  const QImage& thumb3) {
@@ -40,21 +33,6 @@ void CVexSliderCtrl3D::SetThumb(int k, int value, bool withReport) {
     if (withReport) {
         notifyParent(report(k, limited));
     }
-}
-
-void CVexSliderCtrl3D::setShowValue(bool show) {
-    showValue_ = show;
-    update();
-}
-
-void CVexSliderCtrl3D::setTextFont(const QFont& font) {
-    font_ = font;
-    update();
-}
-
-void CVexSliderCtrl3D::setTextColour(Argb colour) {
-    textColour_ = colour;
-    update();
 }
 
 Rect CVexSliderCtrl3D::thumbRect(int k) const {
@@ -86,12 +64,6 @@ void CVexSliderCtrl3D::paintEvent(QPaintEvent*) {
         const Rect where = thumbRect(k);
         if (!thumbs_[index(k)].isNull()) {
             painter.drawImage(where.x, where.y, thumbs_[index(k)]);
-        }
-        if (showValue_) {
-            DrawSkinText(painter, QString::number(values_[index(k)]).toStdU16String(), textColour_,
-                         &font_, true, false,
-                         sliderValueBox(where.x - kValueMargin, where.right() + kValueMargin,
-                                        where.bottom(), width()));
         }
     }
 }

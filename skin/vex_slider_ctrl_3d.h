@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <array>
 
 #include "base/geometry.h"
-#include "skin/argb.h"
 #include "skin/skin_track_control.h"
 
 namespace varneqz {
@@ -24,12 +22,8 @@ public:
     // from the thumb's last reported value.
     void SetThumb(int k, int value, bool withReport);
     int value(int k) const { return values_[index(k)]; }
-    int lastReported(int k) const { return lastReported_[index(k)]; }
     int activeThumb() const { return activeThumb_; }
     void setStep(int step) { step_ = step; }
-    void setShowValue(bool show);
-    void setTextFont(const QFont& font);
-    void setTextColour(Argb colour);
 
     Rect thumbRect(int k) const;
 
@@ -47,9 +41,6 @@ private:
 
     QImage track_;
     std::array<QImage, 3> thumbs_;
-    bool showValue_ = false;
-    QFont font_;
-    Argb textColour_ = 0xFFFFFFFF;
     std::array<int, 3> values_{};
     std::array<int, 3> lastReported_{};
     int activeThumb_ = 0;
