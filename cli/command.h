@@ -7,7 +7,9 @@
 namespace varneqz::cli {
 
 // One verb of varneqz-cli. Each *_commands.cpp file registers its verbs with a
-// RegisterCommand object, so adding a command touches no shared file.
+// RegisterCommand object, so adding a command touches no other source file; it still needs
+// its entry in the manual page (doc/man/varneqz-cli.1) and its row in the bash completion
+// (doc/completion/varneqz-cli), which the cli_documents test checks against `varneqz-cli help`.
 struct Command {
     // The words that select the command, e.g. {"profile", "show"}.
     std::vector<std::string_view> words;
