@@ -1,4 +1,6 @@
 #include <QJsonObject>
+#include <chrono>
+#include <cstdio>
 #include <system_error>
 
 #include "cli/command.h"
@@ -13,6 +15,7 @@
 #include "macro/macro_file.h"
 #include "macro/macro_library.h"
 #include "profile/text.h"
+#include "session/save_history.h"
 
 namespace varneqz::cli {
 
@@ -72,10 +75,12 @@ int writeMacro(const QStringList& arguments) {
 // Points the library at `folder`, the programs' own when empty. False after saying why when
 // something other than a folder is there, or nothing and `mustExist`.
 bool setLibraryFolder(MacroLibrary& library, const QString& folder, bool mustExist) {
-    // Absolute, as macroList.dat keeps full paths.
-    library.setFolder(folder.isEmpty() ? MacroFolder()
-                                       : std::filesystem::absolute(NativePath(folder)));
+    // Absolute, as macroList.dat keeps full paths; a working folder that is gone leaves the
+    // path as it was given.
     std::error_code error;
+    const std::filesystem::path given = NativePath(folder);
+    const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+    library.setFolder(folder.isEmpty() ? MacroFolder() : error ? given : absolute);
     const std::filesystem::file_status found = std::filesystem::status(library.folder(), error);
     if (std::filesystem::is_directory(found) || (!std::filesystem::exists(found) && !mustExist)) {
         return true;
@@ -107,18 +112,49 @@ int listMacros(const QStringList& arguments) {
         json.endObject();
     }
     json.endArray();
-    json.key("skipped").beginArray();
-    for (const SkippedEntry& skipped : loaded.skipped) {
+    json.key("unread").beginArray();
+    for (const UnreadFile& unread : loaded.unread) {
         json.beginObject();
-        json.key("entry").value(skipped.entry);
-        json.key("reason").value(SkipReasonText(skipped.reason));
+        json.key("file").value(DisplayPath(unread.file));
+        json.key("why").value(unread.why);
         json.endObject();
     }
     json.endArray();
-    json.key("listCorrupt").boolean(loaded.listCorrupt);
+    json.key("missing").beginArray();
+    for (const std::u16string& entry : loaded.missing) {
+        json.value(entry);
+    }
+    json.endArray();
+    json.key("adopted").boolean(loaded.adopted);
     json.endObject();
     PrintLine(json.text());
+    if (loaded.damaged()) {
+        return Fail(QStringLiteral("the library is damaged:\n") +
+                    QString::fromStdString(LoadProblemsText(loaded, library.folder())).trimmed());
+    }
     return 0;
+}
+
+// Readies the library's folder for a save that loses nothing: what did not load is moved out
+// of the way (each said on standard error), and the library as it is goes into the history.
+// False when something could not be moved; the save must not happen then.
+bool prepareSave(MacroLibrary& library, const LoadedMacros& loaded) {
+    const std::filesystem::path dataFolder = library.folder().parent_path();
+    const auto now = std::chrono::system_clock::now();
+    bool moved = true;
+    for (const SetAsideFile& file :
+         library.SetAside(loaded.unread, SetAsideFolder(dataFolder, now))) {
+        const QString where = file.movedTo
+                                  ? QStringLiteral("moved to ") + ShownPath(*file.movedTo)
+                                  : QStringLiteral("could not be moved (") +
+                                        QString::fromStdString(file.whyKept) + QStringLiteral(")");
+        std::fprintf(stderr, "varneqz-cli: %s: %s; %s\n",
+                     ShownPath(file.unread.file).toUtf8().constData(), file.unread.why.c_str(),
+                     where.toUtf8().constData());
+        moved = moved && file.movedTo.has_value();
+    }
+    SaveHistory(dataFolder).record(now);
+    return moved;
 }
 
 // Puts the macro of a .macro file at the end of the library, named and numbered as the macro
@@ -140,10 +176,13 @@ int addMacro(const QStringList& arguments) {
         return 1;
     }
     const LoadedMacros loaded = library.LoadMacroLibrary();
-    if (loaded.damaged()) {
-        // A save now would leave out what did not load; the library stays as it is.
-        return Fail(QStringLiteral("the library did not load completely, nothing was added:\n") +
+    if (loaded.damaged() && !arguments.contains(QStringLiteral("--force"))) {
+        return Fail(QStringLiteral("the library is damaged, nothing was added (--force sets "
+                                   "aside what could not be read and adds it):\n") +
                     QString::fromStdString(LoadProblemsText(loaded, library.folder())).trimmed());
+    }
+    if (!prepareSave(library, loaded)) {
+        return Fail(QStringLiteral("nothing was added: what could not be read stays in the way"));
     }
     std::vector<std::int32_t> ids;
     std::vector<std::u16string> names;
@@ -178,7 +217,7 @@ const RegisterCommand kList(
      "the macro library as the programs load it (default: $XDG_CONFIG_HOME/Haldor/VARNE QZ/Macros)",
      listMacros});
 const RegisterCommand kAdd({{"macro", "add"},
-                            "FILE.macro [--library FOLDER]",
+                            "FILE.macro [--library FOLDER] [--force]",
                             "put a macro into the library under a free name and a new id",
                             addMacro});
 

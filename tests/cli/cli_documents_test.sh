@@ -33,7 +33,8 @@ for program in varneqz varne40-updater varneqz-cli varneqz-emu; do
 done
 
 # The commands of varneqz-cli: the words of each usage line before its first argument.
-commands=$("$bin/varneqz-cli" help | sed -n 's/^  varneqz-cli //p' | while read -r -a words; do
+# The usage ends where two spaces set the summary apart.
+commands=$("$bin/varneqz-cli" help | sed -n 's/^  varneqz-cli \([^ ]\+\( [^ ]\+\)*\).*/\1/p' | while read -r -a words; do
     name=""
     for word in "${words[@]}"; do
         [[ $word =~ ^[a-z][a-z-]*$ ]] || break

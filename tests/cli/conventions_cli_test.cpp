@@ -59,7 +59,7 @@ TEST_F(Conventions, HelpGoesToStandardOutputWithExitZero) {
     const ProgramResult list = cli("help");
     EXPECT_EQ(list.exitCode, 0);
     for (const char* usage : {"varneqz-cli info [--json]", "varneqz-cli devices [--json]",
-                              "varneqz-cli macro add FILE.macro [--library FOLDER]",
+                              "varneqz-cli macro add FILE.macro [--library FOLDER] [--force]",
                               "varneqz-cli help [COMMAND]", "varneqz-cli --version"}) {
         EXPECT_NE(list.out.find(usage), std::string::npos) << usage << "\n" << list.out;
     }
@@ -71,8 +71,8 @@ TEST_F(Conventions, HelpGoesToStandardOutputWithExitZero) {
     EXPECT_EQ(macros.out.rfind("usage: varneqz-cli macro COMMAND [ARGUMENTS]\n", 0), 0u)
         << macros.out;
     for (const char* usage :
-         {"varneqz-cli macro add FILE.macro [--library FOLDER]", "varneqz-cli macro list [FOLDER]",
-          "varneqz-cli macro show FILE.macro"}) {
+         {"varneqz-cli macro add FILE.macro [--library FOLDER] [--force]",
+          "varneqz-cli macro list [FOLDER]", "varneqz-cli macro show FILE.macro"}) {
         EXPECT_NE(macros.out.find(usage), std::string::npos) << usage << "\n" << macros.out;
     }
     for (const char* other : {"varneqz-cli info", "varneqz-cli profile", "varneqz-cli help"}) {
@@ -80,7 +80,7 @@ TEST_F(Conventions, HelpGoesToStandardOutputWithExitZero) {
     }
 
     const std::string macroAdd =
-        "usage: varneqz-cli macro add FILE.macro [--library FOLDER]\n\n"
+        "usage: varneqz-cli macro add FILE.macro [--library FOLDER] [--force]\n\n"
         "put a macro into the library under a free name and a new id\n";
     for (const char* arguments :
          {"help macro add", "macro add --help", "macro add x.macro -h", "--help macro add"}) {
@@ -126,10 +126,10 @@ TEST_F(Conventions, AUsageErrorNamesTheProblemAndShowsOnlyThatCommandsUsage) {
                   "usage: varneqz-cli select N\n"},
              Case{"macro add",
                   "varneqz-cli: expects one FILE.macro and, with --library, a FOLDER\n"
-                  "usage: varneqz-cli macro add FILE.macro [--library FOLDER]\n"},
+                  "usage: varneqz-cli macro add FILE.macro [--library FOLDER] [--force]\n"},
              Case{"macro add a.macro --library",
                   "varneqz-cli: expects one FILE.macro and, with --library, a FOLDER\n"
-                  "usage: varneqz-cli macro add FILE.macro [--library FOLDER]\n"},
+                  "usage: varneqz-cli macro add FILE.macro [--library FOLDER] [--force]\n"},
              Case{"profil show x.profile",
                   "varneqz-cli: unknown command 'profil show x.profile'; did you mean 'profile "
                   "show'?\n"},

@@ -126,15 +126,22 @@ TEST_F(MacroCli, ListShowsTheLibraryAsTheProgramsLoadIt) {
     ASSERT_TRUE(library.SaveMacroLibrary());
     fs::remove(macros / "Fire.macro");
 
+    // A library that did not load as listed is damaged: the JSON says what, and so does
+    // standard error, with exit 1.
     for (const ProgramResult& result :
          {cli("macro list '" + macros.string() + "'"),
           cli("macro list", "XDG_CONFIG_HOME='" + folder_.path().string() + "'")}) {
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_TRUE(inOrder(
-            result.out, {"\"folder\"", "Macros", "\"macros\"", "\"name\": \"Jump\"", "\"id\": 16",
-                         "\"events\": 2", "\"skipped\"", "Fire.macro",
-                         "\"reason\": \"missing or unreadable\"", "\"listCorrupt\": false"}));
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_TRUE(inOrder(result.out, {"\"folder\"", "Macros", "\"macros\"", "\"name\": \"Jump\"",
+                                         "\"id\": 16", "\"events\": 2", "\"unread\"", "\"missing\"",
+                                         "Fire.macro", "\"adopted\": false"}));
+        EXPECT_NE(result.err.find("the library is damaged"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Fire.macro\", which is not there"), std::string::npos)
+            << result.err;
     }
+    fs::remove(macros / "macroList.dat");
+    library.SaveMacroLibrary();
+    EXPECT_EQ(cli("macro list '" + macros.string() + "'").exitCode, 0);
 }
 
 TEST_F(MacroCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
