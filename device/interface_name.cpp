@@ -1,4 +1,4 @@
-#include "emulator/interface_name.h"
+#include "device/interface_name.h"
 
 #include <array>
 #include <cstdint>

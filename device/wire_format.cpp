@@ -1,4 +1,4 @@
-#include "emulator/wire_format.h"
+#include "device/wire_format.h"
 
 #include "base/little_endian.h"
 

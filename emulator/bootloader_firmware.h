@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "emulator/personality.h"
-#include "updater/bootloader_reports.h"
+#include "device/bootloader_reports.h"
 
 namespace varneqz {
 

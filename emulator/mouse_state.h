@@ -8,7 +8,7 @@
 
 #include "base/little_endian.h"
 #include "device/device_protocol.h"
-#include "updater/bootloader_reports.h"
+#include "device/bootloader_reports.h"
 
 namespace varneqz {
 

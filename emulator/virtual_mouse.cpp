@@ -1,7 +1,7 @@
 #include "emulator/virtual_mouse.h"
 
 #include "device/device_protocol.h"
-#include "emulator/interface_name.h"
+#include "device/interface_name.h"
 #include "emulator/normal_firmware.h"
 
 namespace varneqz {

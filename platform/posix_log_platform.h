@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/clog.h"
+#include "base/log_platform.h"
 
 namespace varneqz {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "emulator/interface_name.h"
-#include "emulator/wire_format.h"
+#include "device/interface_name.h"
+#include "device/wire_format.h"
 #include "platform/packet_socket.h"
 #include "platform/runtime_folder.h"
 

@@ -6,30 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/log_platform.h"
 #include "updater/update_log.h"
 
 namespace varneqz {
-
-struct LocalTime {
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
-};
-
-// What the log writer needs from the system: the local time, and a lock that serialises the
-// writers of one log across processes.
-class LogPlatform {
-public:
-    virtual ~LogPlatform() = default;
-    virtual LocalTime localTime() = 0;
-    // Waits without a time limit until this process holds the exclusive lock on `lockFile`,
-    // created when missing. False when the lock cannot be had at all.
-    virtual bool lockFile(const std::filesystem::path& lockFile) = 0;
-    virtual void unlockFile() = 0;
-};
 
 // The updater's log writer. Every line is appended on its own, the file opened and closed for
 // it, behind a line break (CR LF), so the file starts with an empty line and does not end with

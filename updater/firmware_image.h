@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "updater/bootloader_reports.h"
+#include "device/bootloader_reports.h"
 
 namespace varneqz {
 

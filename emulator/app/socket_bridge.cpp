@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "emulator/interface_name.h"
-#include "emulator/wire_format.h"
+#include "device/interface_name.h"
+#include "device/wire_format.h"
 
 namespace varneqz {
 

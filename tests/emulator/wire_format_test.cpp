@@ -1,8 +1,8 @@
-#include "emulator/wire_format.h"
+#include "device/wire_format.h"
 
 #include <gtest/gtest.h>
 
-#include "emulator/interface_name.h"
+#include "device/interface_name.h"
 
 namespace varneqz {
 namespace {

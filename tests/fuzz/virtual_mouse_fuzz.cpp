@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "emulator/virtual_mouse.h"
-#include "emulator/wire_format.h"
+#include "device/wire_format.h"
 
 // Any requests a host could send, in the socket framing and as reports: the framing decodes
 // only what it encodes back to the same bytes, and the virtual mouse keeps a sound state and

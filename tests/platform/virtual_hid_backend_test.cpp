@@ -14,7 +14,7 @@
 #include "device/profile_image.h"
 #include "device/profile_upload.h"
 #include "emulator/normal_firmware.h"
-#include "emulator/wire_format.h"
+#include "device/wire_format.h"
 #include "platform/packet_socket.h"
 #include "tests/platform/served_mouse.h"
 #include "tests/support/temp_folder.h"

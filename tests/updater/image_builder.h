@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "updater/bootloader_reports.h"
+#include "device/bootloader_reports.h"
 #include "updater/firmware_image.h"
 
 namespace varneqz {

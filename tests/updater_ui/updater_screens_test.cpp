@@ -4,7 +4,7 @@
 #include "skin/layouts/window_layout.h"
 #include "tests/skin/widget_test_support.h"
 #include "tests/updater_ui/updater_window_fixture.h"
-#include "updater/bootloader_reports.h"
+#include "device/bootloader_reports.h"
 
 namespace varneqz::test {
 namespace {

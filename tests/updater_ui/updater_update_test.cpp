@@ -3,7 +3,7 @@
 
 #include "emulator/bootloader_faults.h"
 #include "tests/updater_ui/updater_window_fixture.h"
-#include "updater/bootloader_reports.h"
+#include "device/bootloader_reports.h"
 
 namespace varneqz::test {
 namespace {

@@ -1,0 +1,3 @@
+#include "updater/clog.h"
+
+varneqz::LocalTime probe;
