@@ -76,6 +76,10 @@ std::string FileReadErrorText(FileReadError why, std::error_code systemError) {
         case FileReadError::kMissing:
             return "missing";
         case FileReadError::kCannotOpen:
+            // Something is there, so "no such file" can only mean where a link leads.
+            if (systemError == std::errc::no_such_file_or_directory) {
+                return "a link to a file that is not there";
+            }
             return systemError ? systemError.message() : "cannot be opened";
         case FileReadError::kNotARegularFile:
             return "not a regular file";

@@ -56,11 +56,6 @@ Rect sliderThumbRect(int centre, Size thumb, int tallest, int clientWidth) {
     return {left, top, thumb.width, thumb.height};
 }
 
-Rect sliderValueBox(int left, int right, int thumbBottom, int clientWidth) {
-    return Rect::fromEdges(std::max(left, 0), thumbBottom, std::min(right, clientWidth),
-                           thumbBottom + 20);
-}
-
 Rect levelFillRect(Size client, int value, ValueRange range, bool vertical) {
     const float filled = std::clamp(ratio(value, range), 0.0f, 1.0f);
     if (vertical) {

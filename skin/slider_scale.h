@@ -31,10 +31,6 @@ int sliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int 
 // it is shorter than `tallest`, and kept inside the client's width.
 Rect sliderThumbRect(int centre, Size thumb, int tallest, int clientWidth);
 
-// Where a value is written under a thumb: from `left` to `right` limited to the client's
-// width, from the thumb's bottom to 20 pixels below it.
-Rect sliderValueBox(int left, int right, int thumbBottom, int clientWidth);
-
 // The filled part of a level bar whose fill picture has the client's size: the left part
 // when horizontal, the bottom rows when vertical. Empty below the minimum; never larger
 // than the client.

@@ -61,21 +61,6 @@ protected:
                           [&] { return showsPage(shoot(page.name), page); });
     }
 
-    // Clicks Apply until `stored` holds, then waits for the Apply to end. The mouse's state
-    // folder only changes where the images do, so what shows that the mouse has them depends
-    // on what the Apply changes; the program still works for a while after the last change
-    // (the profile switch is followed by a 1.5 s wait), and shows it on the Apply button.
-    bool apply(const std::function<bool()>& stored) {
-        return clickUntil([&] { clickMain(main_window::kApply); }, stored) &&
-               waitUntil([&] { return !applyShowsWork(); });
-    }
-    // Whether the Apply button shows its pressed look, which it keeps while Apply works.
-    bool applyShowsWork() {
-        const Rect rect = MainWindowLayout().find(main_window::kApply)->rect;
-        const QRect area(rect.x, rect.y, rect.width, rect.height);
-        return samePixels(shoot("apply").copy(area),
-                          skinPicture(MainWindowLayout().pictures.files[kStateDown]).copy(area));
-    }
     bool holdsAllImages() const { return profileImage(4).size() == 2048; }
 
     // The image varneqz-cli makes of a profile file for a slot.

@@ -49,7 +49,7 @@ TEST(RegularFile, RefusesWhatIsNotARegularFileOfASaneSize) {
         {"device", "/dev/zero", FileReadError::kNotARegularFile, "not a regular file"},
         {"missing", root / "missing", FileReadError::kMissing, "missing"},
         {"dangling link", root / "dangling", FileReadError::kCannotOpen,
-         "No such file or directory"},
+         "a link to a file that is not there"},
         {"looping link", root / "loop", FileReadError::kCannotOpen,
          "Too many levels of symbolic links"},
     };

@@ -121,7 +121,7 @@ TEST(SavedFiles, WhatCannotBeReadIsSetAsideNamedAndNeverLost) {
              fs::create_directories(ProfilePath(4).parent_path());
              fs::create_symlink("/nowhere/Default4.profile", ProfilePath(4));
          },
-         "Profiles/Default4.profile: No such file or directory",
+         "Profiles/Default4.profile: a link to a file that is not there",
          {u"Jump", u"Dash"}},
         {"truncated list",
          [&] {

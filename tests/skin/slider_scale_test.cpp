@@ -72,11 +72,6 @@ TEST(SliderThumbRect, CentredLoweredAndKeptInside) {
     }
 }
 
-TEST(SliderValueBox, LimitedToTheClientWidth) {
-    EXPECT_EQ(sliderValueBox(-5, 15, 12, 100), Rect::fromEdges(0, 12, 15, 32));
-    EXPECT_EQ(sliderValueBox(90, 110, 12, 100), Rect::fromEdges(90, 12, 100, 32));
-}
-
 TEST(LevelFillRect, LeftPartOrBottomRows) {
     const struct {
         Size client;
