@@ -9,6 +9,7 @@
 #include "base/little_endian.h"
 #include "device/key_translation.h"
 #include "device/windows1252.h"
+#include "profile/profile_values.h"
 
 namespace varneqz {
 
@@ -21,8 +22,6 @@ constexpr std::size_t kButtonEntrySize = 7;
 constexpr std::uint8_t kMaxLiftOff = 31;
 constexpr std::uint8_t kSensitivityStepCount = 3;
 constexpr std::uint8_t kButtonEntryEnd = 0x0F;
-constexpr std::uint8_t kReleaseFlag = 1;
-constexpr std::uint16_t kKeyboardEvent = 1;
 
 // Where the nine button entries sit; the image has two unused places between 7 and 8.
 constexpr std::array<std::size_t, kButtonCount> kButtonOffsets{101, 108, 115, 122, 129,
@@ -59,7 +58,7 @@ constexpr std::uint32_t cappedLiftOff(const ProfileRecord& record) {
 
 constexpr auto kEffect = recordValue<&ProfileRecord::lightEffect>;
 constexpr auto kXySeparate = recordValue<&ProfileRecord::xySeparate>;
-constexpr auto kZone4Colour = zoneColour<&ProfileRecord::zone4Colour, 4>;
+constexpr auto kZone4Colour = zoneColour<&ProfileRecord::zone4Colour, kZone4Bit>;
 
 // Every setting of the image but the name and the button entries. Zone 4 has three lights,
 // one after the other; each sensitivity stage repeats whether x and y are separate.
@@ -68,11 +67,11 @@ constexpr ImageField kImageFields[] = {
     {"image length", 17, 4, fixedValue<kProfileImageSize>},
     {"report rate", 21, 1, recordValue<&ProfileRecord::reportRate>},
     {"enabled", 22, 1, recordValue<&ProfileRecord::enabled>},
-    {"wheel colour", 23, 3, zoneColour<&ProfileRecord::wheelColour, 1>},
+    {"wheel colour", 23, 3, zoneColour<&ProfileRecord::wheelColour, kWheelZoneBit>},
     {"wheel effect", 26, 1, kEffect},
-    {"logo colour", 27, 3, zoneColour<&ProfileRecord::logoColour, 8>},
+    {"logo colour", 27, 3, zoneColour<&ProfileRecord::logoColour, kLogoZoneBit>},
     {"logo effect", 30, 1, kEffect},
-    {"zone 3 colour", 33, 3, zoneColour<&ProfileRecord::zone3Colour, 2>},
+    {"zone 3 colour", 33, 3, zoneColour<&ProfileRecord::zone3Colour, kZone3Bit>},
     {"zone 3 effect", 36, 1, kEffect},
     {"zone 4 light 1 colour", 37, 3, kZone4Colour},
     {"zone 4 light 1 effect", 40, 1, kEffect},
@@ -149,7 +148,7 @@ std::span<const CMacroEvent> playedEvents(const std::vector<CMacroEvent>* events
 
 bool isHoldMacro(std::span<const CMacroEvent> events) {
     return std::none_of(events.begin(), events.end(),
-                        [](const CMacroEvent& e) { return e.flag == kReleaseFlag; });
+                        [](const CMacroEvent& e) { return e.flag == kFlagRelease; });
 }
 
 void writeSettings(const ProfileRecord& record, ProfileImage& image) {
@@ -163,9 +162,8 @@ void writeSettings(const ProfileRecord& record, ProfileImage& image) {
 }
 
 void writeEvent(const CMacroEvent& event, std::size_t at, ProfileImage& image) {
-    const std::uint16_t code = event.kind == kKeyboardEvent
-                                   ? KeyboardUsageForVirtualKey(event.code)
-                                   : static_cast<std::uint16_t>(event.code);
+    const std::uint16_t code = event.kind == kEventKey ? KeyboardUsageForVirtualKey(event.code)
+                                                       : static_cast<std::uint16_t>(event.code);
     writeLe(image, at, event.kind);
     writeLe(image, at + 1, code);
     writeLe(image, at + 3, event.flag);

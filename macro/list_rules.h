@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "macro/macro_model.h"
+#include "profile/profile_values.h"
 
 // The rules of the macro list and the event list that do not depend on drawing. The widgets
 // keep their rows' rectangles themselves and ask these functions where things go.
@@ -29,10 +30,9 @@ std::int32_t RowsPerPage(std::int32_t clientHeight);
 std::int32_t NextIdentifier(const std::vector<std::int32_t>& ids, std::uint32_t minimum,
                             std::uint32_t maximum = 0xFFFFFFFF);
 
-// The identifiers a button can refer to: a profile keeps a button's macro identifier in a
-// signed 16-bit field.
-inline constexpr std::uint32_t kFirstMacroId = 16;
-inline constexpr std::uint32_t kLastMacroId = 32767;
+// The identifiers a button can refer to (kMacroIds).
+inline constexpr std::uint32_t kFirstMacroId = kMacroIds.minimum;
+inline constexpr std::uint32_t kLastMacroId = kMacroIds.maximum;
 // The identifier of a new macro list row, from kFirstMacroId to kLastMacroId.
 std::int32_t NewRowId(const std::vector<std::int32_t>& rowIds);
 

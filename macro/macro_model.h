@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "profile/profile_values.h"
 
 namespace varneqz {
-
-// What an event plays.
-enum EventKind : std::uint8_t {
-    kEventKey = 1,           // code: virtual-key code
-    kEventMouseButton = 16,  // code: one of the MouseCode values
-    kEventWheel = 17,        // code: kWheelUp or kWheelDown, flag always 0
-};
 
 enum MouseCode : std::int16_t {
     kMouseLeft = 1,
@@ -25,13 +19,6 @@ enum MouseCode : std::int16_t {
     kMouseBack = 166,
     kMouseForward = 167,
 };
-
-inline constexpr std::uint8_t kFlagPress = 0;
-inline constexpr std::uint8_t kFlagRelease = 1;
-
-// The mouse plays a delay from three bytes: a longer one is kept as this one, the longest it
-// can wait (about 4 hours 40 minutes).
-inline constexpr std::int32_t kLongestDelay = 0xFFFFFF;
 
 // One event of a library macro, with its row in the event list.
 struct CEventItem {

@@ -3,6 +3,7 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
+#include "profile/profile_values.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_pictures.h"
@@ -10,15 +11,6 @@
 namespace varneqz {
 
 namespace {
-
-// lightMode: all four zones lit, or select mode with the zones it names.
-constexpr int kAllZonesLit = 15;
-constexpr int kNoZoneLit = 0;
-constexpr int kSelectMode = 0x10;
-constexpr int kWheelZoneBit = 0x01;
-constexpr int kLogoZoneBit = 0x08;
-// lightEffect: 1-4 the effect, plus this while the colours shift.
-constexpr int kColourShiftBit = 0x10;
 
 namespace ids = colour_page;
 
@@ -252,12 +244,13 @@ void CColorSettingsDlg::LoadFromProfile(const ProfileRecord& record) {
     const bool shift = (record.lightEffect & kColourShiftBit) != 0;
     chooseColourShift(shift);
     const int effect = record.lightEffect & ~kColourShiftBit;
-    // Effects 1-4 are the buttons' order; any other value chooses none and leaves the preview.
+    // The effect buttons stand in the effects' order; any other value chooses none and leaves
+    // the preview.
     for (CVexButton* button : effects_) {
         button->setSelected(false);
     }
-    if (effect >= 1 && effect <= static_cast<int>(effects_.size())) {
-        chooseEffect(effect - 1);
+    if (effect >= kSolidLight && effect <= kBreathingLight) {
+        chooseEffect(effect - kSolidLight);
     }
 
     applySwatch(ArgbFromColourRef(record.logoColour));
@@ -277,7 +270,8 @@ void CColorSettingsDlg::SaveToProfile(ProfileRecord& record) {
 
     const auto chosen = std::find_if(effects_.begin(), effects_.end(),
                                      [](const CVexButton* button) { return button->selected(); });
-    int effect = chosen == effects_.end() ? 0 : static_cast<int>(chosen - effects_.begin()) + 1;
+    int effect =
+        chosen == effects_.end() ? 0 : kSolidLight + static_cast<int>(chosen - effects_.begin());
     if (colourShift_.selected()) {
         effect |= kColourShiftBit;
     }

@@ -1,12 +1,12 @@
 #include "pages/cmouse_settings_dlg.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "macro/key_names.h"
 #include "macro/macro_library.h"
 #include "pages/assign_key_popup.h"
 #include "pages/cpop_dlg.h"
+#include "profile/profile_values.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/notify_codes.h"
@@ -25,7 +25,8 @@ constexpr std::array<int, 7> kMarkerIds{kMarker1, kMarker2, kMarker3, kMarker4,
                                         kMarker5, kMarker6, kMarker7};
 // "125", "250", "500", "1000" and the report-rate code each stands for.
 constexpr std::array<int, 4> kRateIds{kRate125, kRate250, kRate500, kRate1000};
-constexpr std::array<std::int16_t, 4> kRateCodes{8, 4, 2, 1};
+constexpr std::array<std::int16_t, 4> kRateCodes{kReportRate125, kReportRate250, kReportRate500,
+                                                 kReportRate1000};
 constexpr std::size_t kRate1000Index = 3;
 
 struct FunctionItem {
@@ -43,11 +44,11 @@ constexpr FunctionItem kDefaultCommands[] = {
 };
 constexpr FunctionItem kMenuItems[] = {
     {CMouseSettingsDlg::kDefaultCommandsId, u"Default Commands"},
-    {9, u"Profile switch up"},
-    {10, u"Profile switch down"},
-    {8, u"Profile switch roll"},
-    {11, u"Scroll up"},
-    {12, u"Scroll down"},
+    {kFunctionProfileUp, u"Profile switch up"},
+    {kFunctionProfileDown, u"Profile switch down"},
+    {kFunctionProfileRoll, u"Profile switch roll"},
+    {kFunctionScrollUp, u"Scroll up"},
+    {kFunctionScrollDown, u"Scroll down"},
     {CMouseSettingsDlg::kSingleKeyId, u"Single key assign..."},
     {CMouseSettingsDlg::kMacroId, u"Assign record macro"},
     {kFunctionDisabled, u"Disable Button"},
@@ -56,26 +57,24 @@ constexpr int kDefaultCommandsWidth = 100;
 constexpr int kMacroMenuMargin = 50;
 constexpr int kMacroMenuHeight = 20;
 
-// Item ids from 16 on are macros; a macro whose id is a function code, or does not fit the
-// profile's 16-bit parameter, cannot be told from a function or kept by a button.
-constexpr int kFirstMacroId = 16;
+// Item ids from kMacroIds on are macros; a macro whose id is a function code, or does not fit
+// the profile's 16-bit parameter, cannot be told from a function or kept by a button.
 bool isAssignableMacroId(std::int32_t id) {
-    return id >= kFirstMacroId && id <= std::numeric_limits<std::int16_t>::max();
+    return kMacroIds.contains(id);
 }
 
 struct SliderSetting {
     ValueRange range;
-    int step;
     int start;
 };
-constexpr SliderSetting kDoubleClickSetting{{200, 1400}, 200, 800};
-constexpr SliderSetting kScrollSetting{{1, 6}, 1, 1};
-constexpr SliderSetting kAccelerationSetting{{1, 3}, 1, 2};
+constexpr SliderSetting kDoubleClickSetting{kDoubleClickValues, 800};
+constexpr SliderSetting kScrollSetting{kWheelLines, 1};
+constexpr SliderSetting kAccelerationSetting{kAccelerationLevels, 2};
 
 void setUp(CVexSliderCtrl& slider, const SliderSetting& setting) {
     slider.setMinimum(setting.range.minimum);
     slider.setMaximum(setting.range.maximum);
-    slider.setStep(setting.step);
+    slider.setStep(setting.range.step);
     slider.SetValue(setting.start);
 }
 
@@ -178,7 +177,7 @@ void CMouseSettingsDlg::slotChosen(std::size_t index, int itemId) {
     } else if (itemId == kSingleKeyId) {
         slot.setApply(false);
         openAfterMenu(index, PopupMode::AssignKey);
-    } else if (itemId >= kFirstMacroId) {
+    } else if (itemId >= kMacroIds.minimum) {
         slot.setApply(false);
         const MenuItem* macro = slot.menu()->SubMenuOf(kMacroId)->FindItem(itemId);
         slot.SetSelection(macro != nullptr ? macro->text : std::u16string(), kFunctionMacro,

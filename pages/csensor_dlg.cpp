@@ -1,10 +1,9 @@
 #include "pages/csensor_dlg.h"
 
-#include <algorithm>
-
 #include "device/sensor_values.h"
 #include "pages/angle_value_text.h"
 #include "pages/surface_analysis_dlg.h"
+#include "profile/profile_values.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/menu_item.h"
@@ -16,23 +15,18 @@ namespace varneqz {
 namespace {
 
 constexpr int kSteps = 3;
-constexpr int kLowestResolution = 50;
-constexpr int kHighestResolution = 7000;
-constexpr int kResolutionStep = 50;
 constexpr std::array<int, kSteps> kStartResolutions{400, 1600, 7000};
-constexpr int kPointerSpeedRange[] = {1, 10};
 constexpr int kStartPointerSpeed = 6;
-constexpr int kLiftOffRange[] = {1, 32};
 constexpr int kStartLiftOff = 1;
-constexpr int kHighestQualityLevel = 10;
-constexpr int kAngleSnapLevels = 16;
 constexpr int kLabelFontHeight = 13;
 constexpr char16_t kSurfaceAnalysisFailedText[] =
     u"The surface analysis failed: the mouse did not answer. The earlier result is kept.";
 
-void setRange(SkinTrackControl& control, const int (&range)[2]) {
-    control.setMinimum(range[0]);
-    control.setMaximum(range[1]);
+template <class Slider>
+void setRange(Slider& slider, ValueRange range) {
+    slider.setMinimum(range.minimum);
+    slider.setMaximum(range.maximum);
+    slider.setStep(range.step);
 }
 
 // Writes only a changed text: every rewrite repaints, and the timers run all the time.
@@ -99,20 +93,18 @@ CSensorDlg::CSensorDlg(PageHost& host, QWidget* parent)
 
 void CSensorDlg::Initialise() {
     for (CVexSliderCtrl3D* slider : {&xResolution_, &yResolution_}) {
-        slider->setMinimum(kLowestResolution);
-        slider->setMaximum(kHighestResolution);
-        slider->setStep(kResolutionStep);
+        setRange(*slider, kResolutions);
         for (int k = 1; k <= kSteps; ++k) {
             slider->SetThumb(k, kStartResolutions[static_cast<std::size_t>(k - 1)], false);
         }
     }
-    setRange(pointerSpeed_, kPointerSpeedRange);
+    setRange(pointerSpeed_, kPointerSpeeds);
     pointerSpeed_.SetValue(kStartPointerSpeed);
-    setRange(liftOff_, kLiftOffRange);
+    setRange(liftOff_, kLiftOffDistances);
     liftOff_.SetValue(kStartLiftOff);
 
     angleSnap_.CreateWideMenu();
-    for (int level = 0; level < kAngleSnapLevels; ++level) {
+    for (int level = kAngleSnapLevels.minimum; level <= kAngleSnapLevels.maximum; ++level) {
         angleSnap_.AddItem(level, QString::number(level).toStdU16String());
     }
     angleSnap_.SetSelection(u"0", 0, 0);
@@ -126,7 +118,7 @@ void CSensorDlg::Initialise() {
     }
 
     qualityMeter_.setVertical(true);
-    qualityMeter_.setRange(0, kHighestQualityLevel);
+    qualityMeter_.setRange(kSurfaceQualities.minimum, kSurfaceQualities.maximum);
     setQualityLevel(0);
 
     applyXYLayout();
@@ -139,7 +131,7 @@ void CSensorDlg::LoadFromProfile(const ProfileRecord& record) {
     pointerSpeed_.SetValue(record.pointerSpeed);
     liftOff_.SetValue(record.liftOffDistance);
     // The file's word can hold any number; the meter and the pictures know 0-10.
-    setQualityLevel(std::clamp<int>(record.surfaceQuality, 0, kHighestQualityLevel));
+    setQualityLevel(kSurfaceQualities.limit(record.surfaceQuality));
     // Each report keeps the sliders together while the flag is off, so then both end on
     // the Y values.
     const std::array<int, kSteps> xSteps{record.stepX1, record.stepX2, record.stepX3};

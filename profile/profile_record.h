@@ -7,27 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "profile/profile_values.h"
+
 namespace varneqz {
 
 // A colour as 0x00BBGGRR: red in the low byte, top byte 0.
 using Colour = std::uint32_t;
 
-inline constexpr std::size_t kButtonCount = 9;
 inline constexpr std::size_t kProfileCount = 5;
-
-// Function codes a reassignable button can hold.
-enum FunctionCode : std::uint8_t {
-    kFunctionLeftClick = 0,
-    kFunctionRightClick = 1,
-    kFunctionScrollClick = 2,
-    kFunctionForward = 3,
-    kFunctionBack = 4,
-    kFunctionDpiUp = 5,
-    kFunctionDpiDown = 6,
-    kFunctionSingleKey = 13,
-    kFunctionMacro = 14,
-    kFunctionDisabled = 15,
-};
 
 struct CMacroEvent {
     std::uint8_t kind = 0;
@@ -64,7 +51,7 @@ struct ProfileRecord {
     std::u16string name = u"profile";
     std::uint8_t slotIndex = 0;
     std::int16_t reservedWord = 179;
-    std::int16_t reportRate = 1;
+    std::int16_t reportRate = kReportRate1000;
     std::int16_t doubleClickValue = 800;
     std::int16_t wheelLines = 2;
     std::int32_t lineScrollOn = 1;
@@ -85,8 +72,8 @@ struct ProfileRecord {
     std::int16_t surfaceQuality = 0;
     std::uint8_t angleSnapLevel = 0;
     std::int8_t angleValue = 0;
-    std::int32_t lightMode = 15;
-    std::int32_t lightEffect = 1;
+    std::int32_t lightMode = kAllZonesLit;
+    std::int32_t lightEffect = kSolidLight;
     Colour wheelColour = 0x00FFFF00;
     Colour zone3Colour = 0x00FFFF00;
     Colour zone4Colour = 0x00FFFF00;

@@ -28,11 +28,11 @@ class WireSize {
 public:
     std::int32_t bytes() const { return bytes_; }
 
-    void u8(const char*, std::uint8_t) { bytes_ += 1; }
-    void i16(const char*, std::int16_t) { bytes_ += 2; }
-    void i32(const char*, std::int32_t) { bytes_ += 4; }
-    void i8Widened(const char*, std::int8_t) { bytes_ += 2; }
-    void u32Decimal(const char*, std::uint32_t) { bytes_ += 4; }
+    void u8(const char*, std::uint8_t, AllowedValues = {}) { bytes_ += 1; }
+    void i16(const char*, std::int16_t, AllowedValues = {}) { bytes_ += 2; }
+    void i32(const char*, std::int32_t, AllowedValues = {}) { bytes_ += 4; }
+    void i8Widened(const char*, std::int8_t, AllowedValues = {}) { bytes_ += 2; }
+    void u32Decimal(const char*, std::uint32_t, AllowedValues = {}) { bytes_ += 4; }
     void text(const char*, std::u16string_view) { bytes_ += 4; }
     void rect(const char*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) { bytes_ += 16; }
     template <class T, std::size_t N>
@@ -62,11 +62,13 @@ class StreamFieldWriter {
 public:
     explicit StreamFieldWriter(DataStream& stream) : stream_(stream) {}
 
-    void u8(const char*, std::uint8_t value) { stream_.PutInt8(static_cast<std::int8_t>(value)); }
-    void i16(const char*, std::int16_t value) { stream_.PutInt16(value); }
-    void i32(const char*, std::int32_t value) { stream_.PutInt32(value); }
-    void i8Widened(const char*, std::int8_t value) { stream_.PutInt16(value); }
-    void u32Decimal(const char*, std::uint32_t value) {
+    void u8(const char*, std::uint8_t value, AllowedValues = {}) {
+        stream_.PutInt8(static_cast<std::int8_t>(value));
+    }
+    void i16(const char*, std::int16_t value, AllowedValues = {}) { stream_.PutInt16(value); }
+    void i32(const char*, std::int32_t value, AllowedValues = {}) { stream_.PutInt32(value); }
+    void i8Widened(const char*, std::int8_t value, AllowedValues = {}) { stream_.PutInt16(value); }
+    void u32Decimal(const char*, std::uint32_t value, AllowedValues = {}) {
         stream_.PutDecimal(static_cast<std::int32_t>(value));
     }
     void text(const char*, std::u16string_view value) { stream_.PutString(value); }
@@ -99,15 +101,15 @@ public:
     // False once the data ended early or a count ran past it.
     bool ok() const { return !refused_ && !stream_.overrun(); }
 
-    void u8(const char*, std::uint8_t& field) {
+    void u8(const char*, std::uint8_t& field, AllowedValues = {}) {
         field = static_cast<std::uint8_t>(stream_.GetInt8());
     }
-    void i16(const char*, std::int16_t& field) { field = stream_.GetInt16(); }
-    void i32(const char*, std::int32_t& field) { field = stream_.GetInt32(); }
-    void i8Widened(const char*, std::int8_t& field) {
+    void i16(const char*, std::int16_t& field, AllowedValues = {}) { field = stream_.GetInt16(); }
+    void i32(const char*, std::int32_t& field, AllowedValues = {}) { field = stream_.GetInt32(); }
+    void i8Widened(const char*, std::int8_t& field, AllowedValues = {}) {
         field = static_cast<std::int8_t>(stream_.GetInt16() & 0xFF);
     }
-    void u32Decimal(const char*, std::uint32_t& field) {
+    void u32Decimal(const char*, std::uint32_t& field, AllowedValues = {}) {
         field = static_cast<std::uint32_t>(stream_.GetDecimal());
     }
     void text(const char*, std::u16string& field) { field = stream_.GetString(); }

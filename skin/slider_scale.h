@@ -1,15 +1,11 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "profile/profile_values.h"
 
 namespace varneqz {
 
-// The value range of a slider, scroll bar or level bar. Owners keep maximum > minimum and
-// step >= 1.
-struct ValueRange {
-    int minimum = 0;
-    int maximum = 100;
-};
+// A slider, scroll bar or level bar shows a ValueRange; owners keep maximum > minimum.
 
 // A thumb `length` long on a track from t0 to t1 (along the bar). The leading edge for a
 // value; the thumb sits at t0 when the range is empty.

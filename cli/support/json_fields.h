@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/support/json_writer.h"
+#include "profile/profile_values.h"
 
 namespace varneqz::cli {
 
@@ -25,11 +26,13 @@ class JsonFieldPrinter {
 public:
     explicit JsonFieldPrinter(JsonWriter& json) : json_(json) {}
 
-    void u8(const char* key, std::uint8_t value) { number(key, value); }
-    void i16(const char* key, std::int16_t value) { number(key, value); }
-    void i32(const char* key, std::int32_t value) { number(key, value); }
-    void i8Widened(const char* key, std::int8_t value) { number(key, value); }
-    void u32Decimal(const char* key, std::uint32_t value) { number(key, value); }
+    void u8(const char* key, std::uint8_t value, AllowedValues = {}) { number(key, value); }
+    void i16(const char* key, std::int16_t value, AllowedValues = {}) { number(key, value); }
+    void i32(const char* key, std::int32_t value, AllowedValues = {}) { number(key, value); }
+    void i8Widened(const char* key, std::int8_t value, AllowedValues = {}) { number(key, value); }
+    void u32Decimal(const char* key, std::uint32_t value, AllowedValues = {}) {
+        number(key, value);
+    }
     void text(const char* key, std::u16string_view value) { json_.key(key).value(value); }
     void rect(const char* key, std::int32_t left, std::int32_t top, std::int32_t right,
               std::int32_t bottom);
@@ -78,11 +81,13 @@ public:
     bool ok() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }
 
-    void u8(const char* key, std::uint8_t& field) { number(key, field); }
-    void i16(const char* key, std::int16_t& field) { number(key, field); }
-    void i32(const char* key, std::int32_t& field) { number(key, field); }
-    void i8Widened(const char* key, std::int8_t& field) { number(key, field); }
-    void u32Decimal(const char* key, std::uint32_t& field) { number(key, field); }
+    void u8(const char* key, std::uint8_t& field, AllowedValues = {}) { number(key, field); }
+    void i16(const char* key, std::int16_t& field, AllowedValues = {}) { number(key, field); }
+    void i32(const char* key, std::int32_t& field, AllowedValues = {}) { number(key, field); }
+    void i8Widened(const char* key, std::int8_t& field, AllowedValues = {}) { number(key, field); }
+    void u32Decimal(const char* key, std::uint32_t& field, AllowedValues = {}) {
+        number(key, field);
+    }
     void text(const char* key, std::u16string& field);
     void rect(const char* key, std::int32_t& left, std::int32_t& top, std::int32_t& right,
               std::int32_t& bottom);

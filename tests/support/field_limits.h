@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "profile/profile_values.h"
+
 namespace varneqz {
 
 // Fills a record through its field list: every number at the lowest or highest value of its
@@ -16,11 +18,11 @@ class FieldLimits {
 public:
     explicit FieldLimits(bool highest) : highest_(highest) {}
 
-    void u8(const char*, std::uint8_t& field) { limit(field); }
-    void i16(const char*, std::int16_t& field) { limit(field); }
-    void i32(const char*, std::int32_t& field) { limit(field); }
-    void i8Widened(const char*, std::int8_t& field) { limit(field); }
-    void u32Decimal(const char*, std::uint32_t& field) { limit(field); }
+    void u8(const char*, std::uint8_t& field, AllowedValues = {}) { limit(field); }
+    void i16(const char*, std::int16_t& field, AllowedValues = {}) { limit(field); }
+    void i32(const char*, std::int32_t& field, AllowedValues = {}) { limit(field); }
+    void i8Widened(const char*, std::int8_t& field, AllowedValues = {}) { limit(field); }
+    void u32Decimal(const char*, std::uint32_t& field, AllowedValues = {}) { limit(field); }
     void text(const char*, std::u16string& field) { field = u"tab\t \"q\" \\ \u00e9\u2713"; }
     void rect(const char*, std::int32_t& left, std::int32_t& top, std::int32_t& right,
               std::int32_t& bottom) {
