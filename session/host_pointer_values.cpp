@@ -1,6 +1,6 @@
 #include "session/host_pointer_values.h"
 
-#include <algorithm>
+#include "profile/profile_values.h"
 
 namespace varneqz {
 
@@ -12,15 +12,15 @@ constexpr int kDoubleClickBase = 1600;
 
 HostPointerValues hostPointerValues(const ProfileRecord& record) {
     HostPointerValues values;
-    values.doubleClickMs = kDoubleClickBase - std::clamp<int>(record.doubleClickValue, 200, 1400);
-    values.mouseSpeed = 2 * std::clamp<int>(record.pointerSpeed, 1, 10);
+    values.doubleClickMs = kDoubleClickBase - kDoubleClickValues.limit(record.doubleClickValue);
+    values.mouseSpeed = 2 * kPointerSpeeds.limit(record.pointerSpeed);
     if (record.lineScrollOn != 0) {
-        values.wheelLines = static_cast<std::uint32_t>(std::clamp<int>(record.wheelLines, 1, 100));
+        values.wheelLines = static_cast<std::uint32_t>(kWheelLines.limit(record.wheelLines));
     } else if (record.pageScrollOn != 0) {
         values.wheelLines = kWheelScrollPage;
     }
     values.accelerationLevel =
-        record.accelerationOn == 0 ? 0 : std::clamp<int>(record.accelerationLevel, 1, 3);
+        record.accelerationOn == 0 ? 0 : kAccelerationLevels.limit(record.accelerationLevel);
     return values;
 }
 

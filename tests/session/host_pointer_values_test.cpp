@@ -26,7 +26,8 @@ TEST(HostPointerValues, FollowTheProfileWithinTheRangesOfItsControls) {
         {"line scroll wins over page scroll", 800, 5, 4, 1, 1, 0, 1, {800, 10, 4u, 0}},
         {"wheel untouched", 800, 5, 2, 0, 0, 0, 1, {800, 10, std::nullopt, 0}},
         {"values below the ranges", -5, 0, 0, 1, 0, 1, 0, {1400, 2, 1u, 1}},
-        {"values above the ranges", 3000, 200, 500, 1, 0, 1, 9, {200, 20, 100u, 3}},
+        {"values above the ranges", 3000, 200, 500, 1, 0, 1, 9, {200, 20, 6u, 3}},
+        {"wheel lines beyond the scroll slider", 800, 5, 50, 1, 0, 0, 1, {800, 10, 6u, 0}},
         {"acceleration off ignores its level", 800, 5, 2, 1, 0, 0, 3, {800, 10, 2u, 0}},
     };
     for (const Case& c : cases) {
