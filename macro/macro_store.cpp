@@ -6,6 +6,7 @@
 
 #include "macro/list_rules.h"
 #include "macro/macro_file.h"
+#include "profile/profile_values.h"
 #include "profile/text.h"
 
 namespace varneqz {
@@ -286,8 +287,7 @@ void giveUsableIds(std::vector<CMacro>& macros) {
     std::vector<std::int32_t> kept;
     std::vector<CMacro*> renumbered;
     for (CMacro& macro : macros) {
-        const bool usable = macro.id >= static_cast<std::int32_t>(kFirstMacroId) &&
-                            macro.id <= static_cast<std::int32_t>(kLastMacroId) &&
+        const bool usable = kMacroIds.contains(macro.id) &&
                             std::find(kept.begin(), kept.end(), macro.id) == kept.end();
         if (usable) {
             kept.push_back(macro.id);

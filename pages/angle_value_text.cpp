@@ -1,5 +1,9 @@
 #include "pages/angle_value_text.h"
 
+#include <string>
+
+#include "profile/profile_values.h"
+
 namespace varneqz {
 
 namespace {
@@ -36,11 +40,9 @@ std::u16string NormalizedAngleText(std::u16string_view text) {
         shown.erase(0, 1);
     }
     const int value = AngleValueOf(shown);
-    if (value < -30) {
-        return u"-30";
-    }
-    if (value > 30) {
-        return u"30";
+    if (!kAngleValues.contains(value)) {
+        const std::string limit = std::to_string(kAngleValues.limit(value));
+        return {limit.begin(), limit.end()};
     }
     return shown;
 }

@@ -49,8 +49,8 @@ constexpr FunctionItem kMenuItems[] = {
     {kFunctionProfileRoll, u"Profile switch roll"},
     {kFunctionScrollUp, u"Scroll up"},
     {kFunctionScrollDown, u"Scroll down"},
-    {CMouseSettingsDlg::kSingleKeyId, u"Single key assign..."},
-    {CMouseSettingsDlg::kMacroId, u"Assign record macro"},
+    {kFunctionSingleKey, u"Single key assign..."},
+    {kFunctionMacro, u"Assign record macro"},
     {kFunctionDisabled, u"Disable Button"},
 };
 constexpr int kDefaultCommandsWidth = 100;
@@ -151,14 +151,15 @@ void CMouseSettingsDlg::rebuildMacroMenus() {
         if (slot.menu() == nullptr) {
             continue;
         }
-        SkinMenu* macros = slot.menu()->SubMenuOf(kMacroId);
+        SkinMenu* macros = slot.menu()->SubMenuOf(kFunctionMacro);
         macros->Clear();
         for (const MacroMenuRow& row : rows) {
             if (isAssignableMacroId(row.id)) {
-                slot.AddSubItem(row.id, kMacroId, row.name);
+                slot.AddSubItem(row.id, kFunctionMacro, row.name);
             }
         }
-        macros->resize(slot.menu()->WidestText(kMacroId) + kMacroMenuMargin, kMacroMenuHeight);
+        macros->resize(slot.menu()->WidestText(kFunctionMacro) + kMacroMenuMargin,
+                       kMacroMenuHeight);
     }
 }
 
@@ -174,12 +175,12 @@ void CMouseSettingsDlg::slotChosen(std::size_t index, int itemId) {
     if (slot.code() == kFunctionLeftClick && leftClicks <= 1 && itemId != kFunctionLeftClick) {
         slot.setApply(false);
         openAfterMenu(index, PopupMode::LeftClickWarn);
-    } else if (itemId == kSingleKeyId) {
+    } else if (itemId == kFunctionSingleKey) {
         slot.setApply(false);
         openAfterMenu(index, PopupMode::AssignKey);
     } else if (itemId >= kMacroIds.minimum) {
         slot.setApply(false);
-        const MenuItem* macro = slot.menu()->SubMenuOf(kMacroId)->FindItem(itemId);
+        const MenuItem* macro = slot.menu()->SubMenuOf(kFunctionMacro)->FindItem(itemId);
         slot.SetSelection(macro != nullptr ? macro->text : std::u16string(), kFunctionMacro,
                           itemId);
     }

@@ -19,10 +19,8 @@ class CMouseSettingsDlg final : public SkinnedPage, public SettingsPage {
     Q_OBJECT
 
 public:
+    // A menu item's id is the function it sets; this one opens the default commands.
     static constexpr int kDefaultCommandsId = 255;
-    // Menu ids of the two items that open pop-ups or sub-menus of their own.
-    static constexpr int kSingleKeyId = 13;
-    static constexpr int kMacroId = 14;
 
     CMouseSettingsDlg(PageHost& host, QWidget* parent);
 

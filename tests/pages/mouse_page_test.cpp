@@ -24,8 +24,8 @@ namespace varneqz::test {
 namespace {
 
 constexpr int kDefaultCommands = CMouseSettingsDlg::kDefaultCommandsId;
-constexpr int kSingleKey = CMouseSettingsDlg::kSingleKeyId;
-constexpr int kMacro = CMouseSettingsDlg::kMacroId;
+constexpr int kSingleKey = kFunctionSingleKey;
+constexpr int kMacro = kFunctionMacro;
 
 QPoint centre(const Rect& rect) {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
