@@ -4,6 +4,7 @@
 
 #include "macro/macro_fields.h"
 #include "macro/macro_library.h"
+#include "tests/cli/cli_sample_files.h"
 #include "tests/macro/macro_test_support.h"
 #include "tests/support/cli_round_trip.h"
 #include "tests/support/field_limits.h"
@@ -14,11 +15,6 @@ namespace varneqz {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kGoldenHex =
-    "01 00 00 00 41 00 10 00 00 00 00 00 00 00 00 00 00 00 C8 00 00 00 C7 00 00 00 01 00 00 00 "
-    "01 41 00 00 00 00 00 00 04 00 00 00 05 00 00 00 C6 00 00 00 17 00 00 00 01 00 00 00 01 00 "
-    "00 00";
 
 class MacroCli : public ::testing::Test {
 protected:
@@ -57,7 +53,7 @@ protected:
 }
 
 TEST_F(MacroCli, ShowPrintsTheFieldsInFileOrder) {
-    writeBytes("A.macro", fromHex(kGoldenHex));
+    writeBytes("A.macro", fromHex(kSampleMacroHex));
     const ProgramResult result = cli("macro show " + quoted("A.macro"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(inOrder(
@@ -67,12 +63,12 @@ TEST_F(MacroCli, ShowPrintsTheFieldsInFileOrder) {
 }
 
 TEST_F(MacroCli, WriteIsTheReverseOfShow) {
-    writeBytes("A.macro", fromHex(kGoldenHex));
+    writeBytes("A.macro", fromHex(kSampleMacroHex));
     writeFile("a.json", cli("macro show " + quoted("A.macro")).out);
     const ProgramResult result =
         cli("macro write --json " + quoted("a.json") + " --out " + quoted("B.macro"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(bytes("B.macro"), fromHex(kGoldenHex));
+    EXPECT_EQ(bytes("B.macro"), fromHex(kSampleMacroHex));
 
     writeFile("short.json", R"({"name": "\u00e9", "events": [{"code": -2, "delay": 70}]})");
     ASSERT_EQ(
@@ -86,7 +82,7 @@ TEST_F(MacroCli, WriteIsTheReverseOfShow) {
 }
 
 TEST_F(MacroCli, BadFilesAndBadJsonGiveOneLineAndExitOne) {
-    std::vector<std::uint8_t> golden = fromHex(kGoldenHex);
+    std::vector<std::uint8_t> golden = fromHex(kSampleMacroHex);
     writeBytes("cut.macro", {golden.begin(), golden.end() - 1});
     writeFile("range.json", R"({"events": [{"kind": 256}]})");
     writeFile("rect.json", R"({"viewRect": [1, 2, 3]})");

@@ -8,6 +8,7 @@
 
 #include "device/profile_image.h"
 #include "profile/profile_file.h"
+#include "tests/cli/cli_sample_files.h"
 #include "tests/cli/cli_test.h"
 #include "tests/macro/macro_test_support.h"
 #include "tests/updater/image_builder.h"
@@ -23,24 +24,6 @@ const std::string kFolderName = "dir \xff \xc3\xa9 \xed\xb2\x80 \xe2\x82";
 // How messages show it: each byte that is not UTF-8 as U+FFFD.
 const std::string kShownFolderName =
     "dir \xef\xbf\xbd \xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd \xef\xbf\xbd\xef\xbf\xbd";
-
-const char* const kMacroHex =
-    "01 00 00 00 41 00 10 00 00 00 00 00 00 00 00 00 00 00 C8 00 00 00 C7 00 00 00 01 00 00 00 "
-    "01 41 00 00 00 00 00 00 04 00 00 00 05 00 00 00 C6 00 00 00 17 00 00 00 01 00 00 00 01 00 "
-    "00 00";
-
-ProfileRecord deskProfile() {
-    ProfileRecord record = CreateDefaultProfile();
-    record.name = u"Desk";
-    return record;
-}
-
-std::string profileBytes(const ProfileRecord& record) {
-    DataStream stream = DataStream::ForWriting();
-    WriteProfile(record, stream);
-    return {reinterpret_cast<const char*>(stream.data()),
-            static_cast<std::size_t>(stream.length())};
-}
 
 ProfileRecord loaded(const fs::path& file) {
     ProfileRecord record = CreateDefaultProfile();
@@ -108,7 +91,7 @@ const Row kRows[] = {
     {"macro write --json '{F}/m.json' --out '{F}/out.macro'",
      [](const fs::path& folder, const ProgramResult& result) {
          succeeded(result);
-         const std::vector<std::uint8_t> golden = fromHex(kMacroHex);
+         const std::vector<std::uint8_t> golden = fromHex(kSampleMacroHex);
          EXPECT_EQ(readWholeFile(folder / "out.macro"), std::string(golden.begin(), golden.end()));
      }},
     {"macro add '{F}/A.macro' --library '{F}/lib'",
@@ -146,7 +129,7 @@ protected:
             "viewRect": [0, 0, 200, 199], "events": [{"kind": 1, "code": 65, "flag": 0,
             "delay": 0, "rowRect": [4, 5, 198, 23], "selected": 1, "id": 1}]})";
         ASSERT_TRUE(SaveProfile(deskProfile(), folder() / "in.profile"));
-        const std::vector<std::uint8_t> macro = fromHex(kMacroHex);
+        const std::vector<std::uint8_t> macro = fromHex(kSampleMacroHex);
         std::ofstream(folder() / "A.macro", std::ios::binary)
             << std::string(macro.begin(), macro.end());
         const std::vector<std::uint8_t> image = ImageFile(PatternData(100)).bytes();

@@ -15,6 +15,7 @@
 
 #include "device/profile_image.h"
 #include "profile/profile_file.h"
+#include "tests/cli/cli_sample_files.h"
 #include "tests/cli/cli_test.h"
 #include "tests/macro/macro_test_support.h"
 
@@ -28,24 +29,6 @@ const char* const kMacroJson =
     R"({"name": "A", "id": 16, "viewRect": [0, 0, 200, 199], "events": [{"kind": 1,
         "code": 65, "flag": 0, "delay": 0, "rowRect": [4, 5, 198, 23], "selected": 1,
         "id": 1}]})";
-const char* const kMacroHex =
-    "01 00 00 00 41 00 10 00 00 00 00 00 00 00 00 00 00 00 C8 00 00 00 C7 00 00 00 01 00 00 00 "
-    "01 41 00 00 00 00 00 00 04 00 00 00 05 00 00 00 C6 00 00 00 17 00 00 00 01 00 00 00 01 00 "
-    "00 00";
-
-ProfileRecord deskProfile() {
-    ProfileRecord record = CreateDefaultProfile();
-    record.name = u"Desk";
-    return record;
-}
-
-std::string profileBytes(const ProfileRecord& record) {
-    DataStream stream = DataStream::ForWriting();
-    WriteProfile(record, stream);
-    return {reinterpret_cast<const char*>(stream.data()),
-            static_cast<std::size_t>(stream.length())};
-}
-
 std::string imageBytes(ProfileRecord record) {
     record.slotIndex = 0;
     const ProfileImage image = BuildProfileImage(record).image;
@@ -53,7 +36,7 @@ std::string imageBytes(ProfileRecord record) {
 }
 
 std::string macroBytes() {
-    const std::vector<std::uint8_t> bytes = fromHex(kMacroHex);
+    const std::vector<std::uint8_t> bytes = fromHex(kSampleMacroHex);
     return {bytes.begin(), bytes.end()};
 }
 
