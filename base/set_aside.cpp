@@ -1,21 +1,12 @@
 #include "base/set_aside.h"
 
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
 namespace varneqz {
 
 namespace {
-
-// The file's path below `dataFolder`, or its name alone when it lies elsewhere.
-std::filesystem::path placeBelow(const std::filesystem::path& file,
-                                 const std::filesystem::path& dataFolder) {
-    const std::filesystem::path relative = file.lexically_relative(dataFolder);
-    if (relative.empty() || *relative.begin() == "..") {
-        return file.filename();
-    }
-    return relative;
-}
 
 // `wanted`, or the first of "name (2).ext", "name (3).ext" ... that nothing is called yet.
 std::filesystem::path freeName(const std::filesystem::path& wanted) {
@@ -44,6 +35,28 @@ std::string FolderTimeStamp(std::chrono::system_clock::time_point when) {
     return text;
 }
 
+std::optional<std::chrono::system_clock::time_point> MomentOfFolderTimeStamp(
+    const std::string& stamp) {
+    std::tm local{};
+    if (std::sscanf(stamp.c_str(), "%d-%d-%d %d-%d-%d", &local.tm_year, &local.tm_mon,
+                    &local.tm_mday, &local.tm_hour, &local.tm_min, &local.tm_sec) != 6) {
+        return std::nullopt;
+    }
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+std::optional<std::filesystem::path> PathBelow(const std::filesystem::path& file,
+                                               const std::filesystem::path& folder) {
+    std::filesystem::path relative = file.lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == "..") {
+        return std::nullopt;
+    }
+    return relative;
+}
+
 SetAsideFolder::SetAsideFolder(std::filesystem::path dataFolder,
                                std::chrono::system_clock::time_point now)
     : dataFolder_(std::move(dataFolder)),
@@ -51,7 +64,9 @@ SetAsideFolder::SetAsideFolder(std::filesystem::path dataFolder,
 
 std::optional<std::filesystem::path> SetAsideFolder::move(const std::filesystem::path& file,
                                                           std::string* why) const {
-    const std::filesystem::path wanted = folder_ / placeBelow(file, dataFolder_);
+    // A file from elsewhere goes by its name alone.
+    const std::filesystem::path wanted =
+        folder_ / PathBelow(file, dataFolder_).value_or(file.filename());
     std::error_code error;
     std::filesystem::create_directories(wanted.parent_path(), error);
     if (!error) {

@@ -46,5 +46,12 @@ private:
 // "2026-12-17 23-59-01": a moment in local time as the name of a folder, sortable, and
 // without characters other file systems refuse.
 std::string FolderTimeStamp(std::chrono::system_clock::time_point when);
+// The moment such a name stands for; none for any other text.
+std::optional<std::chrono::system_clock::time_point> MomentOfFolderTimeStamp(
+    const std::string& stamp);
+
+// `file`'s path below `folder` ("Profiles/Default2.profile"); none when it lies elsewhere.
+std::optional<std::filesystem::path> PathBelow(const std::filesystem::path& file,
+                                               const std::filesystem::path& folder);
 
 }  // namespace varneqz

@@ -19,8 +19,6 @@ namespace {
 constexpr std::int32_t kInitialCapacity = 1024;
 constexpr std::int32_t kMinimumGrowth = 1024;
 constexpr std::int32_t kMaxCapacity = std::numeric_limits<std::int32_t>::max();
-// Far more than any profile or macro file holds; a longer file is not one of them.
-constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -183,7 +181,7 @@ std::array<std::int32_t, 4> DataStream::GetInt32x4() {
 bool DataStream::LoadFile(const std::filesystem::path& path, FileReadError* why,
                           std::error_code* systemError) {
     const std::optional<std::vector<std::uint8_t>> bytes =
-        readRegularFile(path, kLargestFile, why, systemError);
+        readRegularFile(path, kLargestDataFile, why, systemError);
     if (!bytes) {
         return false;
     }

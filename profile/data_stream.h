@@ -11,6 +11,9 @@
 
 namespace varneqz {
 
+// Far more than any profile, level or macro file holds; a longer file is not one of them.
+inline constexpr std::size_t kLargestDataFile = 16 * 1024 * 1024;
+
 // A growable little-endian byte buffer with a read position: the one serialisation tool
 // of profile and macro files.
 //

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -12,6 +11,7 @@
 #include "base/regular_file.h"
 #include "base/set_aside.h"
 #include "macro/macro_file.h"
+#include "profile/data_stream.h"
 #include "profile/folders.h"
 #include "profile/profile_record.h"
 #include "profile/program_profile_file.h"
@@ -22,11 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// More than any profile, level or macro file ever holds.
-constexpr std::size_t kLargestSavedFile = 16 * 1024 * 1024;
-
 void readInto(SavedFiles& files, const fs::path& dataFolder, const fs::path& file) {
-    if (auto bytes = readRegularFile(file, kLargestSavedFile)) {
+    if (auto bytes = readRegularFile(file, kLargestDataFile)) {
         files.emplace(file.lexically_relative(dataFolder), std::move(*bytes));
     }
 }
@@ -43,19 +40,6 @@ std::optional<HistoryEntry> entryOf(const fs::path& folder) {
         return std::nullopt;
     }
     return HistoryEntry{number, name.substr(static_cast<std::size_t>(used)), folder};
-}
-
-// The moment an entry's time names, or none when it names none.
-std::optional<std::chrono::system_clock::time_point> momentOf(const std::string& time) {
-    std::tm local{};
-    if (std::sscanf(time.c_str(), "%d-%d-%d %d-%d-%d", &local.tm_year, &local.tm_mon,
-                    &local.tm_mday, &local.tm_hour, &local.tm_min, &local.tm_sec) != 6) {
-        return std::nullopt;
-    }
-    local.tm_year -= 1900;
-    local.tm_mon -= 1;
-    local.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
 bool writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
@@ -153,7 +137,8 @@ void SaveHistory::prune(std::chrono::system_clock::time_point now) {
         return;
     }
     for (std::size_t i = 0; i < kept.size() - kKeptEntries; ++i) {
-        const std::optional<std::chrono::system_clock::time_point> moment = momentOf(kept[i].time);
+        const std::optional<std::chrono::system_clock::time_point> moment =
+            MomentOfFolderTimeStamp(kept[i].time);
         if (moment && now - *moment > kKeptAge) {
             std::error_code error;
             fs::remove_all(kept[i].folder, error);

@@ -10,9 +10,7 @@ namespace {
 
 // The path below the data folder, the way the user finds it there.
 std::u16string shown(const StartReport& report, const std::filesystem::path& file) {
-    const std::filesystem::path relative = file.lexically_relative(report.dataFolder);
-    const bool inside = !relative.empty() && *relative.begin() != "..";
-    return DisplayPath(inside ? relative : file);
+    return DisplayPath(PathBelow(file, report.dataFolder).value_or(file));
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ std::string read(const path& file) {
 
 TEST(SetAside, NamesItsFolderAfterTheMoment) {
     EXPECT_EQ(FolderTimeStamp(aMoment()), "2026-12-17 23-59-01");
+    EXPECT_EQ(MomentOfFolderTimeStamp("2026-12-17 23-59-01"), aMoment());
+    EXPECT_EQ(MomentOfFolderTimeStamp("12 2026-12-17"), std::nullopt);
     EXPECT_EQ(SetAsideFolder("/data", aMoment()).folder(),
               path("/data/Set aside/2026-12-17 23-59-01"));
 }
