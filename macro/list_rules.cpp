@@ -9,12 +9,8 @@ namespace {
 constexpr std::int32_t kRowLeft = 4;
 constexpr std::int32_t kRowTopMargin = 5;
 constexpr std::int32_t kRowRightMargin = 2;
-// How far below the bottom the first scrolled value leaves its row.
-constexpr std::int32_t kListBoxFirstScrollDrop = 8;
+// How far below the view's bottom the first scrolled value leaves its event row.
 constexpr std::int32_t kEventListFirstScrollDrop = 20;
-// A new macro list row is placed this far above the bottom when the list is full.
-constexpr std::int32_t kNewRowBottomGap = 2;
-constexpr std::int32_t kNewRowLeft = 3;
 // Digits of a counted-up name beyond which the number is taken as 0, so counting up never
 // overflows.
 constexpr std::size_t kMaxCountDigits = 18;
@@ -99,46 +95,6 @@ std::u16string MakeUniqueName(std::u16string candidate, const std::vector<std::u
     return candidate;
 }
 
-std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t rowCount,
-                                                std::int32_t clientHeight) {
-    const std::int32_t perPage = RowsPerPage(clientHeight);
-    if (value < perPage || static_cast<std::size_t>(value) >= rowCount) {
-        return std::nullopt;
-    }
-    const std::int32_t drop = value == perPage ? kListBoxFirstScrollDrop : 0;
-    return ScrollTarget{static_cast<std::size_t>(value), clientHeight + drop};
-}
-
-ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) {
-    if (rowCount == 0 || UnscrolledRowRect(rowCount - 1, 0).bottom() <= clientHeight) {
-        return {};
-    }
-    const auto count = static_cast<std::int32_t>(rowCount);
-    return {true, count, count - 1};
-}
-
-NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int32_t clientWidth,
-                            std::int32_t clientHeight) {
-    std::int32_t top = lastRowBottom.value_or(0);
-    std::int32_t moveUp = 0;
-    if (top + kRowHeight > clientHeight) {
-        moveUp = top + kRowHeight - clientHeight + kNewRowBottomGap;
-        top = clientHeight - kRowHeight - kNewRowBottomGap;
-    }
-    return {moveUp,
-            Rect::fromEdges(kNewRowLeft, top, clientWidth - kRowRightMargin, top + kRowHeight)};
-}
-
-std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std::size_t remaining) {
-    if (deleted < remaining) {
-        return deleted;
-    }
-    if (remaining > 0) {
-        return remaining - 1;
-    }
-    return std::nullopt;
-}
-
 Rect EventRowRect(std::size_t index, const Rect& viewRect) {
     return UnscrolledRowRect(index, viewRect.right());
 }
@@ -153,10 +109,6 @@ std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_
     const std::int64_t row = std::min<std::int64_t>(std::max(value, perPage), last);
     const std::int32_t drop = row == perPage ? kEventListFirstScrollDrop : 0;
     return ScrollTarget{static_cast<std::size_t>(row), viewRect.bottom() + drop};
-}
-
-Rect DelayFieldRect(const Rect& rowRect) {
-    return Rect::fromEdges(rowRect.x + 120, rowRect.y + 2, rowRect.x + 172, rowRect.bottom());
 }
 
 }  // namespace varneqz

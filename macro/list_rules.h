@@ -9,8 +9,9 @@
 #include "macro/macro_model.h"
 #include "profile/profile_values.h"
 
-// The rules of the macro list and the event list that do not depend on drawing. The widgets
-// keep their rows' rectangles themselves and ask these functions where things go.
+// The row geometry both lists share, which the .macro format stores for every event, and
+// the identifiers and names of new macros. Where the list widgets put anything else is
+// theirs to decide.
 namespace varneqz {
 
 // Every row of both lists is this tall.
@@ -49,39 +50,6 @@ struct ScrollTarget {
     bool operator==(const ScrollTarget&) const = default;
 };
 
-// Macro list (list box). Where its scroll bar's value `value` puts the rows, or nothing when
-// the value lies outside rows-per-page ... row count - 1. The first scrolled value leaves the
-// row 8 pixels below the client bottom.
-std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t rowCount,
-                                                std::int32_t clientHeight);
-
-// Macro list: the scroll bar after the rows were laid out again.
-struct ListBoxScrollBar {
-    bool visible = false;
-    // Only when visible: the bar's new maximum and value (its minimum stays rows-per-page).
-    std::int32_t maximum = 0;
-    std::int32_t value = 0;
-
-    bool operator==(const ListBoxScrollBar&) const = default;
-};
-ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight);
-
-// Macro list: where the field for a new name opens. When the rows would not leave room for
-// one more row, they first move up by `moveUp` pixels.
-struct NewRowPlace {
-    std::int32_t moveUp = 0;
-    Rect rect;
-
-    bool operator==(const NewRowPlace&) const = default;
-};
-// `lastRowBottom`: the last row's bottom as currently scrolled, none for an empty list.
-NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int32_t clientWidth,
-                            std::int32_t clientHeight);
-
-// Macro list: the row selected after row `deleted` was removed, leaving `remaining` rows: the
-// row that took its place, else the one before it, else none.
-std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std::size_t remaining);
-
 // Event list: the unscrolled rectangle of event `index`, as wide as the macro's view.
 Rect EventRowRect(std::size_t index, const Rect& viewRect);
 
@@ -91,8 +59,5 @@ Rect EventRowRect(std::size_t index, const Rect& viewRect);
 // leaves the row 20 pixels below the view's bottom.
 std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_t eventCount,
                                                   const Rect& viewRect);
-
-// Event list: the delay field laid over an event's row (x + 120 ... x + 172, y + 2 ... bottom).
-Rect DelayFieldRect(const Rect& rowRect);
 
 }  // namespace varneqz

@@ -18,18 +18,18 @@ std::int32_t playableDelay(std::int32_t milliseconds) {
 
 }  // namespace
 
-MacroLibrary::MacroLibrary(MacroListOwner* owner, FileOperations* files)
-    : owner_(owner), files_(files != nullptr ? files : &disk_) {}
+MacroLibrary::MacroLibrary(MacroLibraryObserver* observer, FileOperations* files)
+    : observer_(observer), files_(files != nullptr ? files : &disk_) {}
 
 template <typename Tell>
-void MacroLibrary::tellOwner(Tell&& tell) const {
-    if (owner_ != nullptr) {
-        tell(*owner_);
+void MacroLibrary::tellObserver(Tell&& tell) const {
+    if (observer_ != nullptr) {
+        tell(*observer_);
     }
 }
 
 void MacroLibrary::Repaint() {
-    tellOwner([](MacroListOwner& owner) { owner.repaint(); });
+    tellObserver([](MacroLibraryObserver& view) { view.eventsChanged(); });
 }
 
 LoadedMacros MacroLibrary::LoadMacroLibrary() {
@@ -75,7 +75,7 @@ bool MacroLibrary::SaveMacroLibrary(std::string* why) {
     bool renamed = false;
     const bool saved = WriteMacroFolder(folder_, macros, *files_, renamed, own_, why);
     if (renamed) {
-        Repaint();
+        tellObserver([](MacroLibraryObserver& view) { view.macrosRenamed(); });
     }
     return saved;
 }
@@ -89,13 +89,13 @@ void MacroLibrary::SelectMacro(std::int32_t id, const std::u16string& name) {
         auto macro = std::make_unique<CMacro>();
         macro->id = id;
         macro->name = name;
-        tellOwner([&macro](MacroListOwner& owner) { macro->viewRect = owner.clientRect(); });
+        tellObserver([&macro](MacroLibraryObserver& view) { macro->viewRect = view.viewRect(); });
         current_ = macro.get();
         macros_.push_back(std::move(macro));
-        tellOwner([](MacroListOwner& owner) { owner.scrollResetForNewMacro(); });
+        tellObserver([](MacroLibraryObserver& view) { view.macroCreated(); });
     }
     const auto count = static_cast<std::int32_t>(current_->events.size());
-    tellOwner([count](MacroListOwner& owner) { owner.scrollResetForMacro(count); });
+    tellObserver([count](MacroLibraryObserver& view) { view.currentMacroChanged(count); });
     Repaint();
 }
 
@@ -173,11 +173,11 @@ void MacroLibrary::layOutEvents() {
     }
     if (!events.empty() && current_->viewRect.bottom() - events.back().rowRect.bottom() < 0) {
         const auto lastRow = static_cast<std::int32_t>(events.size()) - 1;
-        tellOwner([lastRow](MacroListOwner& owner) { owner.scrollRange(lastRow); });
+        tellObserver([lastRow](MacroLibraryObserver& view) { view.rowsOverflowed(lastRow); });
     }
     if (const std::optional<std::size_t> selected = firstSelected()) {
         const auto row = static_cast<std::int32_t>(*selected);
-        tellOwner([row](MacroListOwner& owner) { owner.scrollTo(row); });
+        tellObserver([row](MacroLibraryObserver& view) { view.selectionMoved(row); });
     }
 }
 
@@ -195,7 +195,7 @@ void MacroLibrary::DeleteSelectedEvent() {
         selectOnly(*selected);
     } else if (!events.empty()) {
         selectOnly(0);
-        tellOwner([](MacroListOwner& owner) { owner.scrollTo(0); });
+        tellObserver([](MacroLibraryObserver& view) { view.selectionMoved(0); });
     }
     Repaint();
 }

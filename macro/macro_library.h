@@ -15,48 +15,48 @@
 
 namespace varneqz {
 
-// The event list that shows the library (CVexMacroCtrl), as the library sees it. The library
-// calls these while it changes things; the list only draws and moves its scroll bar.
+// A view of the library (the macro page's event list), told of every change while the
+// library makes it. The view may call back into the library from inside these calls, e.g.
+// ScrollEvents when its scroll bar moves.
 //
-// Row layout: event i of the current macro lies at CEventItem::rowRect, which the library
-// keeps up to date (18-pixel rows, see list_rules.h); the list draws each event in its
-// rowRect and needs no layout of its own. The scroll bar's minimum is the macro's rows per
-// page. Whenever the bar reports a value (after scrollRange, scrollTo, the resets below or a
-// drag), the list passes it to MacroLibrary::ScrollEvents, which moves the rows and asks for
-// a repaint; it may do so at once, from inside these calls.
-class MacroListOwner {
+// Rows: event i of the current macro lies at CEventItem::rowRect, which the library keeps up
+// to date (18-pixel rows, see list_rules.h) and scrolls in ScrollEvents; a view draws each
+// event in its rowRect and needs no layout of its own.
+class MacroLibraryObserver {
 public:
-    virtual ~MacroListOwner() = default;
+    virtual ~MacroLibraryObserver() = default;
 
-    // The list's client rectangle; a new macro keeps it as its viewRect.
-    virtual Rect clientRect() const = 0;
-    // Draw the current macro's events again.
-    virtual void repaint() = 0;
-    // NOTIFY_SCROLL_RANGE (110): the rows no longer fit. When the scroll bar is visible its maximum
-    // and its value become `value` (its minimum stays), and the bar is redrawn.
-    virtual void scrollRange(std::int32_t value) = 0;
-    // NOTIFY_SCROLL_TO (115): set the scroll bar's value to `row`; the bar limits it to its range
-    // and reports it.
-    virtual void scrollTo(std::int32_t row) = 0;
-    // A macro was just made: the bar's maximum becomes its minimum + 1, its value the minimum.
-    virtual void scrollResetForNewMacro() = 0;
-    // A macro became current: the bar's maximum becomes `eventCount`, its value the minimum.
-    virtual void scrollResetForMacro(std::int32_t eventCount) = 0;
+    // The rectangle the view shows rows in; a macro made now keeps it as its viewRect.
+    virtual Rect viewRect() const = 0;
+    // The current macro, its events, their rows or their selection changed.
+    virtual void eventsChanged() = 0;
+    // A save gave macros whose file names clashed new names.
+    virtual void macrosRenamed() = 0;
+    // After the rows were laid out again the last one, `lastRow`, ends below the view.
+    virtual void rowsOverflowed(std::int32_t lastRow) = 0;
+    // Event `row` became selected after events were added or removed; it may lie outside the
+    // view.
+    virtual void selectionMoved(std::int32_t row) = 0;
+    // An empty macro was made; it becomes current next.
+    virtual void macroCreated() = 0;
+    // A macro holding `eventCount` events became current.
+    virtual void currentMacroChanged(std::int32_t eventCount) = 0;
 };
 
 // All macros of the program, shared by the five profiles, with the current macro that the
 // event list shows and the recorder fills. The configuration session owns it for the whole
-// run; the event list observes it.
+// run; the event list observes it (MacroLibraryObserver).
 class MacroLibrary {
 public:
-    // `owner` may be null (nothing is told, e.g. on the command line); `files` null means the
-    // real file system. Both must outlive the library.
-    explicit MacroLibrary(MacroListOwner* owner = nullptr, FileOperations* files = nullptr);
+    // `observer` may be null (nobody is told, e.g. on the command line); `files` null means
+    // the real file system. Both must outlive the library.
+    explicit MacroLibrary(MacroLibraryObserver* observer = nullptr,
+                          FileOperations* files = nullptr);
     MacroLibrary(const MacroLibrary&) = delete;
     MacroLibrary& operator=(const MacroLibrary&) = delete;
 
-    // The event list that shows the library from now on; null: nothing is told.
-    void setOwner(MacroListOwner* owner) { owner_ = owner; }
+    // The view told of changes from now on; null: nobody is told.
+    void setObserver(MacroLibraryObserver* observer) { observer_ = observer; }
 
     // MacroFolder: where LoadMacroLibrary and SaveMacroLibrary work. Empty at first.
     void setFolder(const std::filesystem::path& folder) { folder_ = folder; }
@@ -80,7 +80,7 @@ public:
     bool SaveMacroLibrary(std::string* why = nullptr);
 
     // Makes the first macro with this identifier current, first creating an empty one with
-    // this identifier and name at the end when there is none; resets the list's scrolling.
+    // this identifier and name at the end when there is none.
     void SelectMacro(std::int32_t id, const std::u16string& name);
     // Deletes every macro with this identifier; if the current one is among them there is no
     // current macro any more.
@@ -113,7 +113,7 @@ public:
     // A click at (x, y): the first event whose row contains the point becomes the only
     // selected one. False when no row contains it (the selection is then unchanged).
     bool SelectEventAt(std::int32_t x, std::int32_t y);
-    // Asks the event list to draw again.
+    // Tells the view that the events changed, after changes made to a macro directly.
     void Repaint();
 
     CMacro* currentMacro() { return current_; }
@@ -128,14 +128,14 @@ public:
 private:
     // Gives every event its unscrolled row and scrolls the selected one into view.
     void layOutEvents();
-    // Calls `tell` with the owner, when there is one.
+    // Calls `tell` with the observer, when there is one.
     template <typename Tell>
-    void tellOwner(Tell&& tell) const;
+    void tellObserver(Tell&& tell) const;
     // Index of the first selected event of the current macro.
     std::optional<std::size_t> firstSelected() const;
     void selectOnly(std::size_t index);
 
-    MacroListOwner* owner_;
+    MacroLibraryObserver* observer_;
     FileOperations* files_;
     DiskFileOperations disk_;
     std::filesystem::path folder_;

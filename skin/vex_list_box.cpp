@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "macro/list_rules.h"
+#include "skin/list_box_rules.h"
 #include "skin/list_scroll_bar.h"
 #include "skin/notify_codes.h"
 #include "skin/skin_text.h"

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "macro/key_names.h"
-#include "macro/list_rules.h"
 #include "skin/box_item.h"
 #include "skin/event_menu.h"
+#include "skin/list_box_rules.h"
 #include "skin/list_scroll_bar.h"
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
@@ -45,16 +45,16 @@ CVexMacroCtrl::CVexMacroCtrl(QWidget* parent, int controlId) : SkinControl(paren
 
 CVexMacroCtrl::~CVexMacroCtrl() {
     if (library_ != nullptr) {
-        library_->setOwner(nullptr);
+        library_->setObserver(nullptr);
     }
 }
 
 void CVexMacroCtrl::showLibrary(MacroLibrary& library) {
     if (library_ != nullptr) {
-        library_->setOwner(nullptr);
+        library_->setObserver(nullptr);
     }
     library_ = &library;
-    library.setOwner(this);
+    library.setObserver(this);
     update();
 }
 
@@ -95,36 +95,43 @@ void CVexMacroCtrl::BuildEventMenu() {
     insertMenu->resize(kInsertMouseEventMenuWidth, insertMenu->height());
 }
 
-Rect CVexMacroCtrl::clientRect() const {
+Rect CVexMacroCtrl::viewRect() const {
     return {0, 0, width(), height()};
 }
 
-void CVexMacroCtrl::repaint() {
+void CVexMacroCtrl::eventsChanged() {
     update();
 }
 
-void CVexMacroCtrl::scrollRange(std::int32_t value) {
+void CVexMacroCtrl::macrosRenamed() {
+    update();
+}
+
+// NOTIFY_SCROLL_RANGE: a visible bar's maximum and value become the last row, and the bar
+// reports it.
+void CVexMacroCtrl::rowsOverflowed(std::int32_t lastRow) {
     if (scrollBar_ == nullptr || !scrollBar_->isVisible()) {
         return;
     }
-    scrollBar_->setMaximum(value);
-    scrollBar_->SetValue(value);
+    scrollBar_->setMaximum(lastRow);
+    scrollBar_->SetValue(lastRow);
 }
 
-void CVexMacroCtrl::scrollTo(std::int32_t row) {
+// NOTIFY_SCROLL_TO: the bar limits the row to its range and reports it.
+void CVexMacroCtrl::selectionMoved(std::int32_t row) {
     if (scrollBar_ != nullptr) {
         scrollBar_->SetValue(row);
     }
 }
 
-void CVexMacroCtrl::scrollResetForNewMacro() {
+void CVexMacroCtrl::macroCreated() {
     if (scrollBar_ != nullptr) {
         scrollBar_->setMaximum(scrollBar_->range().minimum + 1);
         scrollBar_->SetValue(scrollBar_->range().minimum);
     }
 }
 
-void CVexMacroCtrl::scrollResetForMacro(std::int32_t eventCount) {
+void CVexMacroCtrl::currentMacroChanged(std::int32_t eventCount) {
     if (scrollBar_ != nullptr) {
         scrollBar_->setMaximum(eventCount);
         scrollBar_->SetValue(scrollBar_->range().minimum);

@@ -17,7 +17,7 @@ struct CEventItem;
 // events one per row, keeps the selection, scrolls, opens the event menu on a right click and
 // a delay field on the selected event. It tells its parent NOTIFY_START_RECORDING (value 0)
 // when a menu choice starts a recording and passes the menu's visibility codes on.
-class CVexMacroCtrl : public SkinControl, private MacroListOwner {
+class CVexMacroCtrl : public SkinControl, private MacroLibraryObserver {
     Q_OBJECT
 
 public:
@@ -26,8 +26,8 @@ public:
     explicit CVexMacroCtrl(QWidget* parent = nullptr, int controlId = 0);
     ~CVexMacroCtrl() override;
 
-    // The library the list shows and edits from now on; it tells the list of its changes
-    // until the list is gone. It must outlive the list. Until then the list shows nothing.
+    // The library the list shows and edits from now on; the list observes its changes until
+    // the list is gone. It must outlive the list. Until then the list shows nothing.
     void showLibrary(MacroLibrary& library);
 
     void setBackgroundPicture(const QImage& picture);
@@ -56,13 +56,15 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // MacroListOwner
-    Rect clientRect() const override;
-    void repaint() override;
-    void scrollRange(std::int32_t value) override;
-    void scrollTo(std::int32_t row) override;
-    void scrollResetForNewMacro() override;
-    void scrollResetForMacro(std::int32_t eventCount) override;
+    // MacroLibraryObserver. The scroll bar's minimum is the rows per page; whenever the bar
+    // reports a value, the library moves the rows (ScrollEvents).
+    Rect viewRect() const override;
+    void eventsChanged() override;
+    void macrosRenamed() override;
+    void rowsOverflowed(std::int32_t lastRow) override;
+    void selectionMoved(std::int32_t row) override;
+    void macroCreated() override;
+    void currentMacroChanged(std::int32_t eventCount) override;
 
     void menuNotified(int code, qintptr value);
     void menuChosen(int itemId);

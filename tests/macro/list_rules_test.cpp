@@ -17,7 +17,6 @@ TEST(ListRules, RowGeometry) {
     EXPECT_EQ(RowsPerPage(199), 11);
     EXPECT_EQ(RowsPerPage(18), 1);
     EXPECT_EQ(RowsPerPage(17), 0);
-    EXPECT_EQ(DelayFieldRect(Rect::fromEdges(4, 5, 198, 23)), Rect::fromEdges(124, 7, 176, 23));
     EXPECT_EQ(Rect::fromEdges(4, 5, 198, 23).translated(0, -18), Rect::fromEdges(4, -13, 198, 5));
 }
 
@@ -100,46 +99,6 @@ TEST(ListRules, UniqueNames) {
     for (const Case& c : cases) {
         EXPECT_EQ(MakeUniqueName(c.candidate, c.names), c.expected);
     }
-}
-
-TEST(ListRules, ListBoxScrollBarAndScrolling) {
-    // 199 pixels high: 11 rows per page.
-    EXPECT_EQ(ListBoxLayout(0, 199), ListBoxScrollBar{});
-    EXPECT_EQ(ListBoxLayout(10, 199), ListBoxScrollBar{});
-    EXPECT_EQ(ListBoxLayout(11, 199), (ListBoxScrollBar{true, 11, 10}));
-    EXPECT_EQ(ListBoxLayout(13, 199), (ListBoxScrollBar{true, 13, 12}));
-    EXPECT_EQ(ListBoxLayout(11, 203), ListBoxScrollBar{});
-
-    struct Case {
-        std::int32_t value;
-        std::size_t rows;
-        std::optional<ScrollTarget> expected;
-    };
-    const Case cases[] = {
-        {11, 11, std::nullopt},  // the bar's only value: nothing scrolls
-        {10, 13, std::nullopt},          {11, 13, ScrollTarget{11, 207}},
-        {12, 13, ScrollTarget{12, 199}}, {13, 13, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ListBoxScrollTarget(c.value, c.rows, 199), c.expected)
-            << c.value << " of " << c.rows;
-    }
-}
-
-TEST(ListRules, NewRowPlacement) {
-    EXPECT_EQ(NewRowPlacement(std::nullopt, 200, 199),
-              (NewRowPlace{0, Rect::fromEdges(3, 0, 198, 18)}));
-    EXPECT_EQ(NewRowPlacement(100, 200, 199), (NewRowPlace{0, Rect::fromEdges(3, 100, 198, 118)}));
-    EXPECT_EQ(NewRowPlacement(181, 200, 199), (NewRowPlace{0, Rect::fromEdges(3, 181, 198, 199)}));
-    // A full list: the rows move up and the field opens 20 pixels above the bottom.
-    EXPECT_EQ(NewRowPlacement(185, 200, 199), (NewRowPlace{6, Rect::fromEdges(3, 179, 198, 197)}));
-}
-
-TEST(ListRules, ListBoxSelectionAfterDelete) {
-    EXPECT_EQ(ListBoxSelectionAfterDelete(0, 2), 0u);
-    EXPECT_EQ(ListBoxSelectionAfterDelete(1, 2), 1u);
-    EXPECT_EQ(ListBoxSelectionAfterDelete(2, 2), 1u);  // the last of three: the second
-    EXPECT_EQ(ListBoxSelectionAfterDelete(0, 0), std::nullopt);
 }
 
 TEST(ListRules, EventListScrolling) {

@@ -117,22 +117,22 @@ TEST_F(MacroLibraryTest, InsertedEventsGetFreshIdentifiersAndTheirRowsAreLaidOut
     for (std::size_t i = 0; i < macro.events.size(); ++i) {
         EXPECT_EQ(macro.events[i].rowRect, EventRowRect(i, macro.viewRect)) << i;
     }
-    EXPECT_EQ(owner_.calls, std::vector<std::string>{"to 2"});
+    EXPECT_EQ(owner_.calls, std::vector<std::string>{"selected 2"});
     EXPECT_GE(owner_.repaints, 1);
 }
 
-TEST_F(MacroLibraryTest, RowsBeyondTheViewAskForAScrollRange) {
+TEST_F(MacroLibraryTest, RowsBeyondTheViewAreReportedBeforeTheSelection) {
     current("1 2 3 4 5 6 7 8 9 10 [11]");  // 11 rows end at 203, below the 199 view
     library_.InsertEvent(kEventKey, 12, 0, 0, false);
-    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"range 11", "to 11"}));
+    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"overflow 11", "selected 11"}));
 
     current("1 2 3 4 5 6 7 8 9 [10]");
     library_.InsertEvent(kEventKey, 11, 0, 0, true);
-    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"range 10", "to 10"}));
+    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"overflow 10", "selected 10"}));
 
     current("1 2 3 4 5 6 7 8 [9]");
     library_.InsertEvent(kEventKey, 10, 0, 0, true);
-    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"to 9"}));
+    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"selected 9"}));
 }
 
 TEST_F(MacroLibraryTest, DeletingMovesTheFollowingRowsUpOneRow) {
@@ -146,7 +146,7 @@ TEST_F(MacroLibraryTest, DeletingMovesTheFollowingRowsUpOneRow) {
 
     current("1 2 [3]");
     library_.DeleteSelectedEvent();
-    EXPECT_EQ(owner_.calls, std::vector<std::string>{"to 0"});  // back to the first position
+    EXPECT_EQ(owner_.calls, std::vector<std::string>{"selected 0"});  // back to the first position
 }
 
 TEST_F(MacroLibraryTest, ScrollingMovesEveryRowByTheSameAmount) {
@@ -228,9 +228,9 @@ TEST(MacroLibrary, HoldMacros) {
     }
 }
 
-TEST_F(MacroLibraryTest, SelectMacroCreatesItOnceAndResetsTheScrolling) {
+TEST_F(MacroLibraryTest, SelectMacroCreatesItOnceAndReportsTheCurrentMacro) {
     library_.SelectMacro(16, u"First");
-    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"reset new", "reset 0"}));
+    EXPECT_EQ(owner_.calls, (std::vector<std::string>{"created", "current 0"}));
     ASSERT_EQ(library_.macros().size(), 1u);
     const CMacro& first = *library_.macros()[0];
     EXPECT_EQ(first.name, u"First");
@@ -241,7 +241,7 @@ TEST_F(MacroLibraryTest, SelectMacroCreatesItOnceAndResetsTheScrolling) {
     library_.SelectMacro(17, u"Second");
     owner_.calls.clear();
     library_.SelectMacro(16, u"ignored");
-    EXPECT_EQ(owner_.calls, std::vector<std::string>{"reset 1"});
+    EXPECT_EQ(owner_.calls, std::vector<std::string>{"current 1"});
     EXPECT_EQ(library_.currentMacro(), &first);
     EXPECT_EQ(first.name, u"First");
     EXPECT_EQ(library_.macros().size(), 2u);

@@ -7,18 +7,22 @@
 
 namespace varneqz {
 
-// An event list that writes down what the library asks of it.
-class RecordingOwner : public MacroListOwner {
+// A view of the library that writes down what it is told: `repaints` counts the changes it
+// would draw again for, `calls` the scrolling ones in order.
+class RecordingOwner : public MacroLibraryObserver {
 public:
-    Rect clientRect() const override { return client; }
-    void repaint() override { ++repaints; }
-    void scrollRange(std::int32_t value) override {
-        calls.push_back("range " + std::to_string(value));
+    Rect viewRect() const override { return client; }
+    void eventsChanged() override { ++repaints; }
+    void macrosRenamed() override { ++repaints; }
+    void rowsOverflowed(std::int32_t lastRow) override {
+        calls.push_back("overflow " + std::to_string(lastRow));
     }
-    void scrollTo(std::int32_t row) override { calls.push_back("to " + std::to_string(row)); }
-    void scrollResetForNewMacro() override { calls.push_back("reset new"); }
-    void scrollResetForMacro(std::int32_t eventCount) override {
-        calls.push_back("reset " + std::to_string(eventCount));
+    void selectionMoved(std::int32_t row) override {
+        calls.push_back("selected " + std::to_string(row));
+    }
+    void macroCreated() override { calls.push_back("created"); }
+    void currentMacroChanged(std::int32_t eventCount) override {
+        calls.push_back("current " + std::to_string(eventCount));
     }
 
     Rect client{0, 0, 200, 199};

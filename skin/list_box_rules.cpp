@@ -1,0 +1,64 @@
+#include "skin/list_box_rules.h"
+
+namespace varneqz {
+
+namespace {
+
+// How far below the bottom the first scrolled value leaves its row.
+constexpr std::int32_t kFirstScrollDrop = 8;
+// A new row is placed this far above the bottom when the list is full.
+constexpr std::int32_t kNewRowBottomGap = 2;
+constexpr std::int32_t kNewRowLeft = 3;
+constexpr std::int32_t kDelayFieldLeft = 120;
+constexpr std::int32_t kDelayFieldRight = 172;
+constexpr std::int32_t kDelayFieldTopMargin = 2;
+
+}  // namespace
+
+std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t rowCount,
+                                                std::int32_t clientHeight) {
+    const std::int32_t perPage = RowsPerPage(clientHeight);
+    if (value < perPage || static_cast<std::size_t>(value) >= rowCount) {
+        return std::nullopt;
+    }
+    const std::int32_t drop = value == perPage ? kFirstScrollDrop : 0;
+    return ScrollTarget{static_cast<std::size_t>(value), clientHeight + drop};
+}
+
+ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) {
+    if (rowCount == 0 || UnscrolledRowRect(rowCount - 1, 0).bottom() <= clientHeight) {
+        return {};
+    }
+    const auto count = static_cast<std::int32_t>(rowCount);
+    return {true, count, count - 1};
+}
+
+NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int32_t clientWidth,
+                            std::int32_t clientHeight) {
+    std::int32_t top = lastRowBottom.value_or(0);
+    std::int32_t moveUp = 0;
+    if (top + kRowHeight > clientHeight) {
+        moveUp = top + kRowHeight - clientHeight + kNewRowBottomGap;
+        top = clientHeight - kRowHeight - kNewRowBottomGap;
+    }
+    // As wide to the right as every row.
+    const std::int32_t right = UnscrolledRowRect(0, clientWidth).right();
+    return {moveUp, Rect::fromEdges(kNewRowLeft, top, right, top + kRowHeight)};
+}
+
+std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std::size_t remaining) {
+    if (deleted < remaining) {
+        return deleted;
+    }
+    if (remaining > 0) {
+        return remaining - 1;
+    }
+    return std::nullopt;
+}
+
+Rect DelayFieldRect(const Rect& rowRect) {
+    return Rect::fromEdges(rowRect.x + kDelayFieldLeft, rowRect.y + kDelayFieldTopMargin,
+                           rowRect.x + kDelayFieldRight, rowRect.bottom());
+}
+
+}  // namespace varneqz

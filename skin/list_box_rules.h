@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "base/geometry.h"
+#include "macro/list_rules.h"
+
+// Where the macro list (list box) and the event list put things on screen, apart from the
+// rows themselves (macro/list_rules.h). The widgets keep their rows' rectangles and ask these
+// functions where to move them.
+namespace varneqz {
+
+// Macro list. Where its scroll bar's value `value` puts the rows, or nothing when the value
+// lies outside rows-per-page ... row count - 1. The first scrolled value leaves the row 8
+// pixels below the client bottom.
+std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t rowCount,
+                                                std::int32_t clientHeight);
+
+// Macro list: the scroll bar after the rows were laid out again.
+struct ListBoxScrollBar {
+    bool visible = false;
+    // Only when visible: the bar's new maximum and value (its minimum stays rows-per-page).
+    std::int32_t maximum = 0;
+    std::int32_t value = 0;
+
+    bool operator==(const ListBoxScrollBar&) const = default;
+};
+ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight);
+
+// Macro list: where the field for a new name opens. When the rows would not leave room for
+// one more row, they first move up by `moveUp` pixels.
+struct NewRowPlace {
+    std::int32_t moveUp = 0;
+    Rect rect;
+
+    bool operator==(const NewRowPlace&) const = default;
+};
+// `lastRowBottom`: the last row's bottom as currently scrolled, none for an empty list.
+NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int32_t clientWidth,
+                            std::int32_t clientHeight);
+
+// Macro list: the row selected after row `deleted` was removed, leaving `remaining` rows: the
+// row that took its place, else the one before it, else none.
+std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std::size_t remaining);
+
+// Event list: the delay field laid over an event's row (x + 120 ... x + 172, y + 2 ... bottom).
+Rect DelayFieldRect(const Rect& rowRect);
+
+}  // namespace varneqz

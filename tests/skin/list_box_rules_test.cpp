@@ -1,0 +1,55 @@
+#include "skin/list_box_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace varneqz {
+namespace {
+
+TEST(ListBoxRules, DelayFieldOverTheRow) {
+    EXPECT_EQ(DelayFieldRect(Rect::fromEdges(4, 5, 198, 23)), Rect::fromEdges(124, 7, 176, 23));
+    EXPECT_EQ(DelayFieldRect(Rect::fromEdges(4, -13, 198, 5)), Rect::fromEdges(124, -11, 176, 5));
+}
+
+TEST(ListBoxRules, ListBoxScrollBarAndScrolling) {
+    // 199 pixels high: 11 rows per page.
+    EXPECT_EQ(ListBoxLayout(0, 199), ListBoxScrollBar{});
+    EXPECT_EQ(ListBoxLayout(10, 199), ListBoxScrollBar{});
+    EXPECT_EQ(ListBoxLayout(11, 199), (ListBoxScrollBar{true, 11, 10}));
+    EXPECT_EQ(ListBoxLayout(13, 199), (ListBoxScrollBar{true, 13, 12}));
+    EXPECT_EQ(ListBoxLayout(11, 203), ListBoxScrollBar{});
+
+    struct Case {
+        std::int32_t value;
+        std::size_t rows;
+        std::optional<ScrollTarget> expected;
+    };
+    const Case cases[] = {
+        {11, 11, std::nullopt},  // the bar's only value: nothing scrolls
+        {10, 13, std::nullopt},          {11, 13, ScrollTarget{11, 207}},
+        {12, 13, ScrollTarget{12, 199}}, {13, 13, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ListBoxScrollTarget(c.value, c.rows, 199), c.expected)
+            << c.value << " of " << c.rows;
+    }
+}
+
+TEST(ListBoxRules, NewRowPlacement) {
+    EXPECT_EQ(NewRowPlacement(std::nullopt, 200, 199),
+              (NewRowPlace{0, Rect::fromEdges(3, 0, 198, 18)}));
+    EXPECT_EQ(NewRowPlacement(100, 200, 199), (NewRowPlace{0, Rect::fromEdges(3, 100, 198, 118)}));
+    EXPECT_EQ(NewRowPlacement(181, 200, 199), (NewRowPlace{0, Rect::fromEdges(3, 181, 198, 199)}));
+    EXPECT_EQ(NewRowPlacement(0, 150, 199), (NewRowPlace{0, Rect::fromEdges(3, 0, 148, 18)}));
+    // A full list: the rows move up and the field opens 20 pixels above the bottom.
+    EXPECT_EQ(NewRowPlacement(185, 200, 199), (NewRowPlace{6, Rect::fromEdges(3, 179, 198, 197)}));
+}
+
+TEST(ListBoxRules, ListBoxSelectionAfterDelete) {
+    EXPECT_EQ(ListBoxSelectionAfterDelete(0, 2), 0u);
+    EXPECT_EQ(ListBoxSelectionAfterDelete(1, 2), 1u);
+    EXPECT_EQ(ListBoxSelectionAfterDelete(2, 2), 1u);  // the last of three: the second
+    EXPECT_EQ(ListBoxSelectionAfterDelete(0, 0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace varneqz
