@@ -1,5 +1,6 @@
 #include "app/ckelto_dlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -7,13 +8,10 @@
 
 #include "app/apply_input_block.h"
 #include "app/desktop_services.h"
+#include "app/page_table.h"
 #include "base/program_info.h"
-#include "pages/ccolor_settings_dlg.h"
-#include "pages/cmacro_settings_dlg.h"
-#include "pages/cmouse_settings_dlg.h"
 #include "pages/cpop_dlg.h"
 #include "pages/crename_dlg.h"
-#include "pages/csensor_dlg.h"
 #include "pages/csupport_dlg.h"
 #include "profile/folders.h"
 #include "profile/text.h"
@@ -38,8 +36,6 @@ CKELTODlg::CKELTODlg(const MainWindowSetup& setup, QWidget* parent)
       clock_(setup.clock),
       link_(setup.backend, setup.clock),
       session_(link_, setup.hostSettings),
-      pages_{
-          {nullptr, nullptr, nullptr, std::make_unique<CMacroSettingsDlg>(*this, this), nullptr}},
       messages_(setup.messages),
       fileDialogs_(setup.fileDialogs),
       links_(setup.links) {
@@ -58,8 +54,8 @@ CKELTODlg::CKELTODlg(const MainWindowSetup& setup, QWidget* parent)
     setWindowTitle(QStringLiteral("VARNE QZ Software"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     using namespace main_window;
-    for (int i = 0; i < static_cast<int>(pageButtons_.size()); ++i) {
-        controls_.push_back({kMouseSettingsTab + i, &pageButtons_[static_cast<std::size_t>(i)]});
+    for (const PageKind& kind : kPages) {
+        controls_.push_back({kind.tabId, &pageButton(kind.id)});
     }
     for (int i = 0; i < static_cast<int>(kProfileCount); ++i) {
         controls_.push_back({kProfile1 + i, &profileButtons_[static_cast<std::size_t>(i)]});
@@ -89,26 +85,31 @@ FirmwareDisplay& CKELTODlg::firmwareDisplay() {
 }
 
 QWidget* CKELTODlg::page(PageId id) {
-    if (id == PageId::kSensor || id == PageId::kColour) {
+    if (PageKindOf(id).making == PageMaking::kAfterFirstFrame) {
         completePages();
     }
-    return pages_[static_cast<std::size_t>(id)].get();
+    return pageMade(id).get();
+}
+
+std::unique_ptr<SkinnedPage>& CKELTODlg::pageMade(PageId id) {
+    return pages_[static_cast<std::size_t>(id)];
 }
 
 CSupportDlg& CKELTODlg::supportPage() {
-    return static_cast<CSupportDlg&>(*pages_[static_cast<std::size_t>(PageId::kSupport)]);
+    return static_cast<CSupportDlg&>(*pageMade(PageId::kSupport));
 }
 
 void CKELTODlg::initialise() {
     placeControls();
     showProfileButtons();
-    profileButtons_[0].setSelected(true);
-    pageButtons_[0].setSelected(true);
+    showCurrentProfile();
+    pageButton(session_.visiblePage()).setSelected(true);
     fillProfileMenus();
     fillLanguageSelector();
     version_.SetTextFont(ProgramFont(kVersionFontHeight));
     version_.SetText(kSoftwareVersionText);
-    createPages();
+    makePages(PageMaking::kWithWindow);
+    pageMade(session_.visiblePage())->show();
 }
 
 void CKELTODlg::showToFront() {
@@ -150,35 +151,34 @@ void CKELTODlg::placeControls() {
     releaseWindowPictures(MainWindowLayout(), pictures_);
 }
 
-void CKELTODlg::createPages() {
-    auto mouse = std::make_unique<CMouseSettingsDlg>(*this, this);
-    auto support = std::make_unique<CSupportDlg>(*this, this);
-    support->Initialise();
-    mouse->Initialise();
-    SettingsPage* const settingsPages[] = {mouse.get()};
-    session_.addPages(settingsPages);
-    pages_[static_cast<std::size_t>(PageId::kMouse)] = std::move(mouse);
-    pages_[static_cast<std::size_t>(PageId::kSupport)] = std::move(support);
-    for (const PageId id : {PageId::kMouse, PageId::kMacros, PageId::kSupport}) {
-        embedPage(*pages_[static_cast<std::size_t>(id)]);
-    }
-    pages_[static_cast<std::size_t>(PageId::kMouse)]->show();
-}
-
 void CKELTODlg::completePages() {
-    if (pages_[static_cast<std::size_t>(PageId::kSensor)] != nullptr) {
+    if (std::exchange(laterPagesMade_, true)) {
         return;
     }
-    auto sensor = std::make_unique<CSensorDlg>(*this, this);
-    auto colour = std::make_unique<CColorSettingsDlg>(*this, this);
-    sensor->Initialise();
-    colour->Initialise();
-    embedPage(*sensor);
-    embedPage(*colour);
-    SettingsPage* const settingsPages[] = {sensor.get(), colour.get()};
-    session_.addPages(settingsPages);
-    pages_[static_cast<std::size_t>(PageId::kSensor)] = std::move(sensor);
-    pages_[static_cast<std::size_t>(PageId::kColour)] = std::move(colour);
+    makePages(PageMaking::kAfterFirstFrame);
+}
+
+void CKELTODlg::makePages(PageMaking making) {
+    // A page may ask for another as it initialises (the mouse page for the macro page's
+    // rows), so every page of the batch is made first.
+    std::vector<PageId> made;
+    std::vector<JoiningPage> joining;
+    for (const PageKind& kind : kPages) {
+        if (kind.making != making) {
+            continue;
+        }
+        MadePage page = kind.make(*this, this);
+        if (page.settings != nullptr) {
+            joining.push_back({kind.id, page.settings});
+        }
+        pageMade(kind.id) = std::move(page.page);
+        made.push_back(kind.id);
+    }
+    for (const PageId id : made) {
+        PageKindOf(id).initialise(*pageMade(id));
+        embedPage(*pageMade(id));
+    }
+    session_.addPages(joining);
 }
 
 void CKELTODlg::embedPage(SkinnedPage& page) {
@@ -222,8 +222,8 @@ void CKELTODlg::controlNotified(int id, qintptr value) {
         return;
     }
     using namespace main_window;
-    if (id >= kMouseSettingsTab && id <= kSupportTab) {
-        showPage(static_cast<PageId>(id - kMouseSettingsTab));
+    if (const std::optional<PageId> page = PageWithTab(id)) {
+        showPage(*page);
     } else if (id >= kProfile1 && id <= kProfile5) {
         selectProfile(static_cast<std::size_t>(id - kProfile1));
     } else if (id >= kProfileMenu5 && id <= kProfileMenu1) {
@@ -249,28 +249,30 @@ void CKELTODlg::showPage(PageId shown) {
         return;
     }
     completePages();
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        pageButtons_[i].setSelected(static_cast<PageId>(i) == shown);
-        pages_[i]->hide();
+    for (const PageKind& kind : kPages) {
+        pageButton(kind.id).setSelected(kind.id == shown);
+        pageMade(kind.id)->hide();
     }
-    page(shown)->show();
+    pageMade(shown)->show();
 }
 
 void CKELTODlg::selectProfile(std::size_t index) {
-    for (std::size_t i = 0; i < kProfileCount; ++i) {
-        profileButtons_[i].setSelected(i == index);
-    }
     session_.selectProfile(index);
+    showCurrentProfile();
 }
 
-void CKELTODlg::followMouseProfile(std::uint8_t active) {
-    if (!session_.noteActiveProfile(active)) {
-        return;
+void CKELTODlg::showCurrentProfile() {
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        profileButtons_[i].setSelected(i == session_.currentIndex());
     }
-    if (const std::optional<std::size_t> index = session_.profileInSlot(active)) {
-        selectProfile(*index);
+}
+
+void CKELTODlg::followMouseProfile() {
+    const bool inFront =
+        isVisible() && isActiveWindow() && QApplication::activeModalWidget() == nullptr;
+    if (session_.followActiveProfile(inFront)) {
+        showCurrentProfile();
     }
-    session_.applyHostSettings();
 }
 
 void CKELTODlg::showProfileButtons() {
@@ -406,8 +408,8 @@ void CKELTODlg::showMessages(const std::vector<std::u16string>& messages) {
     }
 }
 
-CMacroSettingsDlg& CKELTODlg::macroPage() const {
-    return static_cast<CMacroSettingsDlg&>(*pages_[static_cast<std::size_t>(PageId::kMacros)]);
+CMacroSettingsDlg& CKELTODlg::macroPage() {
+    return static_cast<CMacroSettingsDlg&>(*pageMade(PageId::kMacros));
 }
 
 std::vector<MacroMenuRow> CKELTODlg::macroRows() {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/page_table.h"
 #include "base/clock.h"
 #include "device/device_link.h"
 #include "device/hid_backend.h"
@@ -50,12 +51,11 @@ public:
     explicit CKELTODlg(const MainWindowSetup& setup, QWidget* parent = nullptr);
     ~CKELTODlg() override;
 
-    // Places and skins the controls, creates the mouse, macro and support pages and shows
-    // profile 1 on them.
+    // Places and skins the controls, makes the pages made with the window (see kPages) and
+    // shows profile 1 on them.
     void initialise();
-    // Creates the sensor and colour pages, once, which show the current profile then. The
-    // program does it after the window's first frame; whatever needs them sooner, a page
-    // button or page(), makes them first.
+    // Makes the pages made after the first frame, once; they show the current profile then.
+    // Whatever needs them sooner, a page button or page(), makes them first.
     void completePages();
     // Shows the window above the others and gives it the focus.
     void showToFront();
@@ -72,6 +72,7 @@ public:
     CVexButton& pageButton(PageId page) { return pageButtons_[static_cast<std::size_t>(page)]; }
     CVexButton& profileButton(std::size_t index) { return profileButtons_[index]; }
     CVexComboButton& profileMenu(std::size_t index) { return profileMenus_[index]; }
+    // Makes the page first when it is made after the first frame.
     QWidget* page(PageId page);
     // The support page's firmware version label.
     FirmwareDisplay& firmwareDisplay();
@@ -86,10 +87,9 @@ public:
     void chooseProfileMenuItem(std::size_t index, int item);
     // A profile button, also for the current profile.
     void selectProfile(std::size_t index);
-    // The mouse reports `active` as its active profile: when that changed, the window shows
-    // the profile kept in that slot as if its button was clicked (a disabled one too), and
-    // the host settings of the current profile are applied.
-    void followMouseProfile(std::uint8_t active);
+    // Timer 1: the session asks the mouse for its active profile while the window is in front
+    // of the others with no pop-up of ours, and the window shows the profile it follows.
+    void followMouseProfile();
 
     // PageHost.
     DeviceLink& deviceLink() override { return link_; }
@@ -127,7 +127,10 @@ protected:
 
 private:
     void placeControls();
-    void createPages();
+    // Makes, initialises and places the pages made at that time; those that show a profile
+    // join the session.
+    void makePages(PageMaking making);
+    std::unique_ptr<SkinnedPage>& pageMade(PageId id);
     // Places a page in the window's page area, hidden.
     void embedPage(SkinnedPage& page);
     CSupportDlg& supportPage();
@@ -136,6 +139,8 @@ private:
     void controlNotified(int id, qintptr value);
     void showPage(PageId page);
     void showProfileButtons();
+    // The current profile's button is the selected one.
+    void showCurrentProfile();
     void renameDialog(std::size_t index);
     void exportProfile(std::size_t index);
     void importProfile(std::size_t index);
@@ -144,15 +149,15 @@ private:
     void putAway();
     void finishApply();
     void showMessages(const std::vector<std::u16string>& messages);
-    CMacroSettingsDlg& macroPage() const;
+    CMacroSettingsDlg& macroPage();
 
     const SkinPictureList& pictures_;
     Clock& clock_;
     DeviceLink link_;
     ConfigurationSession session_;
-    // The macro page is made with the window. The mouse and support pages come in
-    // initialise(), the sensor and colour pages in completePages().
-    std::array<std::unique_ptr<SkinnedPage>, 5> pages_;
+    // By PageId; made in initialise() and completePages().
+    std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
+    bool laterPagesMade_ = false;
     std::unique_ptr<MessagePresenter> ownMessages_;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     std::unique_ptr<LinkLauncher> ownLinks_;
@@ -160,7 +165,7 @@ private:
     FileDialogs* fileDialogs_;
     LinkLauncher* links_;
 
-    std::array<CVexButton, 5> pageButtons_;
+    std::array<CVexButton, kPageCount> pageButtons_;
     std::array<CVexButton, kProfileCount> profileButtons_;
     std::array<CVexComboButton, kProfileCount> profileMenus_;
     CVexButton reset_;

@@ -4,16 +4,18 @@
 #include <QString>
 #include <QTimer>
 
+#include "session/mouse_presence.h"
+
 namespace varneqz {
 
 class CKELTODlg;
 class FirmwareDisplay;
 class HotplugMonitor;
 
-// Follows the mouse coming and going: while it is plugged in the support page shows its
-// firmware version, after it has gone "-.--". One plug brings several events (a node per
-// interface, three sockets of the virtual mouse), so an arrival (re)starts one short
-// single-shot timer and the mouse is looked for once, when the events have settled.
+// Follows the mouse coming and going (MousePresence says what the support page's firmware
+// label shows). One plug brings several events (a node per interface, three sockets of the
+// virtual mouse), so an arrival (re)starts one short single-shot timer and the mouse is
+// looked for once, when the events have settled.
 class DeviceWatch final : public QObject {
     Q_OBJECT
 
@@ -30,15 +32,13 @@ public:
 private:
     void deviceArrived(const QString& path);
     void deviceRemoved(const QString& path);
-    // The events of a plug have settled: find the mouse and show its version.
-    void showMouseVersion();
+    void show(const std::optional<std::u16string>& text);
 
     HotplugMonitor& monitor_;
     CKELTODlg& window_;
     FirmwareDisplay& firmware_;
+    MousePresence presence_;
     QTimer settle_;
-    // The events settled while an Apply had the mouse; they are handled when it ends.
-    bool waitingForApply_ = false;
 };
 
 }  // namespace varneqz

@@ -10,7 +10,6 @@
 #include "app/ckelto_dlg.h"
 #include "app/device_watch.h"
 #include "app/tray_menu.h"
-#include "device/device_commands.h"
 #include "platform/single_instance.h"
 #include "platform/tray_icon.h"
 
@@ -91,16 +90,7 @@ void ShellServices::holdStopSignals() {
 }
 
 void ShellServices::followMouseProfile() {
-    if (!window_.isVisible() || !window_.isActiveWindow() ||
-        QApplication::activeModalWidget() != nullptr || !window_.deviceLink().isOpen() ||
-        window_.session().applyBusy()) {
-        return;
-    }
-    std::uint8_t active = 0;
-    if (get_active_profile(window_.deviceLink(), active) != DeviceStatus::kSuccess) {
-        return;
-    }
-    window_.followMouseProfile(active);
+    window_.followMouseProfile();
 }
 
 void ShellServices::shutdown() {

@@ -28,9 +28,7 @@ public:
                   HotplugMonitor& hotplug);
     ~ShellServices() override;
 
-    // Timer 1: while the window is shown in front of the others, no pop-up of ours is up, the
-    // mouse is open and no Apply runs, asks the mouse for its active profile and lets the
-    // window follow it.
+    // Timer 1: the window follows the profile the mouse reports as active.
     void followMouseProfile();
     // The one way out: the tray icon goes, the macro library is saved and the event loop ends
     // with exit code 0 (the window goes with the program).

@@ -1,5 +1,9 @@
 #include "session/configuration_session.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "device/device_commands.h"
 #include "macro/macro_file.h"
 #include "profile/folders.h"
 #include "profile/program_profile_file.h"
@@ -11,6 +15,15 @@ namespace {
 // Profile 1 has no way to be enabled again from the window, so a file never disables it.
 void keepFirstEnabled(std::span<ProfileRecord, kProfileCount> profiles) {
     profiles[0].enabled = 1;
+}
+
+using PagesById = std::array<SettingsPage*, kPageCount>;
+
+std::vector<SettingsPage*> inPageOrder(const PagesById& pages) {
+    std::vector<SettingsPage*> inOrder;
+    std::copy_if(pages.begin(), pages.end(), std::back_inserter(inOrder),
+                 [](SettingsPage* page) { return page != nullptr; });
+    return inOrder;
 }
 
 }  // namespace
@@ -50,19 +63,27 @@ void ConfigurationSession::loadFiles(const std::filesystem::path& dataFolder) {
     startReport_.macrosAdopted = loaded.adopted;
 }
 
-void ConfigurationSession::addPages(std::span<SettingsPage* const> pages) {
-    pages_.insert(pages_.end(), pages.begin(), pages.end());
-    loadPages(pages);
+void ConfigurationSession::addPages(std::span<const JoiningPage> pages) {
+    PagesById joining{};
+    for (const JoiningPage& joined : pages) {
+        joining[static_cast<std::size_t>(joined.id)] = joined.page;
+        pages_[static_cast<std::size_t>(joined.id)] = joined.page;
+    }
+    loadPages(inPageOrder(joining));
+}
+
+std::vector<SettingsPage*> ConfigurationSession::joinedPages() const {
+    return inPageOrder(pages_);
 }
 
 void ConfigurationSession::storePages() {
-    for (SettingsPage* page : pages_) {
+    for (SettingsPage* page : joinedPages()) {
         page->SaveToProfile(current());
     }
 }
 
 void ConfigurationSession::loadPages() {
-    loadPages(pages_);
+    loadPages(joinedPages());
 }
 
 void ConfigurationSession::loadPages(std::span<SettingsPage* const> pages) {
@@ -75,11 +96,12 @@ void ConfigurationSession::loadPages(std::span<SettingsPage* const> pages) {
 }
 
 void ConfigurationSession::storeAndReloadMousePage() {
-    if (pages_.empty()) {
+    SettingsPage* const mouse = pages_[static_cast<std::size_t>(PageId::kMouse)];
+    if (mouse == nullptr) {
         return;
     }
-    pages_.front()->SaveToProfile(current());
-    pages_.front()->LoadFromProfile(current());
+    mouse->SaveToProfile(current());
+    mouse->LoadFromProfile(current());
 }
 
 bool ConfigurationSession::choosePage(PageId page) {
@@ -154,6 +176,19 @@ LoadResult ConfigurationSession::importProfile(std::size_t index,
 
 void ConfigurationSession::applyHostSettings() {
     hostSettings_.apply(hostPointerValues(current()));
+}
+
+bool ConfigurationSession::followActiveProfile(bool windowInFront) {
+    std::uint8_t active = 0;
+    if (!windowInFront || !link_.isOpen() || applyBusy_ ||
+        get_active_profile(link_, active) != DeviceStatus::kSuccess || !noteActiveProfile(active)) {
+        return false;
+    }
+    if (const std::optional<std::size_t> index = profileInSlot(active)) {
+        selectProfile(*index);
+    }
+    applyHostSettings();
+    return true;
 }
 
 bool ConfigurationSession::noteActiveProfile(std::uint8_t active) {

@@ -20,8 +20,16 @@
 
 namespace varneqz {
 
-// The five pages of the main window, in the order of their buttons.
+// The five pages of the main window, in the order of their buttons, which is also the order
+// in which the pages that show a profile store and load it.
 enum class PageId { kMouse, kSensor, kColour, kMacros, kSupport };
+inline constexpr std::size_t kPageCount = 5;
+
+// A page that shows part of a profile, as it joins the session.
+struct JoiningPage {
+    PageId id;
+    SettingsPage* page;
+};
 
 // Everything the configuration program keeps and does, without its window: the five
 // profiles, the current one, the visible page, and the sequences of the main window's
@@ -40,15 +48,16 @@ public:
     ConfigurationSession(DeviceLink& link, HostPointerSettings& hostSettings,
                          const std::filesystem::path& dataFolder = ProgramDataFolder());
 
-    // Pages that hold profile values join, in the order they store and load: mouse, sensor,
-    // colour. Each shows the current profile as it joins, so a page made later, when the
-    // current profile has changed meanwhile, shows what the others show. They must outlive
-    // the session.
-    void addPages(std::span<SettingsPage* const> pages);
+    // Pages that hold profile values join, in any order and at any time; they store and load
+    // in the order of their PageId (mouse, sensor, colour). Each shows the current profile as
+    // it joins, so a page made later, when the current profile has changed meanwhile, shows
+    // what the others show. They must outlive the session.
+    void addPages(std::span<const JoiningPage> pages);
 
     // What the start could not read, and where it was put; the window tells the user once.
     const StartReport& startReport() const { return startReport_; }
     MacroLibrary& macroLibrary() { return macros_; }
+    DeviceLink& link() { return link_; }
     SaveHistory& history() { return history_; }
 
     std::span<ProfileRecord, kProfileCount> profiles() { return profiles_; }
@@ -63,8 +72,8 @@ public:
     void storePages();
     // Every page loads from the current profile.
     void loadPages();
-    // A macro was deleted: the mouse page (the first page) saves into the current profile
-    // and loads from it again, so buttons that used the macro fall back.
+    // A macro was deleted: the mouse page saves into the current profile and loads from it
+    // again, so buttons that used the macro fall back.
     void storeAndReloadMousePage();
 
     // A page button: false when that page is already visible (nothing is stored then);
@@ -112,14 +121,23 @@ public:
     // Sets the host pointer settings of the current profile.
     void applyHostSettings();
 
-    // The mouse reports `active` (0-4) as its active profile. True when that differs from its
-    // previous report (every report counts before the first), so the window follows it.
+    // The window's poll of the mouse (every 2 s): only while the window is in front of the
+    // others with no pop-up of ours (`windowInFront`), the mouse is open and no Apply runs is
+    // the mouse asked for its active profile. When that differs from its previous report
+    // (every report counts before the first), the profile kept in that slot becomes current as
+    // if its button was clicked (a disabled one too) and the host settings of the current
+    // profile are applied. True then: the profile buttons show the current one again.
+    bool followActiveProfile(bool windowInFront);
+
+private:
+    // The mouse reports `active` (0-4) as its active profile: true when that differs from its
+    // previous report.
     bool noteActiveProfile(std::uint8_t active);
     // The profile the mouse keeps in slot `slot`, the first in order 1-5; none when no
     // profile has that slot.
     std::optional<std::size_t> profileInSlot(std::uint8_t slot) const;
-
-private:
+    // The pages that have joined, in store and load order.
+    std::vector<SettingsPage*> joinedPages() const;
     void loadPages(std::span<SettingsPage* const> pages);
     void loadFiles(const std::filesystem::path& dataFolder);
     std::optional<UnsavedFile> saveProfile(const ProfileRecord& record) const;
@@ -134,7 +152,8 @@ private:
     std::array<bool, kProfileCount> keptUnread_{};
     std::array<ProfileRecord, kProfileCount> profiles_;
     std::array<ProfileRecord, kProfileCount> applying_;
-    std::vector<SettingsPage*> pages_;
+    // By PageId; null until the page joins.
+    std::array<SettingsPage*, kPageCount> pages_{};
     std::size_t current_ = 0;
     PageId visiblePage_ = PageId::kMouse;
     bool applyBusy_ = false;

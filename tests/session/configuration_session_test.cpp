@@ -94,14 +94,16 @@ TEST(ConfigurationSession, ChoosingTheVisiblePageStoresNothing) {
 TEST(ConfigurationSession, PagesThatJoinLaterShowTheCurrentProfileAndStoreWithTheOthers) {
     SessionFixture f;
     ConfigurationSession session(f.device.link, f.host);
-    SettingsPage* const first[] = {&f.mousePage};
+    const JoiningPage first[] = {{PageId::kMouse, &f.mousePage}};
     session.addPages(first);
     EXPECT_EQ(f.log, (Log{"mouse.load", "mouse.loaded"}));
     session.profiles()[2].stepX1 = 1250;
     session.selectProfile(2);
     f.log.clear();
 
-    SettingsPage* const later[] = {&f.sensorPage, &f.colourPage};
+    // In another order than their buttons': they store and load in the buttons' order.
+    const JoiningPage later[] = {{PageId::kColour, &f.colourPage},
+                                 {PageId::kSensor, &f.sensorPage}};
     session.addPages(later);
 
     EXPECT_EQ(f.log, (Log{"sensor.load", "colour.load", "sensor.loaded", "colour.loaded"}));
@@ -312,10 +314,9 @@ TEST(ConfigurationSession, ApplyNamesTheMacroLibraryWhenItCannotBeSaved) {
 
     const std::vector<std::u16string> messages = f.session().applyAll();
 
-    EXPECT_EQ(messages,
-              std::vector<std::u16string>{u"Could not save " +
-                                          (MacroFolder() / "macroList.dat").u16string() +
-                                          u": the folder cannot be made."});
+    EXPECT_EQ(messages, std::vector<std::u16string>{u"Could not save " +
+                                                    (MacroFolder() / "macroList.dat").u16string() +
+                                                    u": the folder cannot be made."});
     EXPECT_TRUE(std::filesystem::exists(ProfilePath(1)));
     EXPECT_TRUE(f.storedImage(0).has_value());
 }

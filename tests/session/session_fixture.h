@@ -72,7 +72,9 @@ public:
 
 private:
     TempFolder temp_;
-    SettingsPage* pages_[3] = {&mousePage, &sensorPage, &colourPage};
+    const JoiningPage pages_[3] = {{PageId::kMouse, &mousePage},
+                                   {PageId::kSensor, &sensorPage},
+                                   {PageId::kColour, &colourPage}};
     std::optional<ConfigurationSession> session_;
 };
 
