@@ -55,9 +55,4 @@ private:
     static constexpr int wrap(std::int64_t value) { return static_cast<int>(value); }
 };
 
-// Which picture of a skin group a control shows. The configuration program names the states
-// normal, over, down and disable; the updater's screens normal, hover and push.
-enum PictureState { kStateNormal = 0, kStateOver = 1, kStateDown = 2, kStateDisable = 3 };
-inline constexpr int kPictureStateCount = 4;
-
 }  // namespace varneqz

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "base/geometry.h"
+#include "skin/layouts/picture_state.h"
 #include "skin/layouts/window_layout.h"
 #include "skin/picture_source.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "skin/layouts/picture_state.h"
 
 namespace varneqz {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/layouts/picture_state.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/swatch_colours.h"
 #include "skin/layouts/window_layouts.h"

@@ -9,6 +9,7 @@
 
 #include "base/geometry.h"
 #include "skin/layouts/art_palette.h"
+#include "skin/layouts/picture_state.h"
 
 namespace varneqz::skingen {
 

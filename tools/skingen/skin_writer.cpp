@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "skin/layouts/picture_state.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/window_layouts.h"
 #include "tools/skingen/piece_art.h"
