@@ -5,7 +5,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "base/hook_event.h"
 #include "platform/virtual_key.h"
 
 namespace varneqz {

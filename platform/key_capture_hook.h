@@ -8,6 +8,10 @@
 
 namespace varneqz {
 
+// The custom event type every hook of the program posts to its target: this keyboard capture
+// hook one key event, a menu's mouse hook (skin/menu_hook.h) one button event.
+inline constexpr int WM_HOOK_EVENT = 1192;
+
 // What the keyboard capture hook posts to its target (WM_HOOK_EVENT): one key press or
 // release, as its Windows virtual-key code.
 class KeyHookEvent : public QEvent {

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
-#include "skin/notify_codes.h"
+#include "platform/key_capture_hook.h"
 #include "skin/skin_menu.h"
 
 namespace varneqz {

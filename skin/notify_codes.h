@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/hook_event.h"
-
 namespace varneqz {
 
 // Values of the control notification (id, value) that the skinned controls send. The
