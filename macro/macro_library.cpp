@@ -100,6 +100,7 @@ void MacroLibrary::SelectMacro(std::int32_t id, const std::u16string& name) {
 }
 
 void MacroLibrary::RemoveMacro(std::int32_t id) {
+    const CMacro* const shown = current_;
     std::erase_if(macros_, [this, id](const std::unique_ptr<CMacro>& macro) {
         if (macro->id != id) {
             return false;
@@ -109,6 +110,9 @@ void MacroLibrary::RemoveMacro(std::int32_t id) {
         }
         return true;
     });
+    if (current_ != shown) {
+        Repaint();
+    }
 }
 
 std::optional<ProfileMacro> MacroLibrary::MakeProfileMacro(std::int32_t id) const {

@@ -83,7 +83,7 @@ public:
     // this identifier and name at the end when there is none.
     void SelectMacro(std::int32_t id, const std::u16string& name);
     // Deletes every macro with this identifier; if the current one is among them there is no
-    // current macro any more.
+    // current macro any more, and the view is told.
     void RemoveMacro(std::int32_t id);
     // The profile's copy of the first macro with this identifier, or none.
     std::optional<ProfileMacro> MakeProfileMacro(std::int32_t id) const;

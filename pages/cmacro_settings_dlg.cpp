@@ -99,7 +99,6 @@ void CMacroSettingsDlg::macroListNotified(int code, qintptr value) {
         }
     } else if (code == NOTIFY_DELETED) {
         library().RemoveMacro(id);
-        library().Repaint();
     }
 }
 

@@ -260,10 +260,13 @@ TEST_F(MacroLibraryTest, RemoveMacroAndProfileCopies) {
     EXPECT_EQ(*copy, (ProfileMacro{u"A", 16, {{1, 0x41, 0, 40}, {1, 0x41, 1, 60}}}));
     EXPECT_EQ(library_.MakeProfileMacro(99), std::nullopt);
 
+    owner_.repaints = 0;
     library_.RemoveMacro(17);
     EXPECT_NE(library_.currentMacro(), nullptr);
+    EXPECT_EQ(owner_.repaints, 0);  // the view shows macro 16 still
     library_.RemoveMacro(16);
     EXPECT_EQ(library_.currentMacro(), nullptr);
+    EXPECT_EQ(owner_.repaints, 1);
     EXPECT_TRUE(library_.macros().empty());
     EXPECT_EQ(library_.MakeProfileMacro(16), std::nullopt);
 }
