@@ -8,6 +8,7 @@
 
 #include "base/little_endian.h"
 #include "device/key_translation.h"
+#include "device/report_layout.h"
 #include "device/windows1252.h"
 #include "profile/profile_values.h"
 
@@ -96,34 +97,22 @@ constexpr ImageField kImageFields[] = {
     {"angle value", 88, 1, recordValue<&ProfileRecord::angleValue>},
 };
 
-struct ImageRange {
-    std::size_t offset;
-    std::size_t width;
-};
-
-// True when the fields, the name and the button entries are each one to four bytes (the
-// name and entries as they are), none overlaps another and all end before the macro streams.
+// True when the fields are one to four bytes and, with the name and the button entries, none
+// overlaps another and all end before the macro streams.
 constexpr bool settingsLayoutHolds() {
-    std::array<ImageRange, std::size(kImageFields) + 1 + kButtonCount> ranges{};
+    std::array<ReportField, std::size(kImageFields) + 1 + kButtonCount> fields{};
     std::size_t n = 0;
     for (const ImageField& field : kImageFields) {
-        if (field.width == 0 || field.width > 4) {
+        if (field.width > 4) {
             return false;
         }
-        ranges[n++] = {field.offset, field.width};
+        fields[n++] = {field.name, field.offset, field.width};
     }
-    ranges[n++] = {kNameOffset, kProfileNameBytes};
+    fields[n++] = {"name", kNameOffset, kProfileNameBytes};
     for (const std::size_t entry : kButtonOffsets) {
-        ranges[n++] = {entry, kButtonEntrySize};
+        fields[n++] = {"button entry", entry, kButtonEntrySize};
     }
-    std::sort(ranges.begin(), ranges.end(),
-              [](const ImageRange& a, const ImageRange& b) { return a.offset < b.offset; });
-    for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
-        if (ranges[i].offset + ranges[i].width > ranges[i + 1].offset) {
-            return false;
-        }
-    }
-    return ranges.back().offset + ranges.back().width <= kMacroStreamsOffset;
+    return layoutHolds(fields, kMacroStreamsOffset);
 }
 static_assert(settingsLayoutHolds(),
               "profile image settings overlap, or reach into the macro streams at 800");
