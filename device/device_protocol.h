@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "device/hid_backend.h"
+#include "device/report_layout.h"
 
 namespace varneqz {
 
@@ -30,6 +31,21 @@ inline constexpr std::size_t kArgumentByte = 5;
 inline constexpr std::size_t kReplyStatusByte = 1;
 inline constexpr std::size_t kReplyDataOffset = 16;
 
+inline constexpr ReportField kCommandRequestFields[]{
+    kReportIdField,
+    {"command", kCommandByte, 1},
+    {"sub-command", kSubCommandByte, 1},
+    {"argument", kArgumentByte, 1},
+};
+static_assert(layoutHolds(kCommandRequestFields, kCommandReportLength));
+
+inline constexpr ReportField kCommandReplyFields[]{
+    kReportIdField,
+    {"status", kReplyStatusByte, 1},
+    {"data", kReplyDataOffset, kCommandReportLength - kReplyDataOffset},
+};
+static_assert(layoutHolds(kCommandReplyFields, kCommandReportLength));
+
 // Status byte of a reply: done, or busy (read again after a short wait). Anything else means
 // the command has not finished yet.
 inline constexpr std::uint8_t kReplyDone = 1;
@@ -54,6 +70,17 @@ inline constexpr std::size_t kProfileBlockCount = kProfileImageSize / kProfileBl
 inline constexpr std::size_t kProfileBlockNumberByte = 6;
 inline constexpr std::size_t kProfileBlockDataOffset = 16;
 inline constexpr std::size_t kMouseProfileCount = 5;
+
+// A profile block report: the profile block command, the slot in the argument byte, the
+// block's number and its data.
+inline constexpr ReportField kProfileBlockFields[]{
+    kReportIdField,
+    {"command", kCommandByte, 1},
+    {"profile slot", kArgumentByte, 1},
+    {"block number", kProfileBlockNumberByte, 1},
+    {"block data", kProfileBlockDataOffset, kProfileBlockSize},
+};
+static_assert(layoutHolds(kProfileBlockFields, kProfileBlockReportLength));
 
 using CommandReport = std::array<std::uint8_t, kCommandReportLength>;
 using ProfileBlockReport = std::array<std::uint8_t, kProfileBlockReportLength>;

@@ -34,9 +34,9 @@ HidError BootloaderFirmware::setFeature(std::size_t collection,
     if (collection != 0 || report.empty()) {
         return HidError::kInvalidParameter;
     }
-    if (report[0] == kBootloaderCommandReport && report.size() == kBootloaderCommandLength) {
+    if (isReport(report, kBootloaderCommandReport, kBootloaderCommandLength)) {
         takeCommand(report);
-    } else if (report[0] == kBootloaderBlockReport && report.size() == kBootloaderBlockLength) {
+    } else if (isReport(report, kBootloaderBlockReport, kBootloaderBlockLength)) {
         takeBlockReport(report);
     } else {
         return HidError::kInvalidParameter;
@@ -50,9 +50,9 @@ HidError BootloaderFirmware::getFeature(std::size_t collection, std::span<std::u
         return HidError::kInvalidParameter;
     }
     std::span<const std::uint8_t> reply;
-    if (report[0] == kBootloaderCommandReport && report.size() == kBootloaderCommandLength) {
+    if (isReport(report, kBootloaderCommandReport, kBootloaderCommandLength)) {
         reply = commandReply_;
-    } else if (report[0] == kBootloaderBlockReport && report.size() == kBootloaderBlockLength) {
+    } else if (isReport(report, kBootloaderBlockReport, kBootloaderBlockLength)) {
         reply = blockReply_;
     } else {
         return HidError::kInvalidParameter;
@@ -72,7 +72,7 @@ HidError BootloaderFirmware::getFeature(std::size_t collection, std::span<std::u
 }
 
 void BootloaderFirmware::takeCommand(std::span<const std::uint8_t> request) {
-    switch (request[1]) {
+    switch (request[kRequestCodeOffset]) {
         case kBootloaderInfo:
             info();
             return;
@@ -92,7 +92,7 @@ void BootloaderFirmware::takeCommand(std::span<const std::uint8_t> request) {
 }
 
 void BootloaderFirmware::takeBlockReport(std::span<const std::uint8_t> request) {
-    switch (request[1]) {
+    switch (request[kRequestCodeOffset]) {
         case kBootloaderEcho:
             echo(request);
             return;
@@ -119,7 +119,7 @@ BootloaderFirmware::BlockReply& BootloaderFirmware::blockReply(BootloaderStatus 
 }
 
 void BootloaderFirmware::echo(std::span<const std::uint8_t> request) {
-    if (request[2] != 0x01) {
+    if (request[kBlockNumberOffset] != kEchoMarker) {
         blockReply(BootloaderStatus::HC_ERROR);
         return;
     }

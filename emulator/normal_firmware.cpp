@@ -111,15 +111,15 @@ HidError NormalFirmware::takeLegacyReport(std::span<const std::uint8_t> report) 
 }
 
 HidError NormalFirmware::readLegacyReport(std::span<std::uint8_t> report) {
-    if (report[0] == kLegacyStatus && report.size() == kLegacyStatusLength) {
+    if (isReport(report, kLegacyStatus, kLegacyStatusLength)) {
         std::fill(report.begin() + 1, report.end(), std::uint8_t{0});
-        report[1] = kLegacyReady;
+        report[kLegacyReadyOffset] = kLegacyReady;
         restartIfUnlocked();
         return HidError::kOk;
     }
-    if (report[0] == kLegacyVersionReply && report.size() == kLegacyVersionReplyLength) {
+    if (isReport(report, kLegacyVersionReply, kLegacyVersionReplyLength)) {
         std::fill(report.begin() + 1, report.end(), std::uint8_t{0});
-        writeLe(report, 1, host_.mouseState().firmwareVersion);
+        writeLe(report, kLegacyVersionOffset, host_.mouseState().firmwareVersion);
         return HidError::kOk;
     }
     return HidError::kInvalidParameter;

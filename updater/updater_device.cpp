@@ -31,14 +31,14 @@ std::array<std::uint8_t, N> report(std::uint8_t id) {
 
 std::array<std::uint8_t, kBootloaderCommandLength> bootloaderCommand(std::uint8_t code) {
     auto request = report<kBootloaderCommandLength>(kBootloaderCommandReport);
-    request[1] = code;
+    request[kRequestCodeOffset] = code;
     return request;
 }
 
 std::array<std::uint8_t, kBootloaderBlockLength> blockRequest(std::uint8_t code,
                                                               const FirmwareBlock& block) {
     auto request = report<kBootloaderBlockLength>(kBootloaderBlockReport);
-    request[1] = code;
+    request[kRequestCodeOffset] = code;
     std::copy(block.begin(), block.end(), request.begin() + kBlockDataOffset);
     return request;
 }
@@ -97,7 +97,7 @@ bool UpdaterDevice::read(std::span<std::uint8_t> report) {
 
 bool UpdaterDevice::sendCommand(std::uint8_t command) {
     auto request = report<kCommandReportLength>(kCommandReportId);
-    request[1] = command;
+    request[kCommandByte] = command;
     return send(request);
 }
 
@@ -126,7 +126,7 @@ bool UpdaterDevice::wait_device_ready() {
     std::uint32_t wait = 100;
     for (int poll = 0; poll < kReadyPolls; ++poll) {
         auto status = report<kLegacyStatusLength>(kLegacyStatus);
-        if (read(status) && status[1] == kLegacyReady) {
+        if (read(status) && status[kLegacyReadyOffset] == kLegacyReady) {
             return true;
         }
         clock_.sleepMs(wait / 10);
@@ -163,13 +163,13 @@ DeviceStatus UpdaterDevice::get_firmware_version(std::uint16_t& version) {
         return DeviceStatus::kSuccess;
     }
     auto request = report<kLegacyVersionRequestLength>(kLegacyVersionRequest);
-    request[1] = kLegacyVersionCode;
+    request[kLegacyVersionCodeOffset] = kLegacyVersionCode;
     if (!send(request) || !wait_device_ready()) {
         return DeviceStatus::kFailure;
     }
     // The legacy mouse counts as answered even when its version cannot be read.
     auto reply = report<kLegacyVersionReplyLength>(kLegacyVersionReply);
-    version = read(reply) ? readLe<std::uint16_t>(reply, 1).value_or(0) : 0;
+    version = read(reply) ? readLe<std::uint16_t>(reply, kLegacyVersionOffset).value_or(0) : 0;
     return DeviceStatus::kSuccess;
 }
 
@@ -180,7 +180,7 @@ DeviceStatus UpdaterDevice::v2_Send_bl_request() {
 
 DeviceStatus UpdaterDevice::v2BootloaderRequest() {
     auto request = report<kCommandReportLength>(kCommandReportId);
-    request[1] = kCommandBootloaderRequest;
+    request[kCommandByte] = kCommandBootloaderRequest;
     std::copy(kBootloaderUnlock.begin(), kBootloaderUnlock.end(), request.begin() + kUnlockOffset);
     const bool sent = send(request);
     clock_.sleepMs(kNormalReplyWaitMs);
@@ -212,7 +212,7 @@ UpdaterDevice::Exchange UpdaterDevice::exchange(std::span<const std::uint8_t> re
 
 BootloaderStatus UpdaterDevice::v2_send_echo(const FirmwareBlock& block) {
     auto request = blockRequest(kBootloaderEcho, block);
-    request[2] = 0x01;
+    request[kBlockNumberOffset] = kEchoMarker;
     auto reply = report<kBootloaderBlockLength>(kBootloaderBlockReport);
     if (!exchange(request, kEchoWaitMs, reply).ready) {
         return BootloaderStatus::kNone;
