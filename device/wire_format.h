@@ -25,6 +25,16 @@ inline constexpr std::size_t kWireRequestHeader = 3;
 inline constexpr std::size_t kWireReplyHeader = 6;
 inline constexpr std::size_t kMaxWireMessage = kWireReplyHeader + kMaxWireReport;
 
+// Why a message is neither a request nor a reply.
+enum class WireFault : std::uint8_t {
+    kNone,
+    kHeaderShort,       // the message ends inside its header
+    kUnknownOperation,  // a request that neither sets nor gets a feature report
+    kReportTooLong,     // the header announces more than kMaxWireReport bytes
+    kLengthMismatch,    // the report after the header is not as long as the header says
+    kEmptyReport,       // a request without a report
+};
+
 struct WireRequest {
     WireOperation operation = WireOperation::kSetFeature;
     std::vector<std::uint8_t> report;
@@ -37,8 +47,11 @@ struct WireReply {
 
 std::vector<std::uint8_t> encodeWireRequest(const WireRequest& request);
 std::vector<std::uint8_t> encodeWireReply(const WireReply& reply);
-// Nothing unless the message is exactly one well-formed request or reply.
-std::optional<WireRequest> decodeWireRequest(std::span<const std::uint8_t> message);
-std::optional<WireReply> decodeWireReply(std::span<const std::uint8_t> message);
+// Nothing unless the message is exactly one well-formed request or reply; `why`, when given,
+// says what was wrong with it (kNone when nothing was).
+std::optional<WireRequest> decodeWireRequest(std::span<const std::uint8_t> message,
+                                             WireFault* why = nullptr);
+std::optional<WireReply> decodeWireReply(std::span<const std::uint8_t> message,
+                                         WireFault* why = nullptr);
 
 }  // namespace varneqz

@@ -56,6 +56,56 @@ TEST(WireFormat, RejectsMalformedReplies) {
     }
 }
 
+// Each malformed message is refused for its own fault, so a check that fires for the wrong
+// reason (or a fault another check hides) shows.
+TEST(WireFormat, NamesWhatIsWrongWithARequest) {
+    struct Case {
+        Bytes message;
+        WireFault fault;
+    };
+    Bytes tooLong{0x02, 0x01, 0x10};
+    tooLong.resize(3 + 4097, 0);
+    for (const Case& c : {
+             Case{{0x01, 0x01, 0x00, 0x60}, WireFault::kNone},
+             Case{{0x02, 0x01, 0x00, 0x60}, WireFault::kNone},
+             Case{{}, WireFault::kHeaderShort},
+             Case{{0x01, 0x01}, WireFault::kHeaderShort},
+             Case{{0x00, 0x01, 0x00, 0x60}, WireFault::kUnknownOperation},
+             Case{{0x03, 0x01, 0x00, 0x60}, WireFault::kUnknownOperation},
+             Case{tooLong, WireFault::kReportTooLong},
+             Case{{0x01, 0x02, 0x00, 0x60}, WireFault::kLengthMismatch},
+             Case{{0x01, 0x01, 0x00, 0x60, 0x00}, WireFault::kLengthMismatch},
+             Case{{0x01, 0x00, 0x00}, WireFault::kEmptyReport},
+         }) {
+        WireFault why = WireFault::kEmptyReport;
+        EXPECT_EQ(decodeWireRequest(c.message, &why).has_value(), c.fault == WireFault::kNone)
+            << c.message.size();
+        EXPECT_EQ(why, c.fault) << c.message.size();
+    }
+}
+
+TEST(WireFormat, NamesWhatIsWrongWithAReply) {
+    struct Case {
+        Bytes message;
+        WireFault fault;
+    };
+    Bytes tooLong{0, 0, 0, 0, 0x01, 0x10};
+    tooLong.resize(6 + 4097, 0);
+    for (const Case& c : {
+             Case{{0, 0, 0, 0, 0, 0}, WireFault::kNone},
+             Case{{0x5B, 0x06, 0, 0, 0x01, 0x00, 0x60}, WireFault::kNone},
+             Case{{0, 0, 0, 0, 0}, WireFault::kHeaderShort},
+             Case{tooLong, WireFault::kReportTooLong},
+             Case{{0, 0, 0, 0, 0x01, 0x00}, WireFault::kLengthMismatch},
+             Case{{0, 0, 0, 0, 0x00, 0x00, 0x09}, WireFault::kLengthMismatch},
+         }) {
+        WireFault why = WireFault::kEmptyReport;
+        EXPECT_EQ(decodeWireReply(c.message, &why).has_value(), c.fault == WireFault::kNone)
+            << c.message.size();
+        EXPECT_EQ(why, c.fault) << c.message.size();
+    }
+}
+
 TEST(InterfaceName, FormatAndParse) {
     const HidInterfaceInfo info{"", 0x3E5A, 0x2C41, 0xFF01, 0x0002};
     EXPECT_EQ(InterfaceName(info), "3E5A-2C41-FF01-0002");
