@@ -1,10 +1,8 @@
 #include "updater/firmware_image.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <span>
-#include <sstream>
 
 #include "base/little_endian.h"
 #include "base/regular_file.h"
@@ -15,19 +13,13 @@ namespace varneqz {
 
 namespace {
 
-// Reads up to `size` bytes; the count that arrived.
-std::size_t readBytes(std::istream& in, std::uint8_t* out, std::size_t size) {
-    in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(size));
-    return static_cast<std::size_t>(in.gcount());
-}
-
 void copyHeader(std::span<const std::uint8_t, kImageHeaderSize> header, FirmwareImage& image) {
     // The header is whole here, so every field is there to read.
-    image.dataLength = readLe<std::uint32_t>(header, 2).value_or(0);
-    image.vendorId = readLe<std::uint16_t>(header, 6).value_or(0);
-    image.productId = readLe<std::uint16_t>(header, 8).value_or(0);
-    image.version = readLe<std::uint16_t>(header, 10).value_or(0);
-    image.checksum = readLe<std::uint32_t>(header, 12).value_or(0);
+    image.dataLength = readLe<std::uint32_t>(header, kImageDataLengthOffset).value_or(0);
+    image.vendorId = readLe<std::uint16_t>(header, kImageVendorIdOffset).value_or(0);
+    image.productId = readLe<std::uint16_t>(header, kImageProductIdOffset).value_or(0);
+    image.version = readLe<std::uint16_t>(header, kImageVersionOffset).value_or(0);
+    image.checksum = readLe<std::uint32_t>(header, kImageChecksumOffset).value_or(0);
     image.imageName.clear();
     const auto name = header.subspan<kImageNameOffset, kImageNameSize>();
     for (std::size_t i = 0; const auto c = readLe<char16_t>(name, i); i += 2) {
@@ -40,46 +32,28 @@ void copyHeader(std::span<const std::uint8_t, kImageHeaderSize> header, Firmware
 
 }  // namespace
 
-ImageLoadResult LoadFirmwareImage(std::istream& in, FirmwareImage& image) {
+ImageLoadResult LoadFirmwareImage(std::span<const std::uint8_t> file, FirmwareImage& image) {
     image = FirmwareImage{};
-    std::array<std::uint8_t, kImageHeaderSize> header{};
-    if (readBytes(in, header.data(), header.size()) != header.size()) {
+    if (file.size() < kImageHeaderSize) {
         return ImageLoadResult::kHeaderShort;
     }
-    copyHeader(header, image);
+    copyHeader(file.first<kImageHeaderSize>(), image);
 
-    // Count what follows the header without keeping it; a file too large for the image is
-    // refused before anything is stored.
-    in.ignore(std::numeric_limits<std::streamsize>::max());
-    const auto dataLengthRead = static_cast<std::uint64_t>(in.gcount());
+    // A file too large for the image is refused before anything is stored.
+    const std::span<const std::uint8_t> data = file.subspan(kImageHeaderSize);
     image.dataLengthRead = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(dataLengthRead, std::numeric_limits<std::uint32_t>::max()));
-    if (dataLengthRead > kMaxImageData) {
+        std::min<std::uint64_t>(data.size(), std::numeric_limits<std::uint32_t>::max()));
+    if (data.size() > kMaxImageData) {
         return ImageLoadResult::kTooLarge;
     }
     // An image without data would leave the mouse without firmware.
-    if (dataLengthRead == 0) {
+    if (data.empty()) {
         return ImageLoadResult::kEmpty;
     }
-    const std::size_t fullBlocks = image.dataLengthRead / kBlockSize;
-    const std::size_t remainder = image.dataLengthRead % kBlockSize;
-
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(kImageHeaderSize));
-    for (std::size_t i = 0; i < fullBlocks; ++i) {
-        FirmwareBlock& block = image.blocks.emplace_back();
-        if (readBytes(in, block.data(), block.size()) != block.size()) {
-            image.blocks.pop_back();
-            return ImageLoadResult::kBlockReadFailed;
-        }
-    }
-    if (remainder != 0) {
-        FirmwareBlock& block = image.blocks.emplace_back();
-        if (readBytes(in, block.data(), remainder) != remainder) {
-            return ImageLoadResult::kPartialBlockShort;
-        }
-    }
-    for (const FirmwareBlock& block : image.blocks) {
+    for (std::size_t at = 0; at < data.size(); at += kBlockSize) {
+        const auto part = data.subspan(at, std::min(kBlockSize, data.size() - at));
+        FirmwareBlock& block = image.blocks.emplace_back();  // zeros pad the last block
+        std::copy(part.begin(), part.end(), block.begin());
         image.computedSum += ByteSum(block);
     }
     if (image.dataLength != image.dataLengthRead || image.checksum != image.computedSum) {
@@ -100,8 +74,7 @@ ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, Firmwar
         return why == FileReadError::kTooLarge ? ImageLoadResult::kTooLarge
                                                : ImageLoadResult::kCannotOpen;
     }
-    std::istringstream file(std::string(bytes->begin(), bytes->end()), std::ios::binary);
-    return LoadFirmwareImage(file, image);
+    return LoadFirmwareImage(*bytes, image);
 }
 
 bool IsImageForMouse(const FirmwareImage& image) {

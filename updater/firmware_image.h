@@ -4,23 +4,38 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "device/bootloader_reports.h"
+#include "device/report_layout.h"
 
 namespace varneqz {
 
 using FirmwareBlock = std::array<std::uint8_t, kBlockSize>;
 
-// A firmware image file: a 40-byte header (little-endian) and the data that follows it.
-//   0  2 reserved           2  4 data length        6  2 vendor id     8 2 product id
-//  10  2 version x 100     12  4 checksum (byte sum of the data)      16 24 name, UTF-16
+// A firmware image file: a 40-byte header (little-endian) and the data that follows it. The
+// header holds no constant to check: its first two bytes are reserved and never read, and the
+// ids are judged by IsImageForMouse, not by the load.
 inline constexpr std::size_t kImageHeaderSize = 40;
-inline constexpr std::size_t kImageNameOffset = 16;
+inline constexpr std::size_t kImageReservedSize = 2;
+inline constexpr std::size_t kImageDataLengthOffset = 2;
+inline constexpr std::size_t kImageVendorIdOffset = 6;
+inline constexpr std::size_t kImageProductIdOffset = 8;
+inline constexpr std::size_t kImageVersionOffset = 10;   // version x 100
+inline constexpr std::size_t kImageChecksumOffset = 12;  // byte sum of the data
+inline constexpr std::size_t kImageNameOffset = 16;      // UTF-16, zero-terminated if shorter
 inline constexpr std::size_t kImageNameSize = 24;
+
+inline constexpr ReportField kImageHeaderFields[]{
+    {"reserved", 0, kImageReservedSize},        {"data length", kImageDataLengthOffset, 4},
+    {"vendor id", kImageVendorIdOffset, 2},     {"product id", kImageProductIdOffset, 2},
+    {"version", kImageVersionOffset, 2},        {"checksum", kImageChecksumOffset, 4},
+    {"name", kImageNameOffset, kImageNameSize},
+};
+static_assert(layoutHolds(kImageHeaderFields, kImageHeaderSize));
 // The data an image may hold: 120 blocks.
 inline constexpr std::size_t kMaxImageData = kMaxBlocks * kBlockSize;
 
@@ -50,15 +65,17 @@ enum class ImageLoadResult {
     kHeaderShort,
     kEmpty,
     kTooLarge,
+    // A block that reads short: a load from the file's bytes, which has them all, never
+    // gives these two.
     kBlockReadFailed,
     kPartialBlockShort,
     kChecksumOrLength,
 };
 
-// Reads an image: the header, then the data counted in one pass and read block by block in a
-// second. The image keeps whatever was read even when the result is a failure, so a caller can
-// show what the file holds.
-ImageLoadResult LoadFirmwareImage(std::istream& in, FirmwareImage& image);
+// Parses an image from the file's bytes: the header, then the data in blocks. The image keeps
+// whatever was parsed even when the result is a failure, so a caller can show what the file
+// holds.
+ImageLoadResult LoadFirmwareImage(std::span<const std::uint8_t> file, FirmwareImage& image);
 ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, FirmwareImage& image);
 
 // True when the header names the mouse in normal operation (3E5A:2C41), the only device an

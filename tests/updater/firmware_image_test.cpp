@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-#include <streambuf>
 
 #include "tests/support/temp_folder.h"
 #include "tests/updater/image_builder.h"
@@ -13,8 +11,7 @@ namespace varneqz {
 namespace {
 
 ImageLoadResult load(const std::vector<std::uint8_t>& bytes, FirmwareImage& image) {
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    return LoadFirmwareImage(in, image);
+    return LoadFirmwareImage(bytes, image);
 }
 
 TEST(FirmwareImage, ReadsEveryHeaderField) {
@@ -139,47 +136,6 @@ TEST(FirmwareImage, EveryFailureHasItsLogText) {
     for (const ImageLoadResult own :
          {ImageLoadResult::kHeaderShort, ImageLoadResult::kEmpty, ImageLoadResult::kTooLarge}) {
         EXPECT_FALSE(ImageLoadLogText(own).empty());
-    }
-}
-
-// A file that another program cuts short between the loader's two passes: the first pass
-// sees all of it, every read after the seek back only the first `later` bytes.
-class ShrinkingFile : public std::streambuf {
-public:
-    ShrinkingFile(std::vector<std::uint8_t> bytes, std::size_t later)
-        : bytes_(std::move(bytes)), later_(later) {
-        expose(bytes_.size(), 0);
-    }
-
-protected:
-    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
-        expose(later_, static_cast<std::size_t>(position));
-        return position;
-    }
-
-private:
-    void expose(std::size_t end, std::size_t at) {
-        char* begin = reinterpret_cast<char*>(bytes_.data());
-        setg(begin, begin + std::min(at, end), begin + end);
-    }
-
-    std::vector<std::uint8_t> bytes_;
-    std::size_t later_;
-};
-
-TEST(FirmwareImage, AFileCutShortWhileReadingIsRefused) {
-    const std::vector<std::uint8_t> bytes = ImageFile(PatternData(2500)).bytes();
-    struct Case {
-        std::size_t later;
-        ImageLoadResult result;
-    };
-    for (const Case c : {Case{kImageHeaderSize + 1500, ImageLoadResult::kBlockReadFailed},
-                         Case{kImageHeaderSize + 2400, ImageLoadResult::kPartialBlockShort},
-                         Case{bytes.size(), ImageLoadResult::kLoaded}}) {
-        ShrinkingFile file(bytes, c.later);
-        std::istream in(&file);
-        FirmwareImage image;
-        EXPECT_EQ(LoadFirmwareImage(in, image), c.result) << c.later;
     }
 }
 

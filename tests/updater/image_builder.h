@@ -30,11 +30,11 @@ struct ImageFile {
         std::vector<std::uint8_t> file(kImageHeaderSize, 0);
         file[0] = 0xA5;  // reserved, never read
         file[1] = 0x5A;
-        writeLe<std::uint32_t>(file, 2, dataLength);
-        writeLe<std::uint16_t>(file, 6, vendorId);
-        writeLe<std::uint16_t>(file, 8, productId);
-        writeLe<std::uint16_t>(file, 10, version);
-        writeLe<std::uint32_t>(file, 12, checksum);
+        writeLe<std::uint32_t>(file, kImageDataLengthOffset, dataLength);
+        writeLe<std::uint16_t>(file, kImageVendorIdOffset, vendorId);
+        writeLe<std::uint16_t>(file, kImageProductIdOffset, productId);
+        writeLe<std::uint16_t>(file, kImageVersionOffset, version);
+        writeLe<std::uint32_t>(file, kImageChecksumOffset, checksum);
         for (std::size_t i = 0; i < name.size() && i < kImageNameSize / 2; ++i) {
             writeLe<std::uint16_t>(file, kImageNameOffset + 2 * i,
                                    static_cast<std::uint16_t>(name[i]));
