@@ -113,8 +113,6 @@ public:
     // A click at (x, y): the first event whose row contains the point becomes the only
     // selected one. False when no row contains it (the selection is then unchanged).
     bool SelectEventAt(std::int32_t x, std::int32_t y);
-    // Tells the view that the events changed, after changes made to a macro directly.
-    void Repaint();
 
     CMacro* currentMacro() { return current_; }
     const CMacro* currentMacro() const { return current_; }
@@ -126,6 +124,8 @@ public:
     void setInsertAfterSelection(bool on) { insertAfterSelection_ = on; }
 
 private:
+    // Tells the view that the events changed.
+    void Repaint();
     // Gives every event its unscrolled row and scrolls the selected one into view.
     void layOutEvents();
     // Calls `tell` with the observer, when there is one.

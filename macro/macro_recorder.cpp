@@ -39,7 +39,6 @@ int MacroRecorder::OnHookEvent(std::uint32_t virtualKey, std::uint32_t release) 
                              isRelease ? kFlagRelease : kFlagPress, delay,
                              library_.insertAfterSelection());
     }
-    library_.Repaint();
     return 1;
 }
 
