@@ -81,9 +81,7 @@ int checkFirmware(const QStringList& arguments) {
         error = incorrectConfigText(NativePath(OptionValue(arguments, QStringLiteral("--config"))));
     } else {
         const ImageLoadResult result = LoadFirmwareImageFile(*imageFile, image);
-        if (result == ImageLoadResult::kPartialBlockShort) {
-            error = "the last block of the firmware file reads short";
-        } else if (result == ImageLoadResult::kLoaded && !IsImageForMouse(image)) {
+        if (result == ImageLoadResult::kLoaded && !IsImageForMouse(image)) {
             error = otherDeviceError(image);
         } else {
             error = Utf8FromUtf16(ImageLoadLogText(result));

@@ -71,8 +71,14 @@ ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, Firmwar
     const std::optional<std::vector<std::uint8_t>> bytes =
         readRegularFile(path, kImageHeaderSize + kMaxImageData + 1, &why);
     if (!bytes) {
-        return why == FileReadError::kTooLarge ? ImageLoadResult::kTooLarge
-                                               : ImageLoadResult::kCannotOpen;
+        switch (why) {
+            case FileReadError::kTooLarge:
+                return ImageLoadResult::kTooLarge;
+            case FileReadError::kReadFailed:
+                return ImageLoadResult::kBlockReadFailed;
+            default:
+                return ImageLoadResult::kCannotOpen;
+        }
     }
     return LoadFirmwareImage(*bytes, image);
 }
@@ -95,7 +101,6 @@ std::u16string_view ImageLoadLogText(ImageLoadResult result) {
             return u"read fub file is failed";
         case ImageLoadResult::kChecksumOrLength:
             return u"checksunm or check fub filelength is failed";
-        case ImageLoadResult::kPartialBlockShort:
         case ImageLoadResult::kLoaded:
             break;
     }

@@ -65,10 +65,8 @@ enum class ImageLoadResult {
     kHeaderShort,
     kEmpty,
     kTooLarge,
-    // A block that reads short: a load from the file's bytes, which has them all, never
-    // gives these two.
+    // The file opened, but reading it failed part-way.
     kBlockReadFailed,
-    kPartialBlockShort,
     kChecksumOrLength,
 };
 
@@ -82,8 +80,7 @@ ImageLoadResult LoadFirmwareImageFile(const std::filesystem::path& path, Firmwar
 // image is flashed to.
 bool IsImageForMouse(const FirmwareImage& image);
 
-// The log line of a failure; empty for kLoaded and for a last block that reads short, which
-// is refused without a line.
+// The log line of a failure; empty for kLoaded.
 std::u16string_view ImageLoadLogText(ImageLoadResult result);
 
 // The version as its screens show it, "1.09" for 109: the same digits as "%.2f" of the

@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <sstream>
-#include <string>
 
 #include "updater/firmware_image.h"
 
@@ -11,9 +9,8 @@
 // file's data in blocks, padded with zeros, whose header agrees with it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace varneqz;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     FirmwareImage image;
-    const ImageLoadResult result = LoadFirmwareImage(in, image);
+    const ImageLoadResult result = LoadFirmwareImage(std::span(data, size), image);
     if (size < kImageHeaderSize) {
         if (result != ImageLoadResult::kHeaderShort) {
             std::abort();

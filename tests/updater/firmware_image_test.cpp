@@ -131,7 +131,6 @@ TEST(FirmwareImage, OnlyAnImageForTheMouseIsForIt) {
 TEST(FirmwareImage, EveryFailureHasItsLogText) {
     EXPECT_EQ(ImageLoadLogText(ImageLoadResult::kCannotOpen), u"Unable to Open Firmware File");
     EXPECT_EQ(ImageLoadLogText(ImageLoadResult::kBlockReadFailed), u"read fub file is failed");
-    EXPECT_EQ(ImageLoadLogText(ImageLoadResult::kPartialBlockShort), u"");
     EXPECT_EQ(ImageLoadLogText(ImageLoadResult::kLoaded), u"");
     for (const ImageLoadResult own :
          {ImageLoadResult::kHeaderShort, ImageLoadResult::kEmpty, ImageLoadResult::kTooLarge}) {
@@ -150,6 +149,8 @@ TEST(FirmwareImage, LoadsFromAFile) {
     EXPECT_EQ(image.blockCount(), 5);
     EXPECT_EQ(LoadFirmwareImageFile(t.path() / "missing.fub", image), ImageLoadResult::kCannotOpen);
     EXPECT_EQ(LoadFirmwareImageFile(t.path(), image), ImageLoadResult::kCannotOpen);
+    // A regular file that opens and then fails to read (the kernel answers EIO at offset 0).
+    EXPECT_EQ(LoadFirmwareImageFile("/proc/self/mem", image), ImageLoadResult::kBlockReadFailed);
 }
 
 TEST(FirmwareImage, VersionTextHasTwoDecimals) {
