@@ -72,23 +72,36 @@ void removeAbandonedTemporaries(const std::filesystem::path& folder, std::string
     }
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                         FileLayer& layer) {
+SaveResult writeFileAtomically(const std::filesystem::path& file,
+                               std::span<const std::uint8_t> bytes, FileLayer& layer) {
+    using Step = SaveResult::Step;
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     removeAbandonedTemporaries(folder, file.filename().native(), layer);
     const std::filesystem::path temporary = temporaryFor(file, layer.processId());
-    const int descriptor = layer.createNew(temporary);
+    std::error_code error;
+    const int descriptor = layer.createNew(temporary, error);
     if (descriptor < 0) {
-        return false;
+        return {file, Step::kCreate, error};
     }
-    bool written = layer.write(descriptor, bytes) && layer.sync(descriptor);
-    written = layer.close(descriptor) && written;
-    if (written && layer.rename(temporary, file)) {
-        return layer.syncFolder(folder);
+    // The first step that fails is the reason; true while none has.
+    SaveResult result;
+    const auto passed = [&](Step step, std::error_code stepError) {
+        if (result && stepError) {
+            result = {file, step, stepError};
+        }
+        return static_cast<bool>(result);
+    };
+    if (passed(Step::kWrite, layer.write(descriptor, bytes))) {
+        passed(Step::kSync, layer.sync(descriptor));
+    }
+    passed(Step::kClose, layer.close(descriptor));
+    if (result && passed(Step::kRename, layer.rename(temporary, file))) {
+        passed(Step::kSyncFolder, layer.syncFolder(folder));
+        return result;
     }
     layer.remove(temporary);
-    return false;
+    return result;
 }
 
 }  // namespace varneqz

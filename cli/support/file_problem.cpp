@@ -16,6 +16,10 @@ QString SystemProblem(const std::filesystem::path& path, int error) {
            QString::fromStdString(std::generic_category().message(error));
 }
 
+QString SaveProblem(const SaveResult& saved) {
+    return ShownPath(saved.file()) + QStringLiteral(": ") + QString::fromStdString(saved.text());
+}
+
 QString ReadProblem(const std::filesystem::path& path) {
     // Opened again only to learn why; O_NONBLOCK keeps a FIFO without a writer from blocking.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

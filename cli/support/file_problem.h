@@ -3,6 +3,8 @@
 #include <QString>
 #include <filesystem>
 
+#include "base/save_result.h"
+
 namespace varneqz::cli {
 
 // "PATH: <why>" for a file that could not be read, in the system's words where the system
@@ -11,6 +13,10 @@ QString ReadProblem(const std::filesystem::path& path);
 
 // The same for a file that could not be written: the folder it goes into, or the path itself.
 QString WriteProblem(const std::filesystem::path& path);
+
+// "PATH: <why the save failed>", in the system's words where the system refused it ("No space
+// left on device").
+QString SaveProblem(const SaveResult& saved);
 
 // "PATH: <what the system calls `error`>" ("Broken pipe").
 QString SystemProblem(const std::filesystem::path& path, int error);

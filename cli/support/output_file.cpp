@@ -66,19 +66,16 @@ std::optional<std::filesystem::path> finalTarget(std::filesystem::path path, int
 // Writes every byte to an open descriptor: 0, or the system's error.
 int writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
     const BrokenPipesReported reported;
-    errno = 0;
-    if (systemFileLayer().write(descriptor, bytes)) {
-        return 0;
-    }
-    return errno != 0 ? errno : EIO;
+    return systemFileLayer().write(descriptor, bytes).value();
 }
 
 QString saveAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     const std::filesystem::path folder = file.parent_path();
-    if ((folder.empty() || CreateFolders(folder)) && writeFileAtomically(file, bytes)) {
-        return {};
+    if (!folder.empty() && !CreateFolders(folder)) {
+        return WriteProblem(file);
     }
-    return WriteProblem(file);
+    const SaveResult saved = writeFileAtomically(file, bytes);
+    return saved ? QString() : SaveProblem(saved);
 }
 
 // A device or a FIFO of type `kind` (S_IFCHR ...) takes the bytes where it is: a file renamed

@@ -57,11 +57,15 @@ TEST(AtomicFile, WritesATemporaryFileSyncsAndClosesItRenamesItThenSyncsTheFolder
 // Each step of a save failing, once or for good: the file holds its old content until the
 // rename and the new one after it, and the next save leaves nothing else behind.
 TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldOrTheNewContentAndTheNextSaveTidiesUp) {
+    using Step = SaveResult::Step;
     struct Case {
         int failAt;  // 1 creates the temporary file ... 6 syncs the folder
+        Step step;
         bool renamed;
     };
-    const Case cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {6, true}};
+    const Case cases[] = {{1, Step::kCreate, false}, {2, Step::kWrite, false},
+                          {3, Step::kSync, false},   {4, Step::kClose, false},
+                          {5, Step::kRename, false}, {6, Step::kSyncFolder, true}};
     for (const FaultyLayer::Mode mode :
          {FaultyLayer::Mode::kFailsOnce, FaultyLayer::Mode::kKilled}) {
         for (const Case& c : cases) {
@@ -72,7 +76,11 @@ TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldOrTheNewContentAndTheNextSaveTidies
             ASSERT_TRUE(writeFileAtomically(file, kOld));
 
             FaultyLayer layer(c.failAt, mode);
-            EXPECT_FALSE(writeFileAtomically(file, kNew, layer));
+            const SaveResult result = writeFileAtomically(file, kNew, layer);
+            EXPECT_FALSE(result);
+            EXPECT_EQ(result.failedStep(), c.step);
+            EXPECT_EQ(result.file(), file);
+            EXPECT_EQ(result.error(), std::errc::no_space_on_device);
             EXPECT_TRUE(layer.stopped());
             EXPECT_EQ(contentOf(file), c.renamed ? kNew : kOld);
             if (mode == FaultyLayer::Mode::kFailsOnce) {
@@ -86,8 +94,51 @@ TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldOrTheNewContentAndTheNextSaveTidies
     }
     FaultyLayer beyondTheLastStep(7, FaultyLayer::Mode::kKilled);
     TempFolder folder;
-    EXPECT_TRUE(writeFileAtomically(folder.path() / "data.bin", kNew, beyondTheLastStep));
+    const SaveResult saved =
+        writeFileAtomically(folder.path() / "data.bin", kNew, beyondTheLastStep);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(saved.failedStep(), SaveResult::Step::kSaved);
+    EXPECT_EQ(saved.text(), "");
     EXPECT_FALSE(beyondTheLastStep.stopped());
+}
+
+// What the system said at the failing step is what the user reads.
+TEST(AtomicFile, AFailedSaveSaysWhyInTheSystemsWords) {
+    struct Case {
+        int failAt;
+        int error;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, EACCES, "Permission denied"},
+        {1, ENAMETOOLONG, "File name too long"},
+        {2, ENOSPC, "No space left on device"},
+        {2, EDQUOT, "Disk quota exceeded"},
+        {3, EIO, "Input/output error"},
+        {4, EIO, "Input/output error"},
+        {5, EXDEV, "Invalid cross-device link"},
+        {6, EIO, "the new content is written but may not survive a power cut (Input/output error)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        FaultyLayer layer(c.failAt, FaultyLayer::Mode::kFailsOnce, c.error);
+        const SaveResult result = writeFileAtomically(folder.path() / "data.bin", kNew, layer);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error().value(), c.error) << c.text;
+        EXPECT_EQ(result.text(), c.text);
+    }
+}
+
+// A real refusal, not a fake one: a temporary file's name beside a file whose name is as long
+// as names may be cannot be made.
+TEST(AtomicFile, TheSystemsOwnRefusalReachesTheResult) {
+    TempFolder folder;
+    const fs::path file = folder.path() / std::string(255, 'n');
+    const SaveResult result = writeFileAtomically(file, kNew);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.failedStep(), SaveResult::Step::kCreate);
+    EXPECT_EQ(result.text(), "File name too long");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{});
 }
 
 // Which names a save of Default1.profile removes, and which the sweep of a whole folder does.

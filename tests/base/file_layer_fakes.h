@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/file_layer.h"
@@ -25,7 +27,8 @@ inline std::int64_t finishedProcessId() {
 }
 
 // The real file system, until call `failAt` (1 = the first) of those that change something:
-// that call fails, a write after writing half its bytes. `mode` says what comes after.
+// that call fails with system error `error`, a write after writing half its bytes. `mode` says
+// what comes after.
 class FaultyLayer : public SystemFileLayer {
 public:
     enum class Mode {
@@ -33,7 +36,8 @@ public:
         kKilled,     // the process is killed there: later calls change nothing either
     };
 
-    FaultyLayer(int failAt, Mode mode) : failAt_(failAt), mode_(mode) {}
+    FaultyLayer(int failAt, Mode mode, int error = ENOSPC)
+        : failAt_(failAt), mode_(mode), error_(error, std::generic_category()) {}
 
     // Counts a step that changes something; false when it must not happen.
     bool step() {
@@ -42,30 +46,37 @@ public:
     }
     bool stopped() const { return steps_ >= failAt_; }
 
-    int createNew(const std::filesystem::path& file) override {
-        return step() ? SystemFileLayer::createNew(file) : -1;
+    int createNew(const std::filesystem::path& file, std::error_code& error) override {
+        if (step()) {
+            return SystemFileLayer::createNew(file, error);
+        }
+        error = error_;
+        return -1;
     }
-    bool write(int descriptor, std::span<const std::uint8_t> bytes) override {
+    std::error_code write(int descriptor, std::span<const std::uint8_t> bytes) override {
         if (step()) {
             return SystemFileLayer::write(descriptor, bytes);
         }
         SystemFileLayer::write(descriptor, bytes.first(bytes.size() / 2));
-        return false;
+        return error_;
     }
-    bool sync(int descriptor) override { return step() && SystemFileLayer::sync(descriptor); }
-    bool close(int descriptor) override {
+    std::error_code sync(int descriptor) override {
+        return step() ? SystemFileLayer::sync(descriptor) : error_;
+    }
+    std::error_code close(int descriptor) override {
         // A killed process's descriptors close all the same.
-        const bool closed = SystemFileLayer::close(descriptor);
-        return step() && closed;
+        const std::error_code closed = SystemFileLayer::close(descriptor);
+        return step() ? closed : error_;
     }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return step() && SystemFileLayer::rename(from, to);
+    std::error_code rename(const std::filesystem::path& from,
+                           const std::filesystem::path& to) override {
+        return step() ? SystemFileLayer::rename(from, to) : error_;
     }
-    bool syncFolder(const std::filesystem::path& folder) override {
-        return step() && SystemFileLayer::syncFolder(folder);
+    std::error_code syncFolder(const std::filesystem::path& folder) override {
+        return step() ? SystemFileLayer::syncFolder(folder) : error_;
     }
-    bool remove(const std::filesystem::path& file) override {
-        return step() && SystemFileLayer::remove(file);
+    std::error_code remove(const std::filesystem::path& file) override {
+        return step() ? SystemFileLayer::remove(file) : error_;
     }
     // The writer is another process, so that once it is "killed" its files are abandoned.
     std::int64_t processId() override { return writer_; }
@@ -73,6 +84,7 @@ public:
 private:
     int failAt_;
     Mode mode_;
+    std::error_code error_;
     int steps_ = 0;
     std::int64_t writer_ = finishedProcessId();
 };
@@ -83,33 +95,34 @@ class RecordingLayer : public SystemFileLayer {
 public:
     std::vector<std::string> calls;
 
-    int createNew(const std::filesystem::path& file) override {
-        const int descriptor = SystemFileLayer::createNew(file);
+    int createNew(const std::filesystem::path& file, std::error_code& error) override {
+        const int descriptor = SystemFileLayer::createNew(file, error);
         opened_[descriptor] = shown(file);
         note("createNew " + shown(file));
         return descriptor;
     }
-    bool write(int descriptor, std::span<const std::uint8_t> bytes) override {
+    std::error_code write(int descriptor, std::span<const std::uint8_t> bytes) override {
         note("write " + opened_[descriptor]);
         return SystemFileLayer::write(descriptor, bytes);
     }
-    bool sync(int descriptor) override {
+    std::error_code sync(int descriptor) override {
         note("sync " + opened_[descriptor]);
         return SystemFileLayer::sync(descriptor);
     }
-    bool close(int descriptor) override {
+    std::error_code close(int descriptor) override {
         note("close " + opened_[descriptor]);
         return SystemFileLayer::close(descriptor);
     }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    std::error_code rename(const std::filesystem::path& from,
+                           const std::filesystem::path& to) override {
         note("rename " + shown(from) + " " + shown(to));
         return SystemFileLayer::rename(from, to);
     }
-    bool syncFolder(const std::filesystem::path& folder) override {
+    std::error_code syncFolder(const std::filesystem::path& folder) override {
         note("syncFolder " + shown(folder));
         return SystemFileLayer::syncFolder(folder);
     }
-    bool remove(const std::filesystem::path& file) override {
+    std::error_code remove(const std::filesystem::path& file) override {
         note("remove " + shown(file));
         return SystemFileLayer::remove(file);
     }
