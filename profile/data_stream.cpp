@@ -200,9 +200,18 @@ void DataStream::Assign(const std::uint8_t* bytes, std::size_t size) {
     length_ = length;
 }
 
-bool DataStream::SaveFile(const std::filesystem::path& path, FileLayer& layer) const {
-    if (overrun_ || !EnsureFolderPath(path.parent_path())) {
-        return false;
+SaveResult DataStream::SaveFile(const std::filesystem::path& path, FileLayer& layer) const {
+    if (overrun_) {
+        return {path, SaveResult::Step::kTooLarge};
+    }
+    const std::filesystem::path folder = path.parent_path();
+    if (!EnsureFolderPath(folder)) {
+        // Made once more only to learn the system's reason, which EnsureFolderPath does not tell.
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            return {path, SaveResult::Step::kMakeFolder, error};
+        }
     }
     return writeFileAtomically(
         path, std::span<const std::uint8_t>(buffer_.get(), static_cast<std::size_t>(length_)),

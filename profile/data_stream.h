@@ -8,6 +8,7 @@
 
 #include "base/file_layer.h"
 #include "base/regular_file.h"
+#include "base/save_result.h"
 
 namespace varneqz {
 
@@ -55,8 +56,9 @@ public:
     // Replaces the content with `bytes` for reading, as LoadFile would.
     void Assign(const std::uint8_t* bytes, std::size_t size);
     // Writes the first `length` bytes atomically (see writeFileAtomically), first creating
-    // the missing folders. False when anything failed or a write was refused.
-    bool SaveFile(const std::filesystem::path& path, FileLayer& layer = systemFileLayer()) const;
+    // the missing folders. Refused (kTooLarge) when a write into the stream was refused.
+    SaveResult SaveFile(const std::filesystem::path& path,
+                        FileLayer& layer = systemFileLayer()) const;
 
     std::int32_t capacity() const { return capacity_; }
     std::int32_t length() const { return length_; }

@@ -38,10 +38,11 @@ bool ReadProfile(DataStream& stream, ProfileRecord& record) {
     return parseProfile(stream, record) == LoadResult::kLoaded;
 }
 
-bool SaveProfile(const ProfileRecord& record, const std::filesystem::path& path) {
+SaveResult SaveProfile(const ProfileRecord& record, const std::filesystem::path& path,
+                       FileLayer& layer) {
     DataStream stream = DataStream::ForWriting();
     WriteProfile(record, stream);
-    return stream.SaveFile(path);
+    return stream.SaveFile(path, layer);
 }
 
 LoadResult LoadProfile(ProfileRecord& record, const std::filesystem::path& path, std::string* why) {

@@ -21,8 +21,9 @@ LoadResult parseProfile(DataStream& stream, ProfileRecord& record);
 // parseProfile, true when it loaded.
 bool ReadProfile(DataStream& stream, ProfileRecord& record);
 
-// Writes the record to its file atomically; false when nothing could be written.
-bool SaveProfile(const ProfileRecord& record, const std::filesystem::path& path);
+// Writes the record to its file atomically; otherwise the result says why not.
+SaveResult SaveProfile(const ProfileRecord& record, const std::filesystem::path& path,
+                       FileLayer& layer = systemFileLayer());
 
 // Loads the file into the record; anything but kLoaded leaves the record as it was, and `why`
 // then says what was wrong, in words ("truncated", "Permission denied").

@@ -17,11 +17,14 @@ std::filesystem::path AccelerationLevelPath(const std::filesystem::path& profile
     return std::filesystem::path(profileFile).replace_extension(".acceleration");
 }
 
-bool SaveProgramProfile(const ProfileRecord& record) {
+SaveResult SaveProgramProfile(const ProfileRecord& record, FileLayer& layer) {
     DataStream level = DataStream::ForWriting();
     level.PutInt16(record.accelerationLevel);
-    const bool profileSaved = SaveProfile(record, record.filePath);
-    return level.SaveFile(AccelerationLevelPath(record.filePath)) && profileSaved;
+    // The level is written even when the profile was not: each file that can keep the
+    // user's work does.
+    const SaveResult profileSaved = SaveProfile(record, record.filePath, layer);
+    const SaveResult levelSaved = level.SaveFile(AccelerationLevelPath(record.filePath), layer);
+    return profileSaved ? levelSaved : profileSaved;
 }
 
 std::vector<UnreadFile> LoadProgramProfile(ProfileRecord& record) {

@@ -17,8 +17,8 @@ namespace varneqz {
 std::filesystem::path AccelerationLevelPath(const std::filesystem::path& profileFile);
 
 // Writes the profile file and the level beside it, each atomically; true when both are
-// written.
-bool SaveProgramProfile(const ProfileRecord& record);
+// written, otherwise the first that failed and why.
+SaveResult SaveProgramProfile(const ProfileRecord& record, FileLayer& layer = systemFileLayer());
 
 // Loads the profile file into the record, then the level beside it. A missing file leaves the
 // record's values. The files that are there but could not be loaded (unreadable, truncated,

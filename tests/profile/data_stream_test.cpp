@@ -186,6 +186,44 @@ TEST(DataStream, SaveIntoAPathBlockedByAFileFails) {
     EXPECT_FALSE(w.SaveFile(blocker / "Default1.profile"));
 }
 
+// A save the file system refuses says which step failed, on which file, and what the system
+// said; a stream that overran is never written.
+TEST(DataStream, ARefusedSaveSaysWhy) {
+    using Step = SaveResult::Step;
+    TempFolder folder;
+    const auto blocker = folder.path() / "Profiles";
+    DataStream{}.SaveFile(blocker);
+    const auto occupied = folder.path() / "data.bin";
+    std::filesystem::create_directories(occupied / "inside");
+    // A refused read marks the stream as overrun as a write beyond 2 GiB does.
+    DataStream overran = DataStream::ForWriting();
+    overran.PutInt32(5).GetInt32();
+    overran.GetInt32();
+    DataStream fine = DataStream::ForWriting();
+    fine.PutInt32(5);
+    struct Case {
+        const DataStream& stream;
+        std::filesystem::path file;
+        Step step;
+        std::string text;
+    };
+    const Case cases[] = {
+        {fine, blocker / "Default1.profile", Step::kCreate, "Not a directory"},
+        {fine, blocker / "Sub" / "Default1.profile", Step::kMakeFolder, "Not a directory"},
+        {fine, occupied, Step::kRename, "Is a directory"},
+        {overran, folder.path() / "overran.bin", Step::kTooLarge,
+         "the content is larger than such a file can be"},
+    };
+    for (const Case& c : cases) {
+        const SaveResult result = c.stream.SaveFile(c.file);
+        EXPECT_FALSE(result) << c.file;
+        EXPECT_EQ(result.file(), c.file);
+        EXPECT_EQ(result.failedStep(), c.step) << c.file;
+        EXPECT_EQ(result.text(), c.text) << c.file;
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Profiles", "data.bin"}));
+}
+
 TEST(DataStream, LoadFileOfMissingFileFails) {
     DataStream r;
     EXPECT_FALSE(r.LoadFile("/nonexistent/varneqz/file"));

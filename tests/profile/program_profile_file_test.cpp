@@ -129,8 +129,46 @@ TEST(ProgramProfileFile, AFailedLevelWriteIsAFailedSave) {
     // A folder where the level file would go cannot be replaced by a file.
     std::filesystem::create_directory(folder.path() / "Default1.acceleration");
     std::filesystem::create_directory(folder.path() / "Default1.acceleration" / "inside");
-    EXPECT_FALSE(SaveProgramProfile(record));
+    const SaveResult result = SaveProgramProfile(record);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.file(), folder.path() / "Default1.acceleration");
+    EXPECT_EQ(result.text(), "Is a directory");
     EXPECT_TRUE(std::filesystem::exists(record.filePath));
+}
+
+// The profile file is written first (steps 1 to 6: create, write, sync, close, rename, sync
+// the folder), then the level file (7 to 12); whichever fails is named with the system's
+// reason, and the other file is written all the same.
+TEST(ProgramProfileFile, AFailedSaveNamesTheFileAndWhy) {
+    struct Case {
+        int failAt;
+        int error;
+        const char* file;
+        const char* text;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {1, EACCES, "Default2.profile", "Permission denied", {"Default2.acceleration"}},
+        {2, ENOSPC, "Default2.profile", "No space left on device", {"Default2.acceleration"}},
+        {6,
+         EIO,
+         "Default2.profile",
+         "the new content is written but may not survive a power cut (Input/output error)",
+         {"Default2.acceleration", "Default2.profile"}},
+        {8, ENOSPC, "Default2.acceleration", "No space left on device", {"Default2.profile"}},
+        {10, EDQUOT, "Default2.acceleration", "Disk quota exceeded", {"Default2.profile"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ProfileRecord record = CreateDefaultProfile();
+        record.filePath = folder.path() / "Default2.profile";
+        FaultyLayer layer(c.failAt, FaultyLayer::Mode::kFailsOnce, c.error);
+        const SaveResult result = SaveProgramProfile(record, layer);
+        EXPECT_FALSE(result) << c.failAt;
+        EXPECT_EQ(result.file(), folder.path() / c.file) << c.failAt;
+        EXPECT_EQ(result.text(), c.text) << c.failAt;
+        EXPECT_EQ(folder.entries(), c.entries) << c.failAt;
+    }
 }
 
 }  // namespace
