@@ -14,6 +14,7 @@
 #include "macro/macro_fields.h"
 #include "macro/macro_file.h"
 #include "macro/macro_library.h"
+#include "profile/folders.h"
 #include "profile/text.h"
 #include "session/save_history.h"
 
@@ -197,8 +198,14 @@ int addMacro(const QStringList& arguments) {
     CMacro* macro = library.currentMacro();
     macro->viewRect = added.viewRect;
     macro->events = std::move(added.events);
-    if (!library.SaveMacroLibrary()) {
+    // A folder that cannot be made is named with the system's reason for it.
+    if (!CreateFolders(library.folder())) {
         return Fail(WriteProblem(library.folder() / kMacroListFileName));
+    }
+    std::string why;
+    if (!library.SaveMacroLibrary(&why)) {
+        return Fail(ShownPath(library.folder()) + QStringLiteral(": ") +
+                    QString::fromStdString(why));
     }
     PrintLine("Added \"" + Utf8FromUtf16(macro->name) + "\" as macro " + std::to_string(macro->id) +
               " to " + ShownPath(library.folder()).toStdString() + ".");

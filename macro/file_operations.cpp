@@ -23,8 +23,8 @@ bool DiskFileOperations::readFile(const std::filesystem::path& file, DataStream&
     return false;
 }
 
-bool DiskFileOperations::writeFileAtomically(const std::filesystem::path& file,
-                                             const DataStream& content) {
+SaveResult DiskFileOperations::writeFileAtomically(const std::filesystem::path& file,
+                                                   const DataStream& content) {
     return content.SaveFile(file, layer_);
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/file_layer.h"
 #include "base/regular_file.h"
+#include "base/save_result.h"
 #include "profile/data_stream.h"
 
 namespace varneqz {
@@ -30,9 +31,10 @@ public:
     // The whole file; false when it cannot be read, and then `why` says why.
     virtual bool readFile(const std::filesystem::path& file, DataStream& content,
                           UnreadReason* why = nullptr) = 0;
-    // Replaces the file so that it holds either its old or its new content at every moment.
-    virtual bool writeFileAtomically(const std::filesystem::path& file,
-                                     const DataStream& content) = 0;
+    // Replaces the file so that it holds either its old or its new content at every moment;
+    // otherwise the result says why not.
+    virtual SaveResult writeFileAtomically(const std::filesystem::path& file,
+                                           const DataStream& content) = 0;
     virtual bool removeFile(const std::filesystem::path& file) = 0;
     // Names of the folder's regular files, or none when it cannot be listed.
     virtual std::optional<std::vector<std::string>> listFolder(
@@ -52,7 +54,8 @@ public:
     bool createFolder(const std::filesystem::path& folder) override;
     bool readFile(const std::filesystem::path& file, DataStream& content,
                   UnreadReason* why = nullptr) override;
-    bool writeFileAtomically(const std::filesystem::path& file, const DataStream& content) override;
+    SaveResult writeFileAtomically(const std::filesystem::path& file,
+                                   const DataStream& content) override;
     bool removeFile(const std::filesystem::path& file) override;
     std::optional<std::vector<std::string>> listFolder(
         const std::filesystem::path& folder) override;

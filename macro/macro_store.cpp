@@ -93,7 +93,7 @@ public:
     LibraryWriter(const std::filesystem::path& folder, FileOperations& files, LibraryFiles& own)
         : folder_(folder), files_(files), own_(own), oldNames_(listedFileNames(folder, files)) {}
 
-    bool writeMacro(CMacro& macro, bool& renamed) {
+    SaveResult writeMacro(CMacro& macro, bool& renamed) {
         // The "1"s go on the stem too: a long name is cut before its end.
         std::string stem = macroFileStem(macro.name);
         PlannedFile file = planned(macro, stem);
@@ -116,12 +116,12 @@ public:
         const std::string& target = file.passing.empty() ? file.name : file.passing;
         if (existed && sameBytes(old, file.content)) {
             planned_.push_back(std::move(file));
-            return true;
+            return {};
         }
         if (!existed || !file.passing.empty()) {
             made_.push_back(target);
         }
-        const bool written = files_.writeFileAtomically(folder_ / target, file.content);
+        const SaveResult written = files_.writeFileAtomically(folder_ / target, file.content);
         planned_.push_back(std::move(file));
         return written;
     }
@@ -137,13 +137,13 @@ public:
     // writes them under their own names and puts the list in place again with those; last,
     // removes the library's own .macro files that the list does not name. True once the
     // first list is in place: what follows only tidies up and may stop halfway without harm.
-    bool commit() {
+    SaveResult commit() {
         bool passing = false;
         for (const PlannedFile& file : planned_) {
             passing = passing || !file.passing.empty();
         }
-        if (!writeList(true)) {
-            return false;
+        if (const SaveResult listed = writeList(true); !listed) {
+            return listed;
         }
         own_.list = true;
         for (const PlannedFile& file : planned_) {
@@ -155,15 +155,15 @@ public:
             for (const PlannedFile& file : planned_) {
                 if (!file.passing.empty() &&
                     !files_.writeFileAtomically(folder_ / file.name, file.content)) {
-                    return true;
+                    return {};
                 }
             }
             if (!writeList(false)) {
-                return true;
+                return {};
             }
         }
         removeUnlisted();
-        return true;
+        return {};
     }
 
     // The save failed before its list was in place: the files it made go again, so nothing
@@ -175,7 +175,7 @@ public:
     }
 
 private:
-    bool writeList(bool withPassingNames) {
+    SaveResult writeList(bool withPassingNames) {
         std::vector<std::u16string> entries;
         for (const PlannedFile& file : planned_) {
             const std::string& name =
@@ -184,13 +184,15 @@ private:
         }
         DataStream index = DataStream::ForWriting();
         writeMacroList(entries, index);
-        if (files_.writeFileAtomically(folder_ / kMacroListFileName, index)) {
-            return true;
-        }
+        const SaveResult written = files_.writeFileAtomically(folder_ / kMacroListFileName, index);
         // Only the folder's sync may have failed after the list was renamed into place; then
         // the new library stands, and its files must stay.
-        DataStream written;
-        return files_.readFile(folder_ / kMacroListFileName, written) && sameBytes(written, index);
+        DataStream inPlace;
+        if (!written && files_.readFile(folder_ / kMacroListFileName, inPlace) &&
+            sameBytes(inPlace, index)) {
+            return {};
+        }
+        return written;
     }
 
     void removeUnlisted() {
@@ -411,15 +413,15 @@ bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMa
     }
     LibraryWriter writer(folder, files, own);
     for (CMacro* macro : macros) {
-        if (!writer.writeMacro(*macro, renamed)) {
+        if (const SaveResult written = writer.writeMacro(*macro, renamed); !written) {
             writer.abandon();
-            return fail(macroFileStem(macro->name) + std::string(kMacroFileExtension) +
-                        " cannot be written");
+            return fail(macroFileStem(macro->name) + std::string(kMacroFileExtension) + ": " +
+                        written.text());
         }
     }
-    if (!writer.commit()) {
+    if (const SaveResult committed = writer.commit(); !committed) {
         writer.abandon();
-        return fail(std::string(kMacroListFileName) + " cannot be written");
+        return fail(std::string(kMacroListFileName) + ": " + committed.text());
     }
     return true;
 }

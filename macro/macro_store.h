@@ -59,7 +59,8 @@ LoadedMacros ReadMacroFolder(const std::filesystem::path& folder, FileOperations
 // then are the .macro files among `own` that the new list does not name removed. Nothing
 // that is not among `own` is ever replaced or removed; a save that fails removes the files
 // it made. `own` then holds what the library may replace from now on. True once the new
-// macroList.dat is in place; otherwise `why` says what failed.
+// macroList.dat is in place; otherwise `why` says what failed and why, in the system's words
+// where it refused ("Jump.macro: No space left on device").
 bool WriteMacroFolder(const std::filesystem::path& folder, const std::vector<CMacro*>& macros,
                       FileOperations& files, bool& renamed, LibraryFiles& own,
                       std::string* why = nullptr);

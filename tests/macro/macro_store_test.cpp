@@ -685,6 +685,49 @@ TEST_F(MacroStoreTest, AFailedSaveLeavesNoFileOfItsOwn) {
     }
 }
 
+// A save of one new macro into an empty folder writes Jump.macro (steps 1 to 6: create,
+// write, sync, close, rename, sync the folder), then macroList.dat (7 to 12). A failure names
+// the file and the system's reason; once the list is in place the save stands.
+TEST(MacroFolderSave, AFailedSaveSaysWhichFileAndWhy) {
+    struct Case {
+        int failAt;
+        int error;
+        std::string why;  // empty: saved
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {1, EACCES, "Jump.macro: Permission denied", {}},
+        {2, ENOSPC, "Jump.macro: No space left on device", {}},
+        {6,
+         EIO,
+         "Jump.macro: the new content is written but may not survive a power cut "
+         "(Input/output error)",
+         {}},
+        {8, EDQUOT, "macroList.dat: Disk quota exceeded", {}},
+        {11, EXDEV, "macroList.dat: Invalid cross-device link", {}},
+        {12, EIO, "", {"Jump.macro", "macroList.dat"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        const fs::path folder = scratch.path() / "Macros";
+        FaultyLayer layer(c.failAt, FaultyLayer::Mode::kFailsOnce, c.error);
+        DiskFileOperations files(layer);
+        CMacro macro = sampleMacro(16, u"Jump");
+        bool renamed = false;
+        LibraryFiles own;
+        std::string why;
+        EXPECT_EQ(WriteMacroFolder(folder, {&macro}, files, renamed, own, &why), c.why.empty())
+            << c.failAt;
+        EXPECT_EQ(why, c.why) << c.failAt;
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            entries.push_back(entry.path().filename().string());
+        }
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, c.entries) << c.failAt;
+    }
+}
+
 TEST(MacroLoadProblems, OneLineForEachThingThatDidNotLoad) {
     LoadedMacros clean;
     EXPECT_EQ(LoadProblemsText(clean, "/m"), "");
