@@ -62,25 +62,28 @@ TEST_F(FirmwareCli, CheckNamesWhatIsWrong) {
     ImageFile badSum(PatternData(100));
     badSum.checksum -= 1;
     struct Case {
+        const char* name;
         std::string arguments;
         std::string error;
     };
     const Case cases[] = {
-        {file("long.fub", longer.bytes()),
+        {"a length one past the data", file("long.fub", longer.bytes()),
          "\"error\": \"checksunm or check fub filelength is failed\""},
-        {file("sum.fub", badSum.bytes()),
+        {"a checksum one short", file("sum.fub", badSum.bytes()),
          "\"error\": \"checksunm or check fub filelength is failed\""},
-        {file("short.fub", std::vector<std::uint8_t>(39, 0)),
+        {"a file shorter than a header", file("short.fub", std::vector<std::uint8_t>(39, 0)),
          "\"error\": \"read fub file header is failed\""},
-        {file("big.fub", ImageFile(PatternData(kMaxImageData + 1)).bytes()),
+        {"data past 120 blocks", file("big.fub", ImageFile(PatternData(kMaxImageData + 1)).bytes()),
          "\"error\": \"fub file is larger than 120 blocks\""},
-        {"'" + (folder_.path() / "missing.fub").string() + "'",
+        {"a missing file", "'" + (folder_.path() / "missing.fub").string() + "'",
          "\"error\": \"Unable to Open Firmware File\""},
-        {"--config " + config("[Firmware]\nVersion=1.09\nName=1.09.fub\n"),
+        {"config.ini names no file of its version",
+         "--config " + config("[Firmware]\nVersion=1.09\nName=1.09.fub\n"),
          "\"error\": \"the firmware file is incorrect: config.ini names no firmware file "
          "carrying its version\""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const ProgramResult result = cli("firmware check " + c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments;
         EXPECT_NE(result.out.find("\"valid\": false"), std::string::npos) << result.out;
@@ -92,16 +95,19 @@ TEST_F(FirmwareCli, CheckNamesWhatIsWrong) {
 // it invalid and flash refuses it before looking for a mouse, both naming the ids in hex.
 TEST_F(FirmwareCli, AnImageForAnotherDeviceIsRefusedWithItsIds) {
     struct Case {
+        const char* name;
         std::uint16_t vendorId;
         std::uint16_t productId;
         std::string error;
     };
     const Case cases[] = {
-        {0x1234, 0x2C41, "the image is for device 1234:2C41, not 3E5A:2C41"},
-        {0x3E5A, 0x2C40, "the image is for device 3E5A:2C40, not 3E5A:2C41"},
-        {0x3E5A, 0xABCD, "the image is for device 3E5A:ABCD, not 3E5A:2C41"},
+        {"another vendor", 0x1234, 0x2C41, "the image is for device 1234:2C41, not 3E5A:2C41"},
+        {"the bootloader's product id", 0x3E5A, 0x2C40,
+         "the image is for device 3E5A:2C40, not 3E5A:2C41"},
+        {"another product", 0x3E5A, 0xABCD, "the image is for device 3E5A:ABCD, not 3E5A:2C41"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ImageFile image(PatternData(100));
         image.vendorId = c.vendorId;
         image.productId = c.productId;
@@ -138,22 +144,26 @@ TEST_F(FirmwareCli, UsageErrors) {
 // check and flash alike, each saying why.
 TEST_F(FirmwareCli, ConfigNamesOutsideTheFolderOrTooLongAreRefusedWithTheReason) {
     struct Case {
-        std::string name;
+        const char* name;
+        std::string fileName;
         std::string why;
     };
     const Case cases[] = {
-        {"../x_1.23.fub", "config.ini names a firmware file outside its own folder"},
-        {"/tmp/x_1.23.fub", "config.ini names a firmware file outside its own folder"},
-        {"x_1.23" + std::string(260, 'a') + ".fub",
+        {"the parent folder", "../x_1.23.fub",
+         "config.ini names a firmware file outside its own folder"},
+        {"an absolute path", "/tmp/x_1.23.fub",
+         "config.ini names a firmware file outside its own folder"},
+        {"a name past the buffer", "x_1.23" + std::string(260, 'a') + ".fub",
          "config.ini names a firmware file too long for its 260-character buffer"},
     };
     for (const Case& c : cases) {
-        const std::string ini = config("[Firmware]\nVersion=1.23\nName=" + c.name + "\n");
+        SCOPED_TRACE(c.name);
+        const std::string ini = config("[Firmware]\nVersion=1.23\nName=" + c.fileName + "\n");
         const ProgramResult checked = cli("firmware check --config " + ini);
-        EXPECT_EQ(checked.exitCode, 1) << c.name;
+        EXPECT_EQ(checked.exitCode, 1) << c.fileName;
         EXPECT_NE(checked.out.find(c.why), std::string::npos) << checked.out;
         const ProgramResult flashed = cli("flash --config " + ini);
-        EXPECT_EQ(flashed.exitCode, 1) << c.name;
+        EXPECT_EQ(flashed.exitCode, 1) << c.fileName;
         EXPECT_NE(flashed.err.find(c.why), std::string::npos) << flashed.err;
     }
 }

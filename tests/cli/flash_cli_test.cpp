@@ -48,12 +48,14 @@ std::string waitForOutput(const std::filesystem::path& file, const std::string& 
 // bootloader, and the command it names then finishes the update.
 TEST(FlashCli, AnInterruptWaitsForTheTransferASecondOneStopsWithAWarning) {
     struct Case {
+        const char* name;
         int signal;
         int count;
         int exitCode;
     };
-    for (const Case c : {Case{SIGINT, 1, 0}, Case{SIGINT, 2, 130}, Case{SIGTERM, 2, 143}}) {
-        SCOPED_TRACE(std::to_string(c.signal) + " x" + std::to_string(c.count));
+    for (const Case c : {Case{"one Ctrl+C", SIGINT, 1, 0}, Case{"two Ctrl+C", SIGINT, 2, 130},
+                         Case{"two SIGTERM", SIGTERM, 2, 143}}) {
+        SCOPED_TRACE(c.name);
         FlashRun run;
         ASSERT_TRUE(run.startMouse({})) << run.emulatorOutput();
         const std::vector<std::uint8_t> data = FirmwareData(20 * 1024, 130);
@@ -114,6 +116,7 @@ TEST(FlashCli, CommandsThatNeedTheMouseSayWhenOnlyItsBootloaderAnswers) {
 // only with --allow-reinstall; up to date without it is no failure.
 TEST(FlashCli, OlderAndEqualImagesNeedTheirOption) {
     struct Case {
+        const char* name;
         std::uint16_t version;
         std::string options;
         int exitCode;
@@ -121,18 +124,21 @@ TEST(FlashCli, OlderAndEqualImagesNeedTheirOption) {
         bool flashed;
     };
     const Case cases[] = {
-        {121, "", 1,
+        {"an older image alone", 121, "", 1,
          "varneqz-cli: the image is older than the mouse's firmware; --allow-older flashes it\n",
          false},
-        {122, "", 0,
+        {"an equal image alone", 122, "", 0,
          "Already up to date; nothing flashed (--allow-reinstall flashes the image again).\n",
          false},
-        {122, " --allow-older", 0, "Already up to date; nothing flashed", false},
-        {121, " --allow-older", 0, "Successfully updated: the mouse runs 1.21.\n", true},
-        {122, " --allow-reinstall", 0, "Successfully updated: the mouse runs 1.22.\n", true},
+        {"an equal image with --allow-older", 122, " --allow-older", 0,
+         "Already up to date; nothing flashed", false},
+        {"an older image with --allow-older", 121, " --allow-older", 0,
+         "Successfully updated: the mouse runs 1.21.\n", true},
+        {"an equal image with --allow-reinstall", 122, " --allow-reinstall", 0,
+         "Successfully updated: the mouse runs 1.22.\n", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.version) + c.options);
+        SCOPED_TRACE(c.name);
         FlashRun run;
         ASSERT_TRUE(run.startMouse({})) << run.emulatorOutput();
         const std::vector<std::uint8_t> data = FirmwareData(2 * 1024, c.version);
@@ -167,23 +173,26 @@ TEST(FlashCli, AFullUpdateNamesEachStepAsItStartsAndCountsBlocksTo100) {
 // Redraws in place only on a terminal; written to a file, the count is one line per tenth.
 TEST(FlashCli, TheBarIsRedrawnOnlyOnATerminal) {
     struct Case {
+        const char* name;
         bool terminal;
         std::vector<std::string> shown;
         std::string absent;
     };
     const Case cases[] = {
-        {false,
+        {"written to a file",
+         false,
          {"Sent 1 of 3 blocks (33%)\n", "Sent 2 of 3 blocks (66%)\n",
           "Sent 3 of 3 blocks (100%)\n"},
          "\r"},
-        {true,
+        {"on a terminal",
+         true,
          {"\r[#############...........................]  33% (1/3 blocks)",
           "\r[##########################..............]  66% (2/3 blocks)",
           "\r[########################################] 100% (3/3 blocks)\r\n", "Verifying"},
          "Sent 1 of 3"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.terminal);
+        SCOPED_TRACE(c.name);
         FlashRun run;
         ASSERT_TRUE(run.startMouse({"--bootloader"}, kBootloaderProductId)) << run.emulatorOutput();
         run.writeImage(FirmwareData(3 * 1024, 130), 130);
@@ -222,21 +231,24 @@ TEST(FlashCli, AFailedTransferSaysTheMouseStaysInItsBootloader) {
 // The transfer completes, but the mouse does not come back running the header's version.
 TEST(FlashCli, AMouseThatRunsAnotherVersionAfterwardsIsAWarning) {
     struct Case {
+        const char* name;
         std::uint16_t dataVersion;
         std::vector<std::string> emulator;
         std::string warning;
     };
     const Case cases[] = {
-        {129,
+        {"the mouse runs the version its data holds",
+         129,
          {},
          "varneqz-cli: the mouse reports firmware 1.29 after the update, not the image's 1.30\n"},
-        {130,
+        {"the mouse restarts too late to report a version",
+         130,
          {"--restart-delay", "7000"},
          "varneqz-cli: the mouse did not report its firmware version after the update (the image "
          "holds 1.30)\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dataVersion);
+        SCOPED_TRACE(c.name);
         FlashRun run;
         std::vector<std::string> options = c.emulator;
         options.push_back("--bootloader");

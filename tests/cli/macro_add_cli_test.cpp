@@ -111,13 +111,15 @@ TEST_F(MacroAdd, AFileThatIsNoMacroAddsNothing) {
     const std::string truncated = (folder_.path() / "short.macro").string();
     std::ofstream(truncated, std::ios::binary) << std::string("\x05\x00\x00\x00", 4);
     struct Case {
+        const char* name;
         std::string file;
         std::string err;
     };
     for (const Case& c :
-         {Case{truncated, truncated + ": is truncated"},
-          Case{(folder_.path() / "none.macro").string(),
+         {Case{"a file cut short", truncated, truncated + ": is truncated"},
+          Case{"a missing file", (folder_.path() / "none.macro").string(),
                (folder_.path() / "none.macro").string() + ": No such file or directory"}}) {
+        SCOPED_TRACE(c.name);
         const ProgramResult result = add(c.file);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.err, "varneqz-cli: " + c.err + "\n");

@@ -88,20 +88,26 @@ TEST_F(MacroCli, BadFilesAndBadJsonGiveOneLineAndExitOne) {
     writeFile("rect.json", R"({"viewRect": [1, 2, 3]})");
     writeFile("side.json", R"({"events": [{}, {"rowRect": [1, 2, 3, 4.5]}]})");
     struct Case {
+        const char* name;
         std::string arguments;
         std::string message;
     };
     const Case cases[] = {
-        {"macro show " + quoted("cut.macro"), "cut.macro: is truncated"},
-        {"macro show " + quoted("none.macro"), "none.macro: No such file or directory"},
-        {"macro write --json " + quoted("range.json") + " --out " + quoted("out.macro"),
+        {"a file cut short", "macro show " + quoted("cut.macro"), "cut.macro: is truncated"},
+        {"a missing file", "macro show " + quoted("none.macro"),
+         "none.macro: No such file or directory"},
+        {"an event kind past a byte",
+         "macro write --json " + quoted("range.json") + " --out " + quoted("out.macro"),
          "events[0].kind: 256 is outside 0..255"},
-        {"macro write --json " + quoted("rect.json") + " --out " + quoted("out.macro"),
+        {"a view rectangle of three numbers",
+         "macro write --json " + quoted("rect.json") + " --out " + quoted("out.macro"),
          "viewRect: expected four whole numbers"},
-        {"macro write --json " + quoted("side.json") + " --out " + quoted("out.macro"),
+        {"a row rectangle side with a fraction",
+         "macro write --json " + quoted("side.json") + " --out " + quoted("out.macro"),
          "events[1].rowRect[3]: expected a whole number"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const ProgramResult result = cli(c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
@@ -124,16 +130,23 @@ TEST_F(MacroCli, ListShowsTheLibraryAsTheProgramsLoadIt) {
 
     // A library that did not load as listed is damaged: the JSON says what, and so does
     // standard error, with exit 1.
-    for (const ProgramResult& result :
-         {cli("macro list '" + macros.string() + "'"),
-          cli("macro list", "XDG_CONFIG_HOME='" + folder_.path().string() + "'")}) {
-        EXPECT_EQ(result.exitCode, 1) << result.err;
-        EXPECT_TRUE(inOrder(result.out, {"\"folder\"", "Macros", "\"macros\"", "\"name\": \"Jump\"",
-                                         "\"id\": 16", "\"events\": 2", "\"unread\"", "\"missing\"",
-                                         "Fire.macro", "\"adopted\": false"}));
-        EXPECT_NE(result.err.find("the library is damaged"), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find("Fire.macro\", which is not there"), std::string::npos)
-            << result.err;
+    struct Case {
+        const char* name;
+        ProgramResult result;
+    };
+    for (const Case& c :
+         {Case{"the folder given", cli("macro list '" + macros.string() + "'")},
+          Case{"the library under XDG_CONFIG_HOME",
+               cli("macro list", "XDG_CONFIG_HOME='" + folder_.path().string() + "'")}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result.exitCode, 1) << c.result.err;
+        EXPECT_TRUE(inOrder(
+            c.result.out,
+            {"\"folder\"", "Macros", "\"macros\"", "\"name\": \"Jump\"", "\"id\": 16",
+             "\"events\": 2", "\"unread\"", "\"missing\"", "Fire.macro", "\"adopted\": false"}));
+        EXPECT_NE(c.result.err.find("the library is damaged"), std::string::npos) << c.result.err;
+        EXPECT_NE(c.result.err.find("Fire.macro\", which is not there"), std::string::npos)
+            << c.result.err;
     }
     fs::remove(macros / "macroList.dat");
     library.SaveMacroLibrary();
@@ -141,13 +154,20 @@ TEST_F(MacroCli, ListShowsTheLibraryAsTheProgramsLoadIt) {
 }
 
 TEST_F(MacroCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
-    for (const CMacro& macro : {CMacro{}, atLimits(CMacro{}, false), atLimits(CMacro{}, true)}) {
-        writeBytes("in.macro", macroBytes(macro));
+    struct Case {
+        const char* name;
+        CMacro macro;
+    };
+    for (const Case& c : {Case{"an empty macro", CMacro{}},
+                          Case{"every field at its lowest", atLimits(CMacro{}, false)},
+                          Case{"every field at its highest", atLimits(CMacro{}, true)}}) {
+        SCOPED_TRACE(c.name);
+        writeBytes("in.macro", macroBytes(c.macro));
         const ProgramResult result =
             showThenWrite([this](const std::string& arguments) { return cli(arguments); }, "macro",
                           path("in.macro"), path("out.macro"));
         ASSERT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(bytes("out.macro"), macroBytes(macro));
+        EXPECT_EQ(bytes("out.macro"), macroBytes(c.macro));
     }
 }
 

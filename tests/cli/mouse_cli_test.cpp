@@ -72,25 +72,33 @@ TEST_F(MouseCli, WithoutAMouseBothFail) {
 
 TEST_F(MouseCli, AFailureNamesTheCodeOfTheRefusedReport) {
     struct Case {
+        const char* name;
         std::vector<std::string> emulatorOptions;
         const char* command;
         const char* err;
     };
     for (const Case& c : {
-             Case{{"--refuse-sends", "5"},
+             Case{"the version read refused",
+                  {"--refuse-sends", "5"},
                   "info",
                   "varneqz-cli: the mouse did not report its firmware version (report refused "
                   "with error 5)\n"},
-             Case{{"--refuse-sends", "31"},
+             Case{"the profile selection refused",
+                  {"--refuse-sends", "31"},
                   "select 3",
                   "varneqz-cli: selecting profile 3 failed (report refused with error 31)\n"},
-             Case{{"--refuse-sends", "1627"},
+             Case{"the surface read refused",
+                  {"--refuse-sends", "1627"},
                   "surface --seconds 0",
                   "varneqz-cli: the mouse did not report a surface quality (report refused with "
                   "error 1627)\n"},
              // Busy until the reads give up: nothing was refused, so no code is named.
-             Case{{"--busy-replies", "3"}, "select 2", "varneqz-cli: selecting profile 2 failed\n"},
+             Case{"busy until the reads give up",
+                  {"--busy-replies", "3"},
+                  "select 2",
+                  "varneqz-cli: selecting profile 2 failed\n"},
          }) {
+        SCOPED_TRACE(c.name);
         EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), c.emulatorOptions);
         ASSERT_TRUE(emu.waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");
         const ProgramResult result = cli(c.command);

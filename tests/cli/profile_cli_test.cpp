@@ -33,16 +33,20 @@ TEST_F(ProfileCli, ShowPrintsTheFieldsInFileOrder) {
 
 TEST_F(ProfileCli, ShowRefusesBadFilesWithOneLineNamingFileAndReason) {
     struct Case {
-        std::string name, content, reason;
+        const char* name;
+        std::string fileName, content, reason;
     };
     const Case cases[] = {
-        {"foreign.profile", std::string("\x12\x06\x33\x02rest", 8), "wrong signature"},
-        {"short.profile", std::string("\x12\x06\x33\x01\x07\x00", 6), "truncated"},
+        {"another signature", "foreign.profile", std::string("\x12\x06\x33\x02rest", 8),
+         "wrong signature"},
+        {"a file cut short", "short.profile", std::string("\x12\x06\x33\x01\x07\x00", 6),
+         "truncated"},
     };
     for (const Case& c : cases) {
-        const ProgramResult result = cli("profile show " + file(c.name, c.content));
-        EXPECT_EQ(result.exitCode, 1) << c.name;
-        EXPECT_NE(result.err.find(c.name), std::string::npos) << result.err;
+        SCOPED_TRACE(c.name);
+        const ProgramResult result = cli("profile show " + file(c.fileName, c.content));
+        EXPECT_EQ(result.exitCode, 1) << c.fileName;
+        EXPECT_NE(result.err.find(c.fileName), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_TRUE(result.out.empty());
@@ -98,11 +102,18 @@ TEST_F(ProfileCli, WriteRefusesBadInputAndWritesNothing) {
 
 // Values no control offers need --force, which writes them as they are.
 TEST_F(ProfileCli, WriteIsTheReverseOfShowForEveryFieldAtItsLimits) {
-    const ProfileRecord records[] = {CreateDefaultProfile(),
-                                     atLimits(CreateDefaultProfile(), false),
-                                     atLimits(CreateDefaultProfile(), true)};
-    for (const ProfileRecord& record : records) {
-        ASSERT_TRUE(SaveProfile(record, at("in.profile")));
+    struct Case {
+        const char* name;
+        ProfileRecord record;
+    };
+    const Case cases[] = {
+        {"the defaults", CreateDefaultProfile()},
+        {"every field at its lowest", atLimits(CreateDefaultProfile(), false)},
+        {"every field at its highest", atLimits(CreateDefaultProfile(), true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SaveProfile(c.record, at("in.profile")));
         const ProgramResult result =
             showThenWrite([this](const std::string& arguments) { return cli(arguments); },
                           "profile", at("in.profile"), at("out.profile"), " --force");

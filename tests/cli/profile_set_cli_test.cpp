@@ -105,15 +105,17 @@ TEST_F(ProfileSetCli, WhatDescribePrintsSetBackChangesNothing) {
     raw.lightEffect = 0x15;
     raw.logoColour = 0x01000000;
     struct Case {
+        const char* name;
         ProfileRecord record;
         std::string options;
     };
     const Case cases[] = {
-        {CreateDefaultProfile(), ""},
-        {busyProfile(), ""},
-        {raw, " --force"},
+        {"the defaults", CreateDefaultProfile(), ""},
+        {"many settings changed", busyProfile(), ""},
+        {"values no control offers", raw, " --force"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ASSERT_TRUE(SaveProfile(c.record, profile()));
         const std::string before = readWholeFile(profile());
         const ProgramResult described = cli("profile describe " + path("p.profile"));

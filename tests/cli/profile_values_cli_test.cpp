@@ -69,7 +69,8 @@ TEST_F(ProfileValuesCli, WriteRefusesWhatNoControlOffersAndForceWritesIt) {
         EXPECT_EQ(refused.exitCode, 1) << c.json;
         EXPECT_NE(refused.err.find(c.place + " is not one of"), std::string::npos)
             << c.json << " -> " << refused.err;
-        EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("--force"), std::string::npos)
+            << c.json << " -> " << refused.err;
         EXPECT_FALSE(std::filesystem::exists(at("out.profile"))) << c.json;
 
         const ProgramResult forced = write(c.json, " --force");
@@ -164,23 +165,30 @@ TEST_F(ProfileValuesCli, JsonWithARawControlCharacterInATextIsRefusedNamingField
 // the image is built, and before the mouse is looked for.
 TEST_F(ProfileValuesCli, ImageAndApplyRefuseWhatTheMouseWasNeverMeantToGet) {
     struct Case {
-        std::u16string name;
+        const char* name;
+        std::u16string profileName;
         std::int16_t stepX1;
         std::string mention;
     };
     const Case cases[] = {
-        {u"Fine", -500, "stepX1: -500 is not one of 50..7000 in steps of 50"},
-        {u"Sixteen bytes!!!", 400, "is 16 bytes long, the mouse shows at most 15"},
-        {u"Fifteen bytes \u00e9\u00e9", 400, "is 16 bytes long"},
-        {u"tick \u2713", 400, "cannot show U+2713"},
-        {u"tab\there", 400, "cannot show U+0009"},
-        {u"emoji \U0001F600", 400, "cannot show U+1f600"},
-        {u"%1%2%3 too long!", 400, "name \"%1%2%3 too long!\" is 16 bytes long"},
-        {u"%2\u2713", 400, "name \"%2\u2713\": the mouse cannot show U+2713"},
+        {"a step no control offers", u"Fine", -500,
+         "stepX1: -500 is not one of 50..7000 in steps of 50"},
+        {"a name of sixteen bytes", u"Sixteen bytes!!!", 400,
+         "is 16 bytes long, the mouse shows at most 15"},
+        {"sixteen bytes in the code page, accents included", u"Fifteen bytes \u00e9\u00e9", 400,
+         "is 16 bytes long"},
+        {"a character outside the code page", u"tick \u2713", 400, "cannot show U+2713"},
+        {"a tab", u"tab\there", 400, "cannot show U+0009"},
+        {"a character outside the basic plane", u"emoji \U0001F600", 400, "cannot show U+1f600"},
+        {"placeholders quoted as they are", u"%1%2%3 too long!", 400,
+         "name \"%1%2%3 too long!\" is 16 bytes long"},
+        {"a placeholder before a character it cannot show", u"%2\u2713", 400,
+         "name \"%2\u2713\": the mouse cannot show U+2713"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ProfileRecord record = CreateDefaultProfile();
-        record.name = c.name;
+        record.name = c.profileName;
         record.stepX1 = c.stepX1;
         ASSERT_TRUE(SaveProfile(record, at("p.profile")));
         for (const std::string& command :
