@@ -51,18 +51,24 @@ constexpr char kMouse[] = "org/gnome/desktop/peripherals/mouse";
 
 TEST_F(GnomePointerSettingsTest, WritesDoubleClickSpeedAndProfile) {
     struct Case {
+        const char* name;
         HostPointerValues values;
         const char* doubleClick;
         double speed;
         const char* profile;
     };
     const Case cases[] = {
-        {{1400, 2, 3u, 0}, "1400", -0.8, "'flat'"},
-        {{200, 20, kWheelScrollPage, 3}, "200", 1.0, "'adaptive'"},
-        {{800, 10, std::nullopt, 1}, "800", 0.0, "'adaptive'"},
+        {"slowest, without acceleration", {1400, 2, 3u, 0}, "1400", -0.8, "'flat'"},
+        {"fastest, strongest acceleration",
+         {200, 20, kWheelScrollPage, 3},
+         "200",
+         1.0,
+         "'adaptive'"},
+        {"middle speed, mild acceleration", {800, 10, std::nullopt, 1}, "800", 0.0, "'adaptive'"},
     };
     GnomePointerSettings settings;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const HostPointerReport report = settings.apply(c.values);
         EXPECT_EQ(report.doubleClick, R::kApplied);
         EXPECT_EQ(report.speed, R::kApplied);
