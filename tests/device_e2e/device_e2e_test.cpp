@@ -176,27 +176,35 @@ TEST_F(DeviceEndToEnd, ApplyReportsAProfileWithTooManyMacroEvents) {
 
 TEST_F(DeviceEndToEnd, FaultsOfTheVirtualMouseReachTheCommandLine) {
     struct Case {
+        const char* name;
         std::vector<std::string> emulatorOptions;
         const char* command;
         int exitCode;
         const char* message;  // on standard error, or on standard output when the command works
     };
     for (const Case& c : {
-             Case{{"--refuse-sends", "5"},
+             Case{"the lift-off test refused",
+                  {"--refuse-sends", "5"},
                   "lift-off test 12",
                   1,
                   "varneqz-cli: Test_LOD failed. (report refused with error 5)\n"},
-             Case{{"--refuse-sends", "1627"},
+             Case{"the lift-off save refused",
+                  {"--refuse-sends", "1627"},
                   "lift-off save 12",
                   1,
                   "varneqz-cli: Save_LOD failed. (report refused with error 1627)\n"},
-             Case{
-                 {"--busy-replies", "2"}, "info", 0, "Firmware version: 1.22\nActive profile: 1\n"},
-             Case{{"--busy-replies", "3"},
+             Case{"busy twice, then the answer",
+                  {"--busy-replies", "2"},
+                  "info",
+                  0,
+                  "Firmware version: 1.22\nActive profile: 1\n"},
+             Case{"busy until the reads give up",
+                  {"--busy-replies", "3"},
                   "info",
                   1,
                   "varneqz-cli: the mouse did not report its firmware version\n"},
          }) {
+        SCOPED_TRACE(c.name);
         EmulatorProcess emu(VARNEQZ_EMU, runtime_.path(), c.emulatorOptions);
         ASSERT_TRUE(emu.waitUntilServing()) << readWholeFile(runtime_.path() / "emu.log");
         const ProgramResult result = cli(c.command);
