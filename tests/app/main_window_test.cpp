@@ -7,8 +7,8 @@
 #include "device/profile_image.h"
 #include "macro/macro_file.h"
 #include "pages/cpop_dlg.h"
-#include "profile/text.h"
 #include "profile/folders.h"
+#include "profile/text.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_menu.h"
@@ -323,10 +323,15 @@ TEST_F(MainWindowTest, EnterEscapeAndCloseLeaveTheWindowOpen) {
 }
 
 TEST_F(MainWindowTest, ResetCancelledInAnyWayChangesNothing) {
-    for (int how : {0, 1, 2}) {
+    struct Case {
+        const char* name;
+        int how;
+    };
+    for (const Case& c :
+         {Case{"Escape", 0}, Case{"the Cancel button", 1}, Case{"the close button", 2}}) {
         CKELTODlg& w = start();
         w.chooseProfileMenuItem(2, CKELTODlg::kDisableEnable);
-        onNextModal([how](QWidget& popup) {
+        onNextModal([how = c.how](QWidget& popup) {
             if (how == 0) {
                 QTest::keyClick(&popup, Qt::Key_Escape);
             } else {
@@ -336,9 +341,9 @@ TEST_F(MainWindowTest, ResetCancelledInAnyWayChangesNothing) {
             }
         });
         click(kResetButton);
-        EXPECT_EQ(w.session().profiles()[2].enabled, 0) << how;
-        EXPECT_FALSE(std::filesystem::exists(ProfilePath(1))) << how;
-        EXPECT_TRUE(mouse.log().empty()) << how;
+        EXPECT_EQ(w.session().profiles()[2].enabled, 0) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(ProfilePath(1))) << c.name;
+        EXPECT_TRUE(mouse.log().empty()) << c.name;
     }
 }
 

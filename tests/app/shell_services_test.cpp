@@ -135,10 +135,15 @@ TEST_F(ShellServicesTest, AStopSignalHeldBackBeforeTheShellEndsTheProgramProperl
 TEST_F(ShellServicesTest, TheTrayIconShowsTheWindow) {
     startShell();
     EXPECT_TRUE(tray.shown);
-    for (auto signal : {&TrayIcon::doubleClicked, &TrayIcon::triggered}) {
+    struct Case {
+        const char* name;
+        void (TrayIcon::*signal)();
+    };
+    for (const Case& c : {Case{"a double click", &TrayIcon::doubleClicked},
+                          Case{"a click", &TrayIcon::triggered}}) {
         window->hide();
-        emit(tray.*signal)();
-        EXPECT_TRUE(window->isVisible());
+        emit(tray.*c.signal)();
+        EXPECT_TRUE(window->isVisible()) << c.name;
     }
 }
 
