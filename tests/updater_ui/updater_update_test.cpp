@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "device/bootloader_reports.h"
 #include "emulator/bootloader_faults.h"
 #include "tests/updater_ui/updater_window_fixture.h"
-#include "device/bootloader_reports.h"
 
 namespace varneqz::test {
 namespace {
@@ -204,9 +204,13 @@ TEST_F(UpdaterWindowTest, TheTransferCannotBeLeftButTheCompletedScreenCanAtOnce)
     plugBootloader();
     openWindow();
     ASSERT_EQ(window->currentScreen(), 10);
-    for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_Return}) {
-        key(leave);
-        EXPECT_FALSE(windowEnded());
+    struct Case {
+        const char* name;
+        Qt::Key leave;
+    };
+    for (const Case& c : {Case{"Escape", Qt::Key_Escape}, Case{"Return", Qt::Key_Return}}) {
+        key(c.leave);
+        EXPECT_FALSE(windowEnded()) << c.name;
     }
     ASSERT_TRUE(waitForScreen(7));
     const std::uint64_t before = realTime.sleptMs();
