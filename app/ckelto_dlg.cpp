@@ -332,8 +332,8 @@ void CKELTODlg::exportProfile(std::size_t index) {
         !messages_->confirm(DisplayPath(written) + u" already exists. Replace it?")) {
         return;
     }
-    if (!session_.exportProfile(index, *chosen)) {
-        showMessages({unsavedText({written, {}})});
+    if (const SaveResult saved = session_.exportProfile(index, *chosen); !saved) {
+        showMessages({unsavedText(UnsavedFileOf(saved))});
     }
 }
 

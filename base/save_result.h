@@ -28,9 +28,8 @@ public:
     SaveResult(std::filesystem::path file, Step failed, std::error_code error = {})
         : file_(std::move(file)), failed_(failed), error_(error) {}
 
-    // True once saved. Not explicit, so that a caller that only asks whether the save worked
-    // reads as it did when saves answered with a bool.
-    operator bool() const { return failed_ == Step::kSaved; }
+    // True once saved.
+    explicit operator bool() const { return failed_ == Step::kSaved; }
 
     // The file whose save failed; empty when it worked.
     const std::filesystem::path& file() const { return file_; }

@@ -46,7 +46,7 @@ bool KdePointerSettings::write(int doubleClickMs, std::optional<std::uint32_t> w
         text = withConfigEntry(text, kGroup, "WheelScrollLines", std::to_string(*wheelLines));
     }
     stream.Assign(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    return stream.SaveFile(file_);
+    return static_cast<bool>(stream.SaveFile(file_));
 }
 
 }  // namespace varneqz

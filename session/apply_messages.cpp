@@ -33,6 +33,10 @@ std::u16string uploadFailure(std::size_t index, DeviceStatus status) {
 
 }  // namespace
 
+UnsavedFile UnsavedFileOf(const SaveResult& failed) {
+    return {failed.file(), failed.text()};
+}
+
 std::u16string unsavedText(const UnsavedFile& unsaved) {
     std::u16string text = u"Could not save " + DisplayPath(unsaved.file);
     if (!unsaved.why.empty()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/save_result.h"
 #include "device/profile_upload.h"
 
 namespace varneqz {
@@ -14,6 +15,9 @@ struct UnsavedFile {
     std::filesystem::path file;
     std::string why;
 };
+
+// The file a failed save was writing, and the system's reason.
+UnsavedFile UnsavedFileOf(const SaveResult& failed);
 
 // What one Apply did, gathered so that the user is told once it has ended.
 struct ApplyReport {

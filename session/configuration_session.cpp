@@ -128,8 +128,8 @@ std::optional<UnsavedFile> ConfigurationSession::saveProfile(const ProfileRecord
     if (record.slotIndex < kProfileCount && keptUnread_[record.slotIndex]) {
         return UnsavedFile{record.filePath, "it could not be read at start and is kept as it is"};
     }
-    if (!SaveProgramProfile(record)) {
-        return UnsavedFile{record.filePath, {}};
+    if (const SaveResult saved = SaveProgramProfile(record); !saved) {
+        return UnsavedFileOf(saved);
     }
     return std::nullopt;
 }
@@ -143,7 +143,8 @@ std::optional<UnsavedFile> ConfigurationSession::saveMacroLibrary() {
     recordHistory();
     std::string why;
     if (!macros_.SaveMacroLibrary(&why)) {
-        return UnsavedFile{macros_.folder() / kMacroListFileName, why};
+        // The reason names the file of the library that failed.
+        return UnsavedFile{macros_.folder(), why};
     }
     return std::nullopt;
 }
@@ -160,7 +161,8 @@ void ConfigurationSession::rename(std::size_t index, const std::u16string& name)
     profiles_[index].name = name;
 }
 
-bool ConfigurationSession::exportProfile(std::size_t index, const std::filesystem::path& chosen) {
+SaveResult ConfigurationSession::exportProfile(std::size_t index,
+                                               const std::filesystem::path& chosen) {
     return SaveProfile(profiles_[index], ExportFileName(chosen));
 }
 

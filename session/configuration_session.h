@@ -92,9 +92,9 @@ public:
     // Profile menu "Disable/Enable": profiles 2-5 switch; profile 1 always stays enabled.
     void toggleEnabled(std::size_t index);
     void rename(std::size_t index, const std::u16string& name);
-    // Profile menu "Export Profile": writes the record to ExportFileName(chosen); false when
-    // it could not be written.
-    bool exportProfile(std::size_t index, const std::filesystem::path& chosen);
+    // Profile menu "Export Profile": writes the record to ExportFileName(chosen), and says
+    // why when it could not.
+    SaveResult exportProfile(std::size_t index, const std::filesystem::path& chosen);
     // Profile menu "Import Profile": the file replaces the record's settings and name (its
     // file and slot stay); a foreign or truncated file changes nothing. The pages show it when
     // it is the current profile.

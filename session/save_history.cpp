@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "base/atomic_file.h"
@@ -42,14 +41,14 @@ std::optional<HistoryEntry> entryOf(const fs::path& folder) {
     return HistoryEntry{number, name.substr(static_cast<std::size_t>(used)), folder};
 }
 
-bool writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+// Kept through a power cut like every other save, its folder made first.
+SaveResult writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    if (error) {
+        return {file, SaveResult::Step::kMakeFolder, error};
+    }
+    return writeFileAtomically(file, bytes);
 }
 
 bool fail(std::string* why, const std::string& reason) {
@@ -110,9 +109,9 @@ bool SaveHistory::record(std::chrono::system_clock::time_point now, std::string*
     std::error_code error;
     fs::remove_all(incoming, error);
     for (const auto& [relative, bytes] : current) {
-        if (!writeWhole(incoming / relative, bytes)) {
+        if (const SaveResult saved = writeWhole(incoming / relative, bytes); !saved) {
             fs::remove_all(incoming, error);
-            return fail(why, (folder_ / relative).string() + " cannot be written");
+            return fail(why, (folder_ / relative).string() + ": " + saved.text());
         }
     }
     // Another program may add an entry meanwhile; then the next number is taken.
@@ -166,14 +165,15 @@ bool SaveHistory::restore(int number, std::chrono::system_clock::time_point now,
     if (!record(now, why)) {
         return false;
     }
-    if (!replaceCurrent(wanted, current)) {
+    if (const SaveResult replaced = replaceCurrent(wanted, current); !replaced) {
         replaceCurrent(current, ReadSavedFiles(dataFolder_));
-        return fail(why, "the files could not be written; the current ones are back");
+        return fail(why, replaced.file().string() + ": " + replaced.text() +
+                             "; the current files are back");
     }
     return true;
 }
 
-bool SaveHistory::replaceCurrent(const SavedFiles& wanted, const SavedFiles& current) {
+SaveResult SaveHistory::replaceCurrent(const SavedFiles& wanted, const SavedFiles& current) {
     // The list last: until it is in place, the old list still names files that are there.
     std::vector<const SavedFiles::value_type*> order;
     for (const auto& file : wanted) {
@@ -182,11 +182,8 @@ bool SaveHistory::replaceCurrent(const SavedFiles& wanted, const SavedFiles& cur
     std::stable_partition(order.begin(), order.end(),
                           [](const auto* file) { return !isMacroListName(file->first); });
     for (const auto* file : order) {
-        const fs::path target = dataFolder_ / file->first;
-        std::error_code error;
-        fs::create_directories(target.parent_path(), error);
-        if (!writeFileAtomically(target, file->second)) {
-            return false;
+        if (SaveResult saved = writeWhole(dataFolder_ / file->first, file->second); !saved) {
+            return saved;
         }
     }
     for (const auto& [relative, bytes] : current) {
@@ -195,7 +192,7 @@ bool SaveHistory::replaceCurrent(const SavedFiles& wanted, const SavedFiles& cur
             fs::remove(dataFolder_ / relative, error);
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace varneqz

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/save_result.h"
+
 namespace varneqz {
 
 // One kept version of the program's saved files.
@@ -52,7 +54,8 @@ public:
 
 private:
     void prune(std::chrono::system_clock::time_point now);
-    bool replaceCurrent(const SavedFiles& wanted, const SavedFiles& current);
+    // The first save that failed, if one did.
+    SaveResult replaceCurrent(const SavedFiles& wanted, const SavedFiles& current);
 
     std::filesystem::path dataFolder_;
     std::filesystem::path folder_;

@@ -387,6 +387,18 @@ TEST_F(MainWindowTest, ExportProposesTheProfileNameAndAsksBeforeReplacingAnother
     EXPECT_EQ(exported.name, u"Profile3");
 }
 
+TEST_F(MainWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
+    CKELTODlg& w = start();
+    std::ofstream(config.path() / "plain file") << "not a folder";
+    dialogs.chosen = config.path() / "plain file" / "backup.profile";
+
+    w.chooseProfileMenuItem(0, CKELTODlg::kExportProfile);
+
+    EXPECT_EQ(messages.shown,
+              std::vector<std::u16string>{u"Could not save " + DisplayPath(*dialogs.chosen) +
+                                          u": Not a directory."});
+}
+
 TEST_F(MainWindowTest, ImportIntoAProfileShowsItsNameAndEnabledState) {
     CKELTODlg& w = start();
     ProfileRecord other = CreateDefaultProfile();
@@ -413,11 +425,13 @@ TEST_F(MainWindowTest, AFailedSaveUnderAFolderThatIsNotUtf8IsTold) {
     CKELTODlg& w = start();
     clickAndWaitForApply(kApplyButton);
     ASSERT_FALSE(messages.shown.empty());
-    EXPECT_EQ(messages.shown[0].rfind(u"Could not save " + DisplayPath(ProfilePath(1)) + u".", 0),
+    EXPECT_EQ(messages.shown[0].rfind(
+                  u"Could not save " + DisplayPath(ProfilePath(1)) + u": Not a directory.", 0),
               0u);
     EXPECT_NE(messages.shown[0].find(u"\uFFFD/Haldor"), std::u16string::npos);
     w.chooseProfileMenuItem(1, CKELTODlg::kSaveCurrentSettings);
-    EXPECT_EQ(messages.shown.back(), u"Could not save " + DisplayPath(ProfilePath(2)) + u".");
+    EXPECT_EQ(messages.shown.back(),
+              u"Could not save " + DisplayPath(ProfilePath(2)) + u": Not a directory.");
 }
 
 TEST_F(MainWindowTest, SaveCurrentSettingsThatCannotBeWrittenSaysSo) {
@@ -428,7 +442,8 @@ TEST_F(MainWindowTest, SaveCurrentSettingsThatCannotBeWrittenSaysSo) {
     w.chooseProfileMenuItem(1, CKELTODlg::kSaveCurrentSettings);
 
     EXPECT_EQ(messages.shown,
-              std::vector<std::u16string>{u"Could not save " + ProfilePath(2).u16string() + u"."});
+              std::vector<std::u16string>{u"Could not save " + ProfilePath(2).u16string() +
+                                          u": Not a directory."});
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ public:
         content.Assign(found->second.data(), found->second.size());
         return true;
     }
-    bool writeFileAtomically(const std::filesystem::path&, const DataStream&) override {
+    SaveResult writeFileAtomically(const std::filesystem::path&, const DataStream&) override {
         std::abort();
     }
     bool removeFile(const std::filesystem::path&) override { std::abort(); }

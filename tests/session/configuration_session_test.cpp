@@ -300,8 +300,8 @@ TEST(ConfigurationSession, ApplyNamesEveryFileItCouldNotSaveAndStillWritesTheMou
     ASSERT_EQ(messages.size(), 1u);
     std::u16string expected;
     for (int k = 1; k <= 5; ++k) {
-        expected +=
-            (k > 1 ? u"\n" : u"") + (u"Could not save " + ProfilePath(k).u16string() + u".");
+        expected += (k > 1 ? u"\n" : u"") +
+                    (u"Could not save " + ProfilePath(k).u16string() + u": Not a directory.");
     }
     EXPECT_EQ(messages[0], expected);
     EXPECT_TRUE(f.storedImage(0).has_value());
@@ -314,8 +314,7 @@ TEST(ConfigurationSession, ApplyNamesTheMacroLibraryWhenItCannotBeSaved) {
 
     const std::vector<std::u16string> messages = f.session().applyAll();
 
-    EXPECT_EQ(messages, std::vector<std::u16string>{u"Could not save " +
-                                                    (MacroFolder() / "macroList.dat").u16string() +
+    EXPECT_EQ(messages, std::vector<std::u16string>{u"Could not save " + MacroFolder().u16string() +
                                                     u": the folder cannot be made."});
     EXPECT_TRUE(std::filesystem::exists(ProfilePath(1)));
     EXPECT_TRUE(f.storedImage(0).has_value());

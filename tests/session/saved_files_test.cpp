@@ -277,6 +277,26 @@ TEST(SavedFiles, EverySaveKeepsHistoryAndARestoreGivesItBack) {
     EXPECT_EQ(restarted.macroLibrary().macros()[0]->name, u"Jump");
 }
 
+// A history that cannot be written says which file and what the system said; the save
+// itself goes on.
+TEST(SavedFiles, AHistoryThatCannotBeWrittenSaysWhy) {
+    SessionFixture f;
+    ConfigurationSession& session = f.session();
+    session.applyAll();
+    std::ofstream(ProgramDataFolder() / "History") << "in the way";
+
+    std::string why;
+    EXPECT_FALSE(session.history().record(std::chrono::system_clock::now(), &why));
+    EXPECT_EQ(why, (ProgramDataFolder() / "History" / "Macros" / "macroList.dat").string() +
+                       ": Not a directory");
+
+    session.profiles()[0].name = u"Saved";
+    session.applyAll();
+    ProfileRecord saved = CreateDefaultProfile();
+    ASSERT_EQ(LoadProfile(saved, ProfilePath(1)), LoadResult::kLoaded);
+    EXPECT_EQ(saved.name, u"Saved");
+}
+
 TEST(SavedFiles, HistoryKeepsTheNewestFiftyAndEverythingOfTheLastThirtyDays) {
     SessionFixture f;
     SaveHistory history(ProgramDataFolder());
