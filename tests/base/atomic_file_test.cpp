@@ -59,17 +59,21 @@ TEST(AtomicFile, WritesATemporaryFileSyncsAndClosesItRenamesItThenSyncsTheFolder
 TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldOrTheNewContentAndTheNextSaveTidiesUp) {
     using Step = SaveResult::Step;
     struct Case {
+        const char* name;
         int failAt;  // 1 creates the temporary file ... 6 syncs the folder
         Step step;
         bool renamed;
     };
-    const Case cases[] = {{1, Step::kCreate, false}, {2, Step::kWrite, false},
-                          {3, Step::kSync, false},   {4, Step::kClose, false},
-                          {5, Step::kRename, false}, {6, Step::kSyncFolder, true}};
+    const Case cases[] = {{"creating the temporary file", 1, Step::kCreate, false},
+                          {"writing", 2, Step::kWrite, false},
+                          {"syncing the file", 3, Step::kSync, false},
+                          {"closing", 4, Step::kClose, false},
+                          {"the rename", 5, Step::kRename, false},
+                          {"syncing the folder", 6, Step::kSyncFolder, true}};
     for (const FaultyLayer::Mode mode :
          {FaultyLayer::Mode::kFailsOnce, FaultyLayer::Mode::kKilled}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE("step " + std::to_string(c.failAt) +
+            SCOPED_TRACE(std::string(c.name) +
                          (mode == FaultyLayer::Mode::kKilled ? " killed" : " failed once"));
             TempFolder folder;
             const fs::path file = folder.path() / "data.bin";
@@ -105,21 +109,24 @@ TEST(AtomicFile, AFailureAtAnyStepKeepsTheOldOrTheNewContentAndTheNextSaveTidies
 // What the system said at the failing step is what the user reads.
 TEST(AtomicFile, AFailedSaveSaysWhyInTheSystemsWords) {
     struct Case {
+        const char* name;
         int failAt;
         int error;
         std::string text;
     };
     const Case cases[] = {
-        {1, EACCES, "Permission denied"},
-        {1, ENAMETOOLONG, "File name too long"},
-        {2, ENOSPC, "No space left on device"},
-        {2, EDQUOT, "Disk quota exceeded"},
-        {3, EIO, "Input/output error"},
-        {4, EIO, "Input/output error"},
-        {5, EXDEV, "Invalid cross-device link"},
-        {6, EIO, "the new content is written but may not survive a power cut (Input/output error)"},
+        {"a folder we may not write", 1, EACCES, "Permission denied"},
+        {"a name too long", 1, ENAMETOOLONG, "File name too long"},
+        {"a full disk", 2, ENOSPC, "No space left on device"},
+        {"a quota reached", 2, EDQUOT, "Disk quota exceeded"},
+        {"a sync that fails", 3, EIO, "Input/output error"},
+        {"a close that fails", 4, EIO, "Input/output error"},
+        {"a rename to another file system", 5, EXDEV, "Invalid cross-device link"},
+        {"a folder sync that fails", 6, EIO,
+         "the new content is written but may not survive a power cut (Input/output error)"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder folder;
         FaultyLayer layer(c.failAt, FaultyLayer::Mode::kFailsOnce, c.error);
         const SaveResult result = writeFileAtomically(folder.path() / "data.bin", kNew, layer);
