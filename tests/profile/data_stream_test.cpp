@@ -202,19 +202,23 @@ TEST(DataStream, ARefusedSaveSaysWhy) {
     DataStream fine = DataStream::ForWriting();
     fine.PutInt32(5);
     struct Case {
+        const char* name;
         const DataStream& stream;
         std::filesystem::path file;
         Step step;
         std::string text;
     };
     const Case cases[] = {
-        {fine, blocker / "Default1.profile", Step::kCreate, "Not a directory"},
-        {fine, blocker / "Sub" / "Default1.profile", Step::kMakeFolder, "Not a directory"},
-        {fine, occupied, Step::kRename, "Is a directory"},
-        {overran, folder.path() / "overran.bin", Step::kTooLarge,
+        {"a file inside a plain file", fine, blocker / "Default1.profile", Step::kCreate,
+         "Not a directory"},
+        {"a folder inside a plain file", fine, blocker / "Sub" / "Default1.profile",
+         Step::kMakeFolder, "Not a directory"},
+        {"a folder where the file goes", fine, occupied, Step::kRename, "Is a directory"},
+        {"a stream that overran", overran, folder.path() / "overran.bin", Step::kTooLarge,
          "the content is larger than such a file can be"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const SaveResult result = c.stream.SaveFile(c.file);
         EXPECT_FALSE(result) << c.file;
         EXPECT_EQ(result.file(), c.file);

@@ -141,6 +141,7 @@ TEST(ProgramProfileFile, AFailedLevelWriteIsAFailedSave) {
 // reason, and the other file is written all the same.
 TEST(ProgramProfileFile, AFailedSaveNamesTheFileAndWhy) {
     struct Case {
+        const char* name;
         int failAt;
         int error;
         const char* file;
@@ -148,17 +149,39 @@ TEST(ProgramProfileFile, AFailedSaveNamesTheFileAndWhy) {
         std::vector<std::string> entries;
     };
     const Case cases[] = {
-        {1, EACCES, "Default2.profile", "Permission denied", {"Default2.acceleration"}},
-        {2, ENOSPC, "Default2.profile", "No space left on device", {"Default2.acceleration"}},
-        {6,
+        {"the profile file may not be made",
+         1,
+         EACCES,
+         "Default2.profile",
+         "Permission denied",
+         {"Default2.acceleration"}},
+        {"the profile file meets a full disk",
+         2,
+         ENOSPC,
+         "Default2.profile",
+         "No space left on device",
+         {"Default2.acceleration"}},
+        {"the profile file's folder sync fails",
+         6,
          EIO,
          "Default2.profile",
          "the new content is written but may not survive a power cut (Input/output error)",
          {"Default2.acceleration", "Default2.profile"}},
-        {8, ENOSPC, "Default2.acceleration", "No space left on device", {"Default2.profile"}},
-        {10, EDQUOT, "Default2.acceleration", "Disk quota exceeded", {"Default2.profile"}},
+        {"the level file meets a full disk",
+         8,
+         ENOSPC,
+         "Default2.acceleration",
+         "No space left on device",
+         {"Default2.profile"}},
+        {"the level file's close is over quota",
+         10,
+         EDQUOT,
+         "Default2.acceleration",
+         "Disk quota exceeded",
+         {"Default2.profile"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder folder;
         ProfileRecord record = CreateDefaultProfile();
         record.filePath = folder.path() / "Default2.profile";
