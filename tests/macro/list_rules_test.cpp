@@ -32,26 +32,27 @@ TEST(ListRules, ContainsTakesLeftAndTopEdgesOnly) {
 
 TEST(ListRules, NewRowIdIsOneAboveTheLargestFrom16To32767) {
     struct Case {
+        const char* name;
         std::vector<std::int32_t> ids;
         std::int32_t expected;
     };
     const Case cases[] = {
-        {{}, 16},
-        {{16}, 17},
-        {{3, 5}, 16},
-        {{16, 40, 17}, 41},
-        {{32766}, 32767},
+        {"no rows", {}, 16},
+        {"one row", {16}, 17},
+        {"only ids below 16", {3, 5}, 16},
+        {"ids out of order", {16, 40, 17}, 41},
+        {"one below the last id allowed", {32766}, 32767},
         // A profile keeps 16 signed bits of a button's macro: beyond 32767 the lowest free
         // identifier is taken. Compared unsigned, a negative one counts as very large.
-        {{32767}, 16},
-        {{16, 17, 32767}, 18},
-        {{-5, 20}, 16},
-        {{std::numeric_limits<std::int32_t>::max()}, 16},
-        {{-1}, 16},
-        {{-1, 16, 17, 19}, 18},
+        {"the last id allowed taken", {32767}, 16},
+        {"the last id allowed beside low ones", {16, 17, 32767}, 18},
+        {"a negative id", {-5, 20}, 16},
+        {"the largest int", {std::numeric_limits<std::int32_t>::max()}, 16},
+        {"minus one alone", {-1}, 16},
+        {"minus one beside a gap", {-1, 16, 17, 19}, 18},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NewRowId(c.ids), c.expected) << ::testing::PrintToString(c.ids);
+        EXPECT_EQ(NewRowId(c.ids), c.expected) << c.name << ": " << ::testing::PrintToString(c.ids);
     }
 }
 
@@ -76,52 +77,57 @@ TEST(ListRules, NewEventIdIsOneAboveTheLargest) {
 
 TEST(ListRules, UniqueNames) {
     struct Case {
+        const char* name;
         std::u16string candidate;
         std::vector<std::u16string> names;
         std::u16string expected;
     };
     const Case cases[] = {
-        {u"Macro", {}, u"Macro"},
-        {u"Macro", {u"Macro"}, u"Macro(1)"},
-        {u"Macro", {u"Macro", u"Macro(1)"}, u"Macro(2)"},
-        {u"Macro(1)", {u"Macro", u"Macro(1)"}, u"Macro(2)"},
-        {u"M", {u"M", u"M(1)", u"M(2)"}, u"M(3)"},
-        {u"macro", {u"Macro"}, u"macro"},
-        {u"Jump(9)", {u"Jump(9)"}, u"Jump(10)"},
-        {u"(7)", {u"(7)"}, u"(8)"},
+        {"a free name", u"Macro", {}, u"Macro"},
+        {"a taken name", u"Macro", {u"Macro"}, u"Macro(1)"},
+        {"the first number taken too", u"Macro", {u"Macro", u"Macro(1)"}, u"Macro(2)"},
+        {"a numbered name taken", u"Macro(1)", {u"Macro", u"Macro(1)"}, u"Macro(2)"},
+        {"three taken", u"M", {u"M", u"M(1)", u"M(2)"}, u"M(3)"},
+        {"another case is another name", u"macro", {u"Macro"}, u"macro"},
+        {"the number gains a digit", u"Jump(9)", {u"Jump(9)"}, u"Jump(10)"},
+        {"only a number", u"(7)", {u"(7)"}, u"(8)"},
         // Not a number between the first "(" and the last character: counted from 0.
-        {u"A(b)", {u"A(b)"}, u"A(1)"},
-        {u"A(5", {u"A(5"}, u"A(1)"},
-        {u"A(", {u"A("}, u"A(1)"},
-        {u"X(2)(3)", {u"X(2)(3)"}, u"X(1)"},
-        {u"Big(99999999999999999999)", {u"Big(99999999999999999999)"}, u"Big(1)"},
+        {"letters in brackets", u"A(b)", {u"A(b)"}, u"A(1)"},
+        {"no closing bracket", u"A(5", {u"A(5"}, u"A(1)"},
+        {"an opening bracket last", u"A(", {u"A("}, u"A(1)"},
+        {"two numbers", u"X(2)(3)", {u"X(2)(3)"}, u"X(1)"},
+        {"a number past an int",
+         u"Big(99999999999999999999)",
+         {u"Big(99999999999999999999)"},
+         u"Big(1)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MakeUniqueName(c.candidate, c.names), c.expected);
+        EXPECT_EQ(MakeUniqueName(c.candidate, c.names), c.expected) << c.name;
     }
 }
 
 TEST(ListRules, EventListScrolling) {
     struct Case {
+        const char* name;
         std::int32_t value;
         std::size_t events;
         Rect view;
         std::optional<ScrollTarget> expected;
     };
     const Case cases[] = {
-        {5, 0, kView, std::nullopt},
-        {11, 10, kView, std::nullopt},  // fewer events than a page
+        {"no events", 5, 0, kView, std::nullopt},
+        {"fewer events than a page", 11, 10, kView, std::nullopt},
         // Limited to 11 ... 10: the last event's bottom goes to the view's bottom.
-        {11, 11, kView, ScrollTarget{10, 199}},
-        {0, 13, kView, ScrollTarget{11, 219}},  // limited to the minimum: 20 pixels lower
-        {11, 13, kView, ScrollTarget{11, 219}},
-        {12, 13, kView, ScrollTarget{12, 199}},
-        {40, 13, kView, ScrollTarget{12, 199}},
-        {0, 8, Rect::fromEdges(0, 50, 200, 199), ScrollTarget{7, 199}},
+        {"one event more than a page", 11, 11, kView, ScrollTarget{10, 199}},
+        {"below the minimum: 20 pixels lower", 0, 13, kView, ScrollTarget{11, 219}},
+        {"the minimum", 11, 13, kView, ScrollTarget{11, 219}},
+        {"the maximum", 12, 13, kView, ScrollTarget{12, 199}},
+        {"past the maximum", 40, 13, kView, ScrollTarget{12, 199}},
+        {"a shorter view", 0, 8, Rect::fromEdges(0, 50, 200, 199), ScrollTarget{7, 199}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EventListScrollTarget(c.value, c.events, c.view), c.expected)
-            << c.value << " of " << c.events;
+            << c.name << ": " << c.value << " of " << c.events;
     }
 }
 

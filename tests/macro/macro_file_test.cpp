@@ -128,9 +128,9 @@ TEST(MacroList, FormatAndReading) {
     EXPECT_EQ(readMacroList(empty), std::vector<std::u16string>{});
     // A negative count is no list that was ever written: taken for an empty one, it would
     // lose every macro of the folder.
-    for (const char* corrupt : {"", "01 00", "02 00 00 00 01 00 00 00 42 00",
-                                "01 00 00 00 05 00 00 00 41 00", "FF FF FF 7F", "FF FF FF FF",
-                                "00 00 00 80 41"}) {
+    for (const char* corrupt :
+         {"", "01 00", "02 00 00 00 01 00 00 00 42 00", "01 00 00 00 05 00 00 00 41 00",
+          "FF FF FF 7F", "FF FF FF FF", "00 00 00 80 41"}) {
         DataStream s = readerOf(fromHex(corrupt));
         EXPECT_EQ(readMacroList(s), std::nullopt) << corrupt;
     }
@@ -147,26 +147,29 @@ TEST(MacroList, CountsAreCheckedAgainstTheShortestEntries) {
 
 TEST(MacroList, EntriesNameFilesInsideTheMacroFolderOnly) {
     struct Case {
+        const char* what;
         std::u16string entry;
         std::optional<std::string> name;
     };
     const Case cases[] = {
-        {u"C:\\Users\\x\\AppData\\Roaming\\Haldor\\VARNE QZ\\Macros\\Jump.macro", "Jump.macro"},
-        {u"/home/u/.config/Haldor/VARNE QZ/Macros/A b.macro", "A b.macro"},
-        {u"A.macro", "A.macro"},
-        {u"../../../etc/passwd", "passwd"},
-        {u"..\\..\\secret.macro", "secret.macro"},
-        {u"/old/place/\u00e9t\u00e9.macro", "\xC3\xA9t\xC3\xA9.macro"},
-        {u"", std::nullopt},
-        {u"/x/", std::nullopt},
-        {u"/x/..", std::nullopt},
-        {u"..", std::nullopt},
-        {u"x\\.", std::nullopt},
-        {std::u16string(u"a\0b.macro", 9), std::nullopt},
-        {u"a\nb.macro", std::nullopt},
+        {"a Windows path", u"C:\\Users\\x\\AppData\\Roaming\\Haldor\\VARNE QZ\\Macros\\Jump.macro",
+         "Jump.macro"},
+        {"a Linux path with a space", u"/home/u/.config/Haldor/VARNE QZ/Macros/A b.macro",
+         "A b.macro"},
+        {"a bare file name", u"A.macro", "A.macro"},
+        {"parent folders with slashes", u"../../../etc/passwd", "passwd"},
+        {"parent folders with backslashes", u"..\\..\\secret.macro", "secret.macro"},
+        {"a name beyond ASCII", u"/old/place/\u00e9t\u00e9.macro", "\xC3\xA9t\xC3\xA9.macro"},
+        {"an empty entry", u"", std::nullopt},
+        {"a folder", u"/x/", std::nullopt},
+        {"a parent folder last", u"/x/..", std::nullopt},
+        {"the parent folder alone", u"..", std::nullopt},
+        {"the current folder last", u"x\\.", std::nullopt},
+        {"a NUL inside", std::u16string(u"a\0b.macro", 9), std::nullopt},
+        {"a line break inside", u"a\nb.macro", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(macroListEntryFileName(c.entry), c.name);
+        EXPECT_EQ(macroListEntryFileName(c.entry), c.name) << c.what;
     }
 }
 

@@ -690,24 +690,35 @@ TEST_F(MacroStoreTest, AFailedSaveLeavesNoFileOfItsOwn) {
 // the file and the system's reason; once the list is in place the save stands.
 TEST(MacroFolderSave, AFailedSaveSaysWhichFileAndWhy) {
     struct Case {
+        const char* name;
         int failAt;
         int error;
         std::string why;  // empty: saved
         std::vector<std::string> entries;
     };
     const Case cases[] = {
-        {1, EACCES, "Jump.macro: Permission denied", {}},
-        {2, ENOSPC, "Jump.macro: No space left on device", {}},
-        {6,
+        {"the macro file may not be made", 1, EACCES, "Jump.macro: Permission denied", {}},
+        {"the macro file meets a full disk", 2, ENOSPC, "Jump.macro: No space left on device", {}},
+        {"the macro file's folder sync fails",
+         6,
          EIO,
          "Jump.macro: the new content is written but may not survive a power cut "
          "(Input/output error)",
          {}},
-        {8, EDQUOT, "macroList.dat: Disk quota exceeded", {}},
-        {11, EXDEV, "macroList.dat: Invalid cross-device link", {}},
-        {12, EIO, "", {"Jump.macro", "macroList.dat"}},
+        {"the list's write is over quota", 8, EDQUOT, "macroList.dat: Disk quota exceeded", {}},
+        {"the list's rename crosses file systems",
+         11,
+         EXDEV,
+         "macroList.dat: Invalid cross-device link",
+         {}},
+        {"the list's folder sync fails after the list is in place",
+         12,
+         EIO,
+         "",
+         {"Jump.macro", "macroList.dat"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder scratch;
         const fs::path folder = scratch.path() / "Macros";
         FaultyLayer layer(c.failAt, FaultyLayer::Mode::kFailsOnce, c.error);
