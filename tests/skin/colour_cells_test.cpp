@@ -27,24 +27,26 @@ TEST(ColourRef, ConvertsToAndFromTheDrawingLayout) {
 TEST(ColourPanelCells, ThePointPicksTheCellItLiesInAndGapsPickNothing) {
     const auto cells = ColourPanelCells();
     struct Case {
+        const char* name;
         Point at;
         bool picks;
         ColourRef colour;
     };
     const Case cases[] = {
-        {{1, 1}, true, 0x000000FF},     // row 1, column 1: 255, 0, 0
-        {{20, 20}, true, 0x000000FF},   // its last pixel
-        {{21, 5}, false, 0},            // the gap after it (right edge is outside)
-        {{5, 21}, false, 0},            // the gap below it
-        {{22, 1}, true, 0x000014FF},    // row 1, column 2: 255, 20, 0
-        {{41, 30}, false, 0},           // gap between columns 2 and 3
-        {{45, 45}, true, 0x00FF6414},   // row 3, column 3: 20, 100, 255
-        {{100, 80}, true, 0x000A0AFF},  // row 4, column 5: 255, 10, 10
-        {{101, 80}, false, 0},          // right of the last column
-        {{100, 81}, false, 0},          // below the last row
-        {{0, 0}, false, 0},             // the frame
+        {"row 1, column 1: 255, 0, 0", {1, 1}, true, 0x000000FF},
+        {"the last pixel of row 1, column 1", {20, 20}, true, 0x000000FF},
+        {"the gap right of row 1, column 1 (its right edge is outside)", {21, 5}, false, 0},
+        {"the gap below row 1, column 1", {5, 21}, false, 0},
+        {"row 1, column 2: 255, 20, 0", {22, 1}, true, 0x000014FF},
+        {"the gap between columns 2 and 3", {41, 30}, false, 0},
+        {"row 3, column 3: 20, 100, 255", {45, 45}, true, 0x00FF6414},
+        {"row 4, column 5: 255, 10, 10", {100, 80}, true, 0x000A0AFF},
+        {"right of the last column", {101, 80}, false, 0},
+        {"below the last row", {100, 81}, false, 0},
+        {"the frame", {0, 0}, false, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const CColorButton* cell = ColourCellAt(cells, c.at);
         ASSERT_EQ(cell != nullptr, c.picks) << c.at.x << "," << c.at.y;
         if (c.picks) {
