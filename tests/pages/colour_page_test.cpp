@@ -124,17 +124,19 @@ TEST_F(ColourPageTest, StartsOnAllZonesSolidAndFixedColoursWithTheZoneControlsHi
 TEST_F(ColourPageTest, ZoneButtonsChooseTheModeTheControlsAndTheLitZones) {
     page.LoadFromProfile(Lighting(15, 1, 0x000000FF, 0x00FF0000));
     struct Case {
+        const char* name;
         int id;
         bool controlsShown;
         QColor wheel;
         QColor logo;
     };
     const Case cases[] = {
-        {ids::kAllZonesOff, false, Qt::black, Qt::black},
-        {ids::kChooseZones, true, Qt::black, Qt::black},
-        {ids::kAllZonesOn, false, QColor(255, 0, 0), QColor(0, 0, 255)},
+        {"all zones off", ids::kAllZonesOff, false, Qt::black, Qt::black},
+        {"choose the zones", ids::kChooseZones, true, Qt::black, Qt::black},
+        {"all zones on", ids::kAllZonesOn, false, QColor(255, 0, 0), QColor(0, 0, 255)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         box(ids::kWheelZone).setChecked(true);
         click(c.id);
         EXPECT_EQ(selected(kModeIds), std::vector<int>{c.id}) << c.id;
@@ -198,13 +200,17 @@ TEST_F(ColourPageTest, SavingALoadedRecordGivesItBackForEveryModeAndEffect) {
 
 TEST_F(ColourPageTest, ValuesThePageHasNoButtonForSaveAsNone) {
     struct Case {
+        const char* name;
         int mode;
         int effect;
         int savedMode;
         int savedEffect;
     };
-    const Case cases[] = {{3, 5, 0, 0}, {0x08, 0x15, 0, 0x10}, {0x20, 0x20, 0, 0}};
+    const Case cases[] = {{"a mode and an effect past the buttons", 3, 5, 0, 0},
+                          {"an unknown effect with the colour shift", 0x08, 0x15, 0, 0x10},
+                          {"bits above both", 0x20, 0x20, 0, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         page.LoadFromProfile(Lighting(c.mode, c.effect));
         EXPECT_TRUE(selected(kModeIds).empty()) << c.mode;
         EXPECT_TRUE(selected(kEffectIds).empty()) << c.effect;
@@ -224,15 +230,17 @@ TEST_F(ColourPageTest, AnUnknownEffectLeavesThePreviewPlayingTheLastOne) {
 
 TEST_F(ColourPageTest, EffectButtonsPlayTheirEffectOnThePreview) {
     struct Case {
+        const char* name;
         int id;
         int effect;
         int intervalMs;  // 0: no timer
     };
-    const Case cases[] = {{ids::kEffectBlinking, varneqz::kEffectBlinking, 1000},
-                          {ids::kEffectBreathing, varneqz::kEffectBreathing, 100},
-                          {ids::kEffectPulsating, varneqz::kEffectPulsating, 100},
-                          {ids::kEffectSolid, varneqz::kEffectSolid, 0}};
+    const Case cases[] = {{"Blinking", ids::kEffectBlinking, varneqz::kEffectBlinking, 1000},
+                          {"Breathing", ids::kEffectBreathing, varneqz::kEffectBreathing, 100},
+                          {"Pulsating", ids::kEffectPulsating, varneqz::kEffectPulsating, 100},
+                          {"Solid", ids::kEffectSolid, varneqz::kEffectSolid, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         page.preview().SetZoneAlpha(40);
         click(c.id);
         EXPECT_EQ(selected(kEffectIds), std::vector<int>{c.id});
@@ -250,13 +258,16 @@ TEST_F(ColourPageTest, EffectButtonsPlayTheirEffectOnThePreview) {
 // effects from 0: 0x12 is Blinking with the shift, 0x13 Pulsating with it.
 TEST_F(ColourPageTest, LoadingAShiftingEffectPlaysItWithTheColourShift) {
     struct Case {
+        const char* name;
         int effect;
         int button;
         int previewEffect;
     };
-    const Case cases[] = {{0x12, ids::kEffectBlinking, varneqz::kEffectBlinking},
-                          {0x13, ids::kEffectPulsating, varneqz::kEffectPulsating}};
+    const Case cases[] = {
+        {"Blinking with the shift", 0x12, ids::kEffectBlinking, varneqz::kEffectBlinking},
+        {"Pulsating with the shift", 0x13, ids::kEffectPulsating, varneqz::kEffectPulsating}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         page.LoadFromProfile(Lighting(15, 0x02));
         EXPECT_FALSE(page.preview().colourShiftTimerActive());
         EXPECT_TRUE(page.control(ids::kSwatch11)->isEnabled());

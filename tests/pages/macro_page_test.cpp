@@ -226,17 +226,19 @@ TEST_F(MacroPageTest, NewNamesAreMadeUniqueAndAnEmptyNameCreatesNothing) {
 
 TEST_F(MacroPageTest, DeleteAsksThenSelectsTheNextOrThePreviousMacro) {
     struct Case {
+        const char* name;
         int macros;
         std::size_t deleted;
         std::u16string selected;
         std::vector<std::u16string> left;
     };
     const Case cases[] = {
-        {1, 0, u"(none)", {}},
-        {3, 1, u"C", {u"A", u"C"}},
-        {3, 2, u"B", {u"A", u"B"}},
+        {"the only macro", 1, 0, u"(none)", {}},
+        {"a middle macro: the next one is selected", 3, 1, u"C", {u"A", u"C"}},
+        {"the last macro: the previous one is selected", 3, 2, u"B", {u"A", u"B"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         host.mousePageReloads = 0;
         start();
         for (int i = 0; i < c.macros; ++i) {

@@ -162,16 +162,28 @@ TEST(SensorPage, RelayoutShowsTheLoadedFlagWithoutCopying) {
 
 TEST(SensorPage, LoadLimitsTheStepsAndTogetherEndsOnY) {
     struct Case {
+        const char* name;
         bool separate;
         std::array<std::int16_t, 3> x, y;
         std::array<int, 3> shownX, shownY;
     };
     const Case cases[] = {
-        {false, {400, 800, 1200}, {500, 900, 1300}, {500, 900, 1300}, {500, 900, 1300}},
-        {true, {400, 800, 1200}, {500, 900, 1300}, {400, 800, 1200}, {500, 900, 1300}},
-        {true, {10, -5, 9000}, {0, 7050, 7000}, {50, 50, 7000}, {50, 7000, 7000}},
+        {"together: x shows y's steps",
+         false,
+         {400, 800, 1200},
+         {500, 900, 1300},
+         {500, 900, 1300},
+         {500, 900, 1300}},
+        {"separate", true, {400, 800, 1200}, {500, 900, 1300}, {400, 800, 1200}, {500, 900, 1300}},
+        {"steps outside 50 to 7000",
+         true,
+         {10, -5, 9000},
+         {0, 7050, 7000},
+         {50, 50, 7000},
+         {50, 7000, 7000}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         SensorPage p;
         p.page.LoadFromProfile(withSteps(c.separate, c.x, c.y));
         EXPECT_EQ(thumbs(p.slider(kXResolution)), c.shownX) << c.separate;
@@ -197,6 +209,7 @@ TEST(SensorPage, SaveGivesBackWhatLoadTook) {
 
 TEST(SensorPage, LoadTakesSpeedAsStoredAndTheQualityWithinItsLevels) {
     struct Case {
+        const char* name;
         std::uint8_t pointerSpeed;
         std::int16_t quality;
         std::uint8_t snap;
@@ -206,11 +219,12 @@ TEST(SensorPage, LoadTakesSpeedAsStoredAndTheQualityWithinItsLevels) {
     };
     // An unknown snap level keeps what the button showed (level 4 from the first load).
     constexpr Case kCases[] = {
-        {0, 99, 16, 0, 10, 4},
-        {10, -3, 255, 10, 0, 4},
-        {11, 10, 15, 11, 10, 15},
+        {"a quality above its levels and an unknown snap", 0, 99, 16, 0, 10, 4},
+        {"a quality below its levels and an unknown snap", 10, -3, 255, 10, 0, 4},
+        {"values within their levels", 11, 10, 15, 11, 10, 15},
     };
     for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
         SensorPage p;
         ProfileRecord first = CreateDefaultProfile();
         first.angleSnapLevel = 4;
@@ -270,15 +284,18 @@ TEST(SensorPage, TidyingLeavesAnUnchangedTextAndItsCaretAlone) {
 // Lift-off Test and Save: the slider's position limited to 6-31 reaches the mouse.
 TEST(SensorPage, LiftOffTestAndSaveSendTheLimitedValue) {
     struct Case {
+        const char* name;
         int button;
         std::uint8_t position;
         std::uint8_t sent;
     };
     constexpr Case kCases[] = {
-        {kTest, 1, 6}, {kTest, 12, 12}, {kTest, 32, 31},
-        {kSave, 1, 6}, {kSave, 12, 12}, {kSave, 32, 31},
+        {"Test below 6", kTest, 1, 6},    {"Test within", kTest, 12, 12},
+        {"Test above 31", kTest, 32, 31}, {"Save below 6", kSave, 1, 6},
+        {"Save within", kSave, 12, 12},   {"Save above 31", kSave, 32, 31},
     };
     for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
         SensorPage p;
         ProfileRecord record = CreateDefaultProfile();
         record.liftOffDistance = c.position;

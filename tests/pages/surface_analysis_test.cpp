@@ -122,28 +122,37 @@ TEST(SurfaceAnalysis, ShowsTheMeasuredLevelOnTheMeterAndItsPicture) {
 
 TEST(SurfaceAnalysis, LeavingAnyStepLeavesLevelZeroAndDoesNotAskTheMouse) {
     using enum PopupMode;
-    const std::vector<std::vector<Step>> scripts = {
-        {expectMode(SensorSQAT1), clickOn(popup::kCancel)},
-        {expectMode(SensorSQAT1), press(Qt::Key_Escape)},
-        {clickOn(popup::kOk), expectMode(SensorSQAT2), clickOn(popup::kCancel)},
-        {clickOn(popup::kOk), expectMode(SensorSQAT2), clickOn(popup::kClose)},
-        {clickOn(popup::kOk), press(Qt::Key_Return), expectMode(SensorSQAT3),
-         clickOn(popup::kClose)},
-        {clickOn(popup::kOk), press(Qt::Key_Return), expectMode(SensorSQAT3),
-         press(Qt::Key_Escape)},
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
     };
-    for (std::size_t i = 0; i < scripts.size(); ++i) {
+    const Case cases[] = {
+        {"Cancel on the first step", {expectMode(SensorSQAT1), clickOn(popup::kCancel)}},
+        {"Escape on the first step", {expectMode(SensorSQAT1), press(Qt::Key_Escape)}},
+        {"Cancel on the second step",
+         {clickOn(popup::kOk), expectMode(SensorSQAT2), clickOn(popup::kCancel)}},
+        {"the close button on the second step",
+         {clickOn(popup::kOk), expectMode(SensorSQAT2), clickOn(popup::kClose)}},
+        {"the close button on the last step",
+         {clickOn(popup::kOk), press(Qt::Key_Return), expectMode(SensorSQAT3),
+          clickOn(popup::kClose)}},
+        {"Escape on the last step",
+         {clickOn(popup::kOk), press(Qt::Key_Return), expectMode(SensorSQAT3),
+          press(Qt::Key_Escape)}},
+    };
+    for (const Case& c : cases) {
         SensorPage p(surface(40));
         ProfileRecord record = CreateDefaultProfile();
         record.surfaceQuality = 6;
         p.page.LoadFromProfile(record);
         p.host.mouse.setRecording(true);
-        PopupScript script(scripts[i]);
+        PopupScript script(c.steps);
         p.click(sensor_page::kAnalyzeSurface);
-        EXPECT_EQ(p.meterLevel(), 0) << i;
-        EXPECT_EQ(shown(*p.page.control(sensor_page::kQualityPicture)), skinFile(u"0.bmp")) << i;
-        EXPECT_FALSE(askedForQuality(p.host.mouse)) << i;
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << i;
+        EXPECT_EQ(p.meterLevel(), 0) << c.name;
+        EXPECT_EQ(shown(*p.page.control(sensor_page::kQualityPicture)), skinFile(u"0.bmp"))
+            << c.name;
+        EXPECT_FALSE(askedForQuality(p.host.mouse)) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
     }
 }
 
