@@ -133,6 +133,7 @@ TEST(DeviceLink, AMouseGoneForGoodTakesTheHandleWithIt) {
 
 // Error codes as numbers: the retry rule is written in them.
 struct RetryCase {
+    const char* name;
     std::uint32_t error;
     std::size_t refusals;
     // 0 when the report was accepted, else the error of the attempt that decided.
@@ -146,6 +147,7 @@ class SetFeatureRetry : public testing::TestWithParam<RetryCase> {};
 
 TEST_P(SetFeatureRetry, RetriesAtOnceOnTransientErrorsAndRediscoversADeadHandle) {
     const RetryCase c = GetParam();
+    SCOPED_TRACE(c.name);
     DeviceFixture f;
     ASSERT_TRUE(f.open());
     f.mouse.refuseSends(static_cast<HidError>(c.error), c.refusals);
@@ -160,15 +162,20 @@ TEST_P(SetFeatureRetry, RetriesAtOnceOnTransientErrorsAndRediscoversADeadHandle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, SetFeatureRetry,
-                         testing::Values(RetryCase{21, 1, 0, 2, 0}, RetryCase{23, 1, 0, 2, 0},
-                                         RetryCase{29, 1, 0, 2, 0}, RetryCase{87, 1, 0, 2, 0},
-                                         RetryCase{1627, 1, 0, 2, 0},
-                                         RetryCase{1627, 2, 1627, 2, 0}, RetryCase{21, 3, 21, 2, 0},
-                                         RetryCase{5, 1, 5, 1, 0}, RetryCase{31, 1, 31, 1, 0},
+                         testing::Values(RetryCase{"not ready once", 21, 1, 0, 2, 0},
+                                         RetryCase{"a CRC error once", 23, 1, 0, 2, 0},
+                                         RetryCase{"a write fault once", 29, 1, 0, 2, 0},
+                                         RetryCase{"an invalid parameter once", 87, 1, 0, 2, 0},
+                                         RetryCase{"a failed function once", 1627, 1, 0, 2, 0},
+                                         RetryCase{"a failed function twice", 1627, 2, 1627, 2, 0},
+                                         RetryCase{"not ready three times", 21, 3, 21, 2, 0},
+                                         RetryCase{"access denied: no retry", 5, 1, 5, 1, 0},
+                                         RetryCase{"a general failure: no retry", 31, 1, 31, 1, 0},
                                          // Not connected: the handle is dead. One discovery, and
                                          // the send on the new handle decides, whatever it meets.
-                                         RetryCase{1167, 1, 0, 2, 1},
-                                         RetryCase{1167, 2, 1167, 2, 1}, RetryCase{0, 0, 0, 1, 0}));
+                                         RetryCase{"not connected once", 1167, 1, 0, 2, 1},
+                                         RetryCase{"not connected twice", 1167, 2, 1167, 2, 1},
+                                         RetryCase{"accepted at once", 0, 0, 0, 1, 0}));
 
 TEST(SetFeatureRetry, FailsWithoutAHandle) {
     DeviceFixture f;
@@ -178,6 +185,7 @@ TEST(SetFeatureRetry, FailsWithoutAHandle) {
 }
 
 struct PollCase {
+    const char* name;
     std::vector<std::uint8_t> statusesBeforeReply;
     PollResult result;
     std::size_t reads;
@@ -188,6 +196,7 @@ class PollReply : public testing::TestWithParam<PollCase> {};
 
 TEST_P(PollReply, BusyAndUnfinishedReplies) {
     const PollCase c = GetParam();
+    SCOPED_TRACE(c.name);
     MouseState state;
     state.firmwareVersion = 0x1234;
     DeviceFixture f(state);
@@ -212,17 +221,20 @@ TEST_P(PollReply, BusyAndUnfinishedReplies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, PollReply,
-    testing::Values(PollCase{{}, PollResult::kDone, 1, 0}, PollCase{{4}, PollResult::kDone, 2, 20},
-                    PollCase{{4, 4}, PollResult::kDone, 3, 40},
-                    PollCase{{4, 4, 4}, PollResult::kBusy, 3, 40},
-                    PollCase{{0, 0, 4}, PollResult::kBusy, 3, 0},
-                    PollCase{{2, 3, 0, 7}, PollResult::kDone, 5, 0},
-                    PollCase{{0, 4, 0, 4}, PollResult::kDone, 5, 40},
-                    // Five reads without a finished reply: a failure, not a success
-                    // with an empty buffer.
-                    PollCase{{0, 0, 0, 0, 0}, PollResult::kUnfinished, 5, 0},
-                    PollCase{{2, 2, 2, 2, 2, 2}, PollResult::kUnfinished, 5, 0},
-                    PollCase{{0, 0, 0, 0, 4}, PollResult::kUnfinished, 5, 0}));
+    testing::Values(
+        PollCase{"the reply at once", {}, PollResult::kDone, 1, 0},
+        PollCase{"busy once", {4}, PollResult::kDone, 2, 20},
+        PollCase{"busy twice", {4, 4}, PollResult::kDone, 3, 40},
+        PollCase{"busy three times", {4, 4, 4}, PollResult::kBusy, 3, 40},
+        PollCase{"unfinished twice, then busy", {0, 0, 4}, PollResult::kBusy, 3, 0},
+        PollCase{"four other statuses", {2, 3, 0, 7}, PollResult::kDone, 5, 0},
+        PollCase{"unfinished and busy in turn", {0, 4, 0, 4}, PollResult::kDone, 5, 40},
+        // Five reads without a finished reply: a failure, not a success
+        // with an empty buffer.
+        PollCase{"unfinished five times", {0, 0, 0, 0, 0}, PollResult::kUnfinished, 5, 0},
+        PollCase{"unfinished six times", {2, 2, 2, 2, 2, 2}, PollResult::kUnfinished, 5, 0},
+        PollCase{
+            "unfinished four times, then busy", {0, 0, 0, 0, 4}, PollResult::kUnfinished, 5, 0}));
 
 TEST(PollReply, FailedReadEndsThePoll) {
     DeviceFixture f;

@@ -106,23 +106,24 @@ TEST(BuildProfileImage, LightingZonesFollowTheModeBits) {
     r.zone4Colour = 0x000C0B0A;
     r.lightEffect = 0x12;
     struct Case {
+        const char* name;
         std::int32_t mode;
         const char* zones;  // bytes 23-48
     };
     for (const Case& c : {
-             Case{15,
+             Case{"all zones", 15,
                   "01 02 03 12 04 05 06 12 00 00 07 08 09 12 0A 0B 0C 12 0A 0B 0C 12 0A 0B 0C 12"},
-             Case{1,
+             Case{"the wheel only", 1,
                   "01 02 03 12 00 00 00 12 00 00 00 00 00 12 00 00 00 12 00 00 00 12 00 00 00 12"},
-             Case{8,
+             Case{"the logo only", 8,
                   "00 00 00 12 04 05 06 12 00 00 00 00 00 12 00 00 00 12 00 00 00 12 00 00 00 12"},
-             Case{2,
+             Case{"zone 3 only", 2,
                   "00 00 00 12 00 00 00 12 00 00 07 08 09 12 00 00 00 12 00 00 00 12 00 00 00 12"},
-             Case{0x14,
+             Case{"zone 4 only", 0x14,
                   "00 00 00 12 00 00 00 12 00 00 00 00 00 12 0A 0B 0C 12 0A 0B 0C 12 0A 0B 0C 12"},
          }) {
         r.lightMode = c.mode;
-        EXPECT_EQ(slice(built(r), 23, 26), fromHex(c.zones)) << c.mode;
+        EXPECT_EQ(slice(built(r), 23, 26), fromHex(c.zones)) << c.name;
     }
 }
 
@@ -225,13 +226,17 @@ TEST(BuildProfileImage, AMacroGivesAtMost128Events) {
 
 TEST(BuildProfileImage, EventBudgetOf164) {
     struct Case {
+        const char* name;
         std::size_t first;
         std::size_t second;
         bool built;
         std::size_t total;
     };
-    for (const Case& c : {Case{128, 36, true, 164}, Case{128, 37, false, 165},
-                          Case{200, 36, true, 164}, Case{100, 100, false, 200}}) {
+    for (const Case& c :
+         {Case{"164 events", 128, 36, true, 164}, Case{"165 events", 128, 37, false, 165},
+          Case{"a first macro past 128 counts 128", 200, 36, true, 164},
+          Case{"two macros past 164 together", 100, 100, false, 200}}) {
+        SCOPED_TRACE(c.name);
         ProfileRecord r = profile1();
         assignMacro(r, 0, keyTaps(c.first), 16);
         assignMacro(r, 1, keyTaps(c.second), 17);

@@ -45,13 +45,15 @@ TEST(ReportLayout, ATableHoldsOnlyWhenItsFieldsFitSideBySide) {
 
 TEST(ReportLayout, AReportIsKnownByItsIdAndLength) {
     struct Case {
+        const char* what;
         std::vector<std::uint8_t> report;
         bool is;
     };
     for (const Case& c :
-         {Case{{0x80, 0, 0, 0}, true}, Case{{0x81, 0, 0, 0}, false}, Case{{0x80, 0, 0}, false},
-          Case{{0x80, 0, 0, 0, 0}, false}, Case{{}, false}}) {
-        EXPECT_EQ(isReport(c.report, 0x80, 4), c.is) << c.report.size();
+         {Case{"its id and length", {0x80, 0, 0, 0}, true},
+          Case{"another id", {0x81, 0, 0, 0}, false}, Case{"one byte short", {0x80, 0, 0}, false},
+          Case{"one byte long", {0x80, 0, 0, 0, 0}, false}, Case{"no bytes", {}, false}}) {
+        EXPECT_EQ(isReport(c.report, 0x80, 4), c.is) << c.what;
     }
 }
 
