@@ -113,12 +113,16 @@ TEST(FirmwareImage, FilesThatDoNotFitAreRefused) {
 // Only the mouse in normal operation takes an image; its bootloader's id and swapped ids do not.
 TEST(FirmwareImage, OnlyAnImageForTheMouseIsForIt) {
     struct Case {
+        const char* name;
         std::uint16_t vendorId;
         std::uint16_t productId;
         bool forMouse;
     };
-    for (const Case c : {Case{0x3E5A, 0x2C41, true}, Case{0x3E5A, 0x2C40, false},
-                         Case{0x3E5B, 0x2C41, false}, Case{0x2C41, 0x3E5A, false}}) {
+    for (const Case c :
+         {Case{"the mouse", 0x3E5A, 0x2C41, true}, Case{"its bootloader", 0x3E5A, 0x2C40, false},
+          Case{"another vendor", 0x3E5B, 0x2C41, false},
+          Case{"the ids swapped", 0x2C41, 0x3E5A, false}}) {
+        SCOPED_TRACE(c.name);
         ImageFile file(PatternData(10));
         file.vendorId = c.vendorId;
         file.productId = c.productId;

@@ -184,6 +184,7 @@ TEST_F(UpdateFlowTest, NoMouseAndNoBootloaderEndsOnScreen02AfterTheLongSearch) {
 }
 
 struct BootloaderOnlyCase {
+    const char* name;
     int appearsAtListing;  // 1 is the look for the mouse, 2-3 the quick looks, 4 on the slow ones
     bool notice;
     std::uint32_t waitedMs;
@@ -194,6 +195,7 @@ class BootloaderOnly : public UpdateFlowTest,
 
 TEST_P(BootloaderOnly, StartsTheTransferAlone) {
     const BootloaderOnlyCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     prepare(110, 3000);
     hid.onEnumerate = [&](int listing) {
         if (listing == c.appearsAtListing) {
@@ -212,12 +214,13 @@ TEST_P(BootloaderOnly, StartsTheTransferAlone) {
     EXPECT_TRUE(device.isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, BootloaderOnly,
-                         ::testing::Values(BootloaderOnlyCase{1, false, 1000},
-                                           BootloaderOnlyCase{2, false, 1000},
-                                           BootloaderOnlyCase{3, false, 1500 + 1000},
-                                           BootloaderOnlyCase{4, true, 3000 + 1000},
-                                           BootloaderOnlyCase{11, true, 3000 + 7000 + 1000}));
+INSTANTIATE_TEST_SUITE_P(
+    Looks, BootloaderOnly,
+    ::testing::Values(BootloaderOnlyCase{"at the look for the mouse", 1, false, 1000},
+                      BootloaderOnlyCase{"at the first quick look", 2, false, 1000},
+                      BootloaderOnlyCase{"at the second quick look", 3, false, 1500 + 1000},
+                      BootloaderOnlyCase{"at the first slow look", 4, true, 3000 + 1000},
+                      BootloaderOnlyCase{"at the eighth slow look", 11, true, 3000 + 7000 + 1000}));
 
 // The virtual bootloader accepts every start and every block the updater sends; these are
 // the refusals a real one may give.

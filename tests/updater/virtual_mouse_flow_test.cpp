@@ -158,12 +158,14 @@ TEST_F(VirtualMouseFlow, ThePartialLastBlockIsStoredWithItsPadding) {
 
 TEST_F(VirtualMouseFlow, VersionsDecideTheScreen) {
     struct Case {
+        const char* name;
         std::uint16_t image;
         Events tail;
     };
-    for (const Case& c :
-         {Case{122, {"mouse 1.22", "screen 03"}}, Case{121, {"mouse 1.22", "state 4", "screen 04"}},
-          Case{123, {"mouse 1.22", "state 5", "screen 05"}}}) {
+    for (const Case& c : {Case{"the same version", 122, {"mouse 1.22", "screen 03"}},
+                          Case{"an older image", 121, {"mouse 1.22", "state 4", "screen 04"}},
+                          Case{"a newer image", 123, {"mouse 1.22", "state 5", "screen 05"}}}) {
+        SCOPED_TRACE(c.name);
         recorder.events.clear();
         prepare(3000, c.image);
         EXPECT_EQ(check(), CheckOutcome::kStopped);
@@ -222,6 +224,7 @@ TEST_F(VirtualMouseFlow, ABootloaderThatNeverComesFailsAfter301Looks) {
 }
 
 struct BusyCase {
+    const char* name;
     std::size_t notReadyReads;
     bool completes;
 };
@@ -230,6 +233,7 @@ class BusyBootloader : public VirtualMouseFlow, public testing::WithParamInterfa
 
 // Up to three busy replies cost one or two 50 ms rereads each; a fourth makes the echo fail.
 TEST_P(BusyBootloader, IsReadAgain) {
+    SCOPED_TRACE(GetParam().name);
     mouse.setBootloaderFaults({.notReadyReads = GetParam().notReadyReads});
     const bool completed = update(3 * 1024);
     EXPECT_EQ(completed, GetParam().completes);
@@ -248,8 +252,11 @@ TEST_P(BusyBootloader, IsReadAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, BusyBootloader,
-                         testing::Values(BusyCase{1, true}, BusyCase{2, true}, BusyCase{3, true},
-                                         BusyCase{4, false}));
+                         testing::Values(BusyCase{"one not-ready read", 1, true},
+                                         BusyCase{"two not-ready reads", 2, true},
+                                         BusyCase{"three not-ready reads", 3, true},
+                                         BusyCase{"four not-ready reads: the echo fails", 4,
+                                                  false}));
 
 TEST_F(VirtualMouseFlow, AnEchoThatDiffersStopsTheUpdate) {
     mouse.setBootloaderFaults({.echoMismatch = true});
