@@ -265,6 +265,7 @@ TEST_F(BootloaderTest, EveryReplyIsReadBusyFirst) {
 }
 
 struct CorruptionCase {
+    const char* name;
     std::size_t corruptWrites;
     int complete;
 };
@@ -273,6 +274,7 @@ class BlockCorruption : public BootloaderTest,
                         public testing::WithParamInterface<CorruptionCase> {};
 
 TEST_P(BlockCorruption, ReadsBackWrongUntilTheBlockIsStoredRight) {
+    SCOPED_TRACE(GetParam().name);
     mouse.setBootloaderFaults({.corruptBlock = 1, .corruptWrites = GetParam().corruptWrites});
     const Bytes data = firmwareData(3);
     send(data);
@@ -289,8 +291,9 @@ TEST_P(BlockCorruption, ReadsBackWrongUntilTheBlockIsStoredRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, BlockCorruption,
-                         testing::Values(CorruptionCase{1, kOk},
-                                         CorruptionCase{2, kChecksumError}));
+                         testing::Values(CorruptionCase{"the resend is stored right", 1, kOk},
+                                         CorruptionCase{"the resend is corrupted too", 2,
+                                                        kChecksumError}));
 
 TEST_F(BootloaderTest, VanishesWhenTheBlockArrives) {
     mouse.setBootloaderFaults({.vanishAtBlock = 1});

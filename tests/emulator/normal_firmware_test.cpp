@@ -70,22 +70,23 @@ TEST_F(NormalFirmwareTest, NothingFinishedBeforeTheFirstCommand) {
 
 TEST_F(NormalFirmwareTest, RejectsCommandsItCannotCarryOut) {
     struct Case {
+        const char* name;
         std::vector<std::uint8_t> request;
         int status;
     };
     for (const Case& c : {
-             Case{{0x60, 0x04, 0, 0, 0, 4}, 1},
-             Case{{0x60, 0x04, 0, 0, 0, 5}, 2},
-             Case{{0x60, 0x06, 1, 0, 0, 5}, 2},
-             Case{{0x60, 0x06, 1, 0, 0, 6}, 1},
-             Case{{0x60, 0x06, 2, 0, 0, 32}, 2},
-             Case{{0x60, 0x06, 3, 0, 0, 12}, 2},
-             Case{{0x60, 0x05, 3}, 2},
-             Case{{0x60, 0x77}, 2},
-             Case{{0x60, 0x02}, 1},
+             Case{"select profile 5, the last", {0x60, 0x04, 0, 0, 0, 4}, 1},
+             Case{"select a sixth profile", {0x60, 0x04, 0, 0, 0, 5}, 2},
+             Case{"try a lift-off below the lowest", {0x60, 0x06, 1, 0, 0, 5}, 2},
+             Case{"try the lowest lift-off", {0x60, 0x06, 1, 0, 0, 6}, 1},
+             Case{"save a lift-off above the highest", {0x60, 0x06, 2, 0, 0, 32}, 2},
+             Case{"a lift-off sub-command of neither kind", {0x60, 0x06, 3, 0, 0, 12}, 2},
+             Case{"a surface sub-command of no kind", {0x60, 0x05, 3}, 2},
+             Case{"a command of no kind", {0x60, 0x77}, 2},
+             Case{"the firmware version", {0x60, 0x02}, 1},
          }) {
-        ASSERT_EQ(set(command(c.request)), HidError::kOk);
-        EXPECT_EQ(reply().first, c.status) << int(c.request[1]) << "/" << int(c.request[5]);
+        ASSERT_EQ(set(command(c.request)), HidError::kOk) << c.name;
+        EXPECT_EQ(reply().first, c.status) << c.name;
     }
     EXPECT_EQ(mouse.state().activeProfile, 4);
 }

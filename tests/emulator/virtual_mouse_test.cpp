@@ -61,11 +61,14 @@ TEST(VirtualMouse, RestartChangesIdentityAfterTheRequestIsAnswered) {
 
 TEST(VirtualMouse, ARestartKeepsTheMouseAwayForItsDelay) {
     struct Case {
+        const char* name;
         std::uint32_t delayMs;
         bool clock;
         std::uint32_t awayMs;
     };
-    for (const Case& c : {Case{300, true, 300}, Case{0, true, 0}, Case{300, false, 0}}) {
+    for (const Case& c : {Case{"the default delay", 300, true, 300}, Case{"no delay", 0, true, 0},
+                          Case{"no clock: back at once", 300, false, 0}}) {
+        SCOPED_TRACE(c.name);
         VirtualClock clock(0xFFFFFF00);  // the tick count wraps while it is away
         VirtualMouse mouse(MouseState{}, c.clock ? &clock : nullptr, [](PersonalityHost& host) {
             return std::make_unique<RestartingPersonality>(host);
@@ -84,8 +87,8 @@ TEST(VirtualMouse, ARestartKeepsTheMouseAwayForItsDelay) {
             EXPECT_EQ(mouse.msUntilBack(), 1u);
             clock.sleepMs(1);
         }
-        EXPECT_FALSE(mouse.msUntilBack()) << c.delayMs;
-        EXPECT_EQ(mouse.interfaces().size(), 3u) << c.delayMs;
+        EXPECT_FALSE(mouse.msUntilBack());
+        EXPECT_EQ(mouse.interfaces().size(), 3u);
         EXPECT_EQ(mouse.setFeature(mouse.generation(), 2, versionRequest()), HidError::kOk);
     }
 }

@@ -60,49 +60,60 @@ TEST(WireFormat, RejectsMalformedReplies) {
 // reason (or a fault another check hides) shows.
 TEST(WireFormat, NamesWhatIsWrongWithARequest) {
     struct Case {
+        const char* name;
         Bytes message;
         WireFault fault;
     };
     Bytes tooLong{0x02, 0x01, 0x10};
     tooLong.resize(3 + 4097, 0);
     for (const Case& c : {
-             Case{{0x01, 0x01, 0x00, 0x60}, WireFault::kNone},
-             Case{{0x02, 0x01, 0x00, 0x60}, WireFault::kNone},
-             Case{{}, WireFault::kHeaderShort},
-             Case{{0x01, 0x01}, WireFault::kHeaderShort},
-             Case{{0x00, 0x01, 0x00, 0x60}, WireFault::kUnknownOperation},
-             Case{{0x03, 0x01, 0x00, 0x60}, WireFault::kUnknownOperation},
-             Case{tooLong, WireFault::kReportTooLong},
-             Case{{0x01, 0x02, 0x00, 0x60}, WireFault::kLengthMismatch},
-             Case{{0x01, 0x01, 0x00, 0x60, 0x00}, WireFault::kLengthMismatch},
-             Case{{0x01, 0x00, 0x00}, WireFault::kEmptyReport},
+             Case{"a whole set request", {0x01, 0x01, 0x00, 0x60}, WireFault::kNone},
+             Case{"a whole get request", {0x02, 0x01, 0x00, 0x60}, WireFault::kNone},
+             Case{"nothing", {}, WireFault::kHeaderShort},
+             Case{"half a header", {0x01, 0x01}, WireFault::kHeaderShort},
+             Case{"operation 0", {0x00, 0x01, 0x00, 0x60}, WireFault::kUnknownOperation},
+             Case{"operation 3", {0x03, 0x01, 0x00, 0x60}, WireFault::kUnknownOperation},
+             Case{"a report of 4097 bytes", tooLong, WireFault::kReportTooLong},
+             Case{"a report shorter than its length",
+                  {0x01, 0x02, 0x00, 0x60},
+                  WireFault::kLengthMismatch},
+             Case{"a report longer than its length",
+                  {0x01, 0x01, 0x00, 0x60, 0x00},
+                  WireFault::kLengthMismatch},
+             Case{"a report of no bytes", {0x01, 0x00, 0x00}, WireFault::kEmptyReport},
          }) {
         WireFault why = WireFault::kEmptyReport;
         EXPECT_EQ(decodeWireRequest(c.message, &why).has_value(), c.fault == WireFault::kNone)
-            << c.message.size();
-        EXPECT_EQ(why, c.fault) << c.message.size();
+            << c.name;
+        EXPECT_EQ(why, c.fault) << c.name;
     }
 }
 
 TEST(WireFormat, NamesWhatIsWrongWithAReply) {
     struct Case {
+        const char* name;
         Bytes message;
         WireFault fault;
     };
     Bytes tooLong{0, 0, 0, 0, 0x01, 0x10};
     tooLong.resize(6 + 4097, 0);
     for (const Case& c : {
-             Case{{0, 0, 0, 0, 0, 0}, WireFault::kNone},
-             Case{{0x5B, 0x06, 0, 0, 0x01, 0x00, 0x60}, WireFault::kNone},
-             Case{{0, 0, 0, 0, 0}, WireFault::kHeaderShort},
-             Case{tooLong, WireFault::kReportTooLong},
-             Case{{0, 0, 0, 0, 0x01, 0x00}, WireFault::kLengthMismatch},
-             Case{{0, 0, 0, 0, 0x00, 0x00, 0x09}, WireFault::kLengthMismatch},
+             Case{"a reply without a report", {0, 0, 0, 0, 0, 0}, WireFault::kNone},
+             Case{
+                 "a reply with its report", {0x5B, 0x06, 0, 0, 0x01, 0x00, 0x60}, WireFault::kNone},
+             Case{"a header one byte short", {0, 0, 0, 0, 0}, WireFault::kHeaderShort},
+             Case{"a report of 4097 bytes", tooLong, WireFault::kReportTooLong},
+             Case{"a report shorter than its length",
+                  {0, 0, 0, 0, 0x01, 0x00},
+                  WireFault::kLengthMismatch},
+             Case{"a report longer than its length",
+                  {0, 0, 0, 0, 0x00, 0x00, 0x09},
+                  WireFault::kLengthMismatch},
          }) {
         WireFault why = WireFault::kEmptyReport;
         EXPECT_EQ(decodeWireReply(c.message, &why).has_value(), c.fault == WireFault::kNone)
-            << c.message.size();
-        EXPECT_EQ(why, c.fault) << c.message.size();
+            << c.name;
+        EXPECT_EQ(why, c.fault) << c.name;
     }
 }
 
