@@ -1,7 +1,6 @@
 #include "platform/virtual_key.h"
 
 #include <QKeyEvent>
-#include <span>
 #include <utility>
 
 namespace varneqz {
@@ -10,9 +9,10 @@ namespace {
 
 using KeyCode = std::pair<int, std::uint32_t>;
 
-std::optional<std::uint32_t> lookUp(std::span<const KeyCode> table, int key) {
-    for (const auto& [qtKey, code] : table) {
-        if (qtKey == key) {
+template <typename Key, std::size_t N>
+std::optional<std::uint32_t> lookUp(const std::pair<Key, std::uint32_t> (&table)[N], Key key) {
+    for (const auto& [tableKey, code] : table) {
+        if (tableKey == key) {
             return code;
         }
     }
@@ -40,8 +40,6 @@ constexpr KeyCode kOtherKeys[] = {
     {Qt::Key_End, 0x23},          {Qt::Key_PageUp, 0x21},     {Qt::Key_PageDown, 0x22},
     {Qt::Key_Left, 0x25},         {Qt::Key_Up, 0x26},         {Qt::Key_Right, 0x27},
     {Qt::Key_Down, 0x28},         {Qt::Key_Clear, 0x0C},      {Qt::Key_Menu, 0x5D},
-    {Qt::Key_VolumeDown, 0xAE},   {Qt::Key_VolumeUp, 0xAF},   {Qt::Key_VolumeMute, 0xAD},
-    {Qt::Key_Back, 0xA6},         {Qt::Key_Forward, 0xA7},    {Qt::Key_Refresh, 0xA8},
     {Qt::Key_Semicolon, 0xBA},    {Qt::Key_Colon, 0xBA},      {Qt::Key_Equal, 0xBB},
     {Qt::Key_Plus, 0xBB},         {Qt::Key_Comma, 0xBC},      {Qt::Key_Less, 0xBC},
     {Qt::Key_Minus, 0xBD},        {Qt::Key_Underscore, 0xBD}, {Qt::Key_Period, 0xBE},
@@ -54,6 +52,42 @@ constexpr KeyCode kOtherKeys[] = {
     {Qt::Key_AsciiCircum, 0x36},  {Qt::Key_Ampersand, 0x37},  {Qt::Key_Asterisk, 0x38},
     {Qt::Key_ParenLeft, 0x39},    {Qt::Key_ParenRight, 0x30}, {Qt::Key_AltGr, 0xA5},
     {Qt::Key_Super_L, 0x5B},      {Qt::Key_Super_R, 0x5C},
+};
+
+// The browser, media and launch keys, and the few others Qt names loosely, by their X key
+// symbol: Qt reports the keyboard's refresh key (XF86Reload) as Key_Reload, My Computer as
+// Key_LaunchMedia and the calculator key as no key at all. Each key symbol takes the code
+// Windows gives the same key: the Stop key of a keyboard arrives as Cancel, Consumer Control
+// Configuration as XF86Tools, the file browser key as XF86Explorer, and the Windows names
+// Launch App 1 and 2 belong to My Computer and the calculator.
+constexpr std::pair<std::uint32_t, std::uint32_t> kKeysymKeys[] = {
+    {0xFF60, 0x29},      // Select
+    {0xFF62, 0x2B},      // Execute
+    {0xFF69, 0xA9},      // Cancel: the keyboard's Stop key
+    {0xFF6A, 0x2F},      // Help
+    {0x1008FF11, 0xAE},  // XF86AudioLowerVolume
+    {0x1008FF12, 0xAD},  // XF86AudioMute
+    {0x1008FF13, 0xAF},  // XF86AudioRaiseVolume
+    {0x1008FF14, 0xB3},  // XF86AudioPlay
+    {0x1008FF15, 0xB2},  // XF86AudioStop
+    {0x1008FF16, 0xB1},  // XF86AudioPrev
+    {0x1008FF17, 0xB0},  // XF86AudioNext
+    {0x1008FF18, 0xAC},  // XF86HomePage
+    {0x1008FF19, 0xB4},  // XF86Mail
+    {0x1008FF1B, 0xAA},  // XF86Search
+    {0x1008FF1D, 0xB7},  // XF86Calculator
+    {0x1008FF26, 0xA6},  // XF86Back
+    {0x1008FF27, 0xA7},  // XF86Forward
+    {0x1008FF28, 0xA9},  // XF86Stop
+    {0x1008FF29, 0xA8},  // XF86Refresh
+    {0x1008FF2F, 0x5F},  // XF86Sleep
+    {0x1008FF30, 0xAB},  // XF86Favorites
+    {0x1008FF31, 0xB3},  // XF86AudioPause
+    {0x1008FF32, 0xB5},  // XF86AudioMedia
+    {0x1008FF33, 0xB6},  // XF86MyComputer
+    {0x1008FF5D, 0xB6},  // XF86Explorer
+    {0x1008FF73, 0xA8},  // XF86Reload
+    {0x1008FF81, 0xB5},  // XF86Tools
 };
 
 // X key symbols of the right-hand modifiers; their left twins, and a key without a symbol,
@@ -99,6 +133,20 @@ constexpr KeyCode kUsPositions[] = {
 // xcb and Wayland report the kernel's key code plus 8 as the native scan code.
 constexpr std::uint32_t kEvdevOffset = 8;
 
+// The X keymap gives F13-F24 launcher symbols (F13 is XF86Tools, F14 XF86Launch5, ...), so
+// these keys are known by their place, the kernel's key codes 183-194.
+constexpr std::uint32_t kEvdevF13 = 183;
+constexpr std::uint32_t kF13 = 0x7C;
+constexpr std::uint32_t kF13ToF24 = 12;
+
+std::optional<std::uint32_t> functionKeyAt(std::uint32_t nativeScanCode) {
+    const std::uint32_t first = kEvdevF13 + kEvdevOffset;
+    if (nativeScanCode < first || nativeScanCode >= first + kF13ToF24) {
+        return std::nullopt;
+    }
+    return kF13 + (nativeScanCode - first);
+}
+
 std::optional<std::uint32_t> usCodeAt(std::uint32_t nativeScanCode) {
     if (nativeScanCode <= kEvdevOffset) {
         return std::nullopt;
@@ -121,7 +169,13 @@ std::optional<std::uint32_t> virtualKeyFor(const QKeyEvent& event) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
         return static_cast<std::uint32_t>(0x70 + (key - Qt::Key_F1));
     }
+    if (const auto code = functionKeyAt(event.nativeScanCode())) {
+        return code;
+    }
     if (const auto code = modifierCode(key, event.nativeVirtualKey())) {
+        return code;
+    }
+    if (const auto code = lookUp(kKeysymKeys, event.nativeVirtualKey())) {
         return code;
     }
     if (const auto code = lookUp(kOtherKeys, key)) {

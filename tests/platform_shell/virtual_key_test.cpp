@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "macro/key_names.h"
 #include "tests/support/native_keys.h"
 
 namespace varneqz::test {
@@ -68,12 +69,42 @@ const Case kCases[] = {
     {"Right", {Qt::Key_Right, 106, 0xff53}, 0x27},
     {"Down", {Qt::Key_Down, 108, 0xff54}, 0x28},
     {"Menu", {Qt::Key_Menu, 127, 0xff67}, 0x5D},
+    {"F13 (XF86Tools in the X keymap)", {Qt::Key_Tools, 183, 0x1008ff81}, 0x7C},
+    {"F14 (XF86Launch5 in the X keymap)", {Qt::Key_Launch5, 184, 0x1008ff45}, 0x7D},
+    {"F19 (no symbol in the X keymap)", {0, 189, 0}, 0x82},
+    {"F24 (no symbol in the X keymap)", {0, 194, 0}, 0x87},
+    {"Help", {Qt::Key_Help, 138, 0xff6a}, 0x2F},
+    {"Select", {0, 0, 0xff60}, 0x29},
+    {"Execute", {0, 0, 0xff62}, 0x2B},
+    // Media, browser and launch keys as Qt reports them under X11: Qt's key, the kernel's
+    // key code and the key symbol of the standard keymap.
     {"volume down", {Qt::Key_VolumeDown, 114, 0x1008ff11}, 0xAE},
     {"volume up", {Qt::Key_VolumeUp, 115, 0x1008ff13}, 0xAF},
     {"mute", {Qt::Key_VolumeMute, 113, 0x1008ff12}, 0xAD},
+    {"play/pause", {Qt::Key_MediaPlay, 164, 0x1008ff14}, 0xB3},
+    {"play/pause shifted", {Qt::Key_MediaPause, 164, 0x1008ff31, kShift}, 0xB3},
+    {"next track", {Qt::Key_MediaNext, 163, 0x1008ff17}, 0xB0},
+    {"previous track", {Qt::Key_MediaPrevious, 165, 0x1008ff16}, 0xB1},
+    {"media stop", {Qt::Key_MediaStop, 166, 0x1008ff15}, 0xB2},
     {"browser back", {Qt::Key_Back, 158, 0x1008ff26}, 0xA6},
     {"browser forward", {Qt::Key_Forward, 159, 0x1008ff27}, 0xA7},
-    {"browser refresh", {Qt::Key_Refresh, 173, 0x1008ff29}, 0xA8},
+    {"browser refresh (XF86Reload)", {Qt::Key_Reload, 173, 0x1008ff73}, 0xA8},
+    {"XF86Refresh", {Qt::Key_Refresh, 0, 0x1008ff29}, 0xA8},
+    {"browser stop (Cancel)", {Qt::Key_Cancel, 128, 0xff69}, 0xA9},
+    {"XF86Stop", {Qt::Key_Stop, 0, 0x1008ff28}, 0xA9},
+    {"browser search", {Qt::Key_Search, 217, 0x1008ff1b}, 0xAA},
+    {"browser favorites", {Qt::Key_Favorites, 156, 0x1008ff30}, 0xAB},
+    {"browser home", {Qt::Key_HomePage, 172, 0x1008ff18}, 0xAC},
+    {"mail", {Qt::Key_LaunchMail, 155, 0x1008ff19}, 0xB4},
+    {"media select (XF86Tools)", {Qt::Key_Tools, 171, 0x1008ff81}, 0xB5},
+    {"media (XF86AudioMedia)", {Qt::Key_LaunchMedia, 226, 0x1008ff32}, 0xB5},
+    {"my computer", {Qt::Key_LaunchMedia, 157, 0x1008ff33}, 0xB6},
+    {"file browser (XF86Explorer)", {Qt::Key_Explorer, 144, 0x1008ff5d}, 0xB6},
+    {"calculator", {0, 140, 0x1008ff1d}, 0xB7},
+    {"sleep", {Qt::Key_Sleep, 142, 0x1008ff2f}, 0x5F},
+    {"eject", {Qt::Key_Eject, 161, 0x1008ff2c}, std::nullopt},
+    {"power", {Qt::Key_PowerOff, 116, 0x1008ff2a}, std::nullopt},
+    {"launch 1", {Qt::Key_Launch1, 148, 0x1008ff41}, std::nullopt},
     // Punctuation by its US key, shifted or not.
     {";", {Qt::Key_Semicolon, 39, 0x3b}, 0xBA},
     {":", {Qt::Key_Colon, 39, 0x3a, kShift}, 0xBA},
@@ -124,6 +155,46 @@ TEST(VirtualKeyFor, EachKeyGivesItsWindowsCode) {
     for (const Case& c : kCases) {
         const QKeyEvent event = MakeKeyEvent(c.key, QEvent::KeyPress);
         EXPECT_EQ(virtualKeyFor(event), c.code) << c.name;
+    }
+}
+
+// Every code a key event can give has a name to show, whatever Qt's key, key symbol and
+// place: Qt's keys with and without the keypad, the X key symbols of special keys (alone and
+// with each modifier key) and the kernel's key codes.
+TEST(VirtualKeyFor, EveryCodeAKeyCanGiveHasAName) {
+    const auto expectNamed = [](const NativeKey& key) {
+        const QKeyEvent event = MakeKeyEvent(key, QEvent::KeyPress);
+        if (const std::optional<std::uint32_t> code = virtualKeyFor(event)) {
+            EXPECT_FALSE(KeyName(*code).empty())
+                << std::hex << "code " << *code << " of Qt key " << key.key << ", key code "
+                << key.evdev << ", key symbol " << key.keysym;
+        }
+    };
+    const std::pair<int, int> qtKeyRanges[] = {
+        {0, 0x100},
+        {Qt::Key_Escape, Qt::Key_Escape + 0x1200},
+        {Qt::Key_Select, Qt::Key_Select + 0x10},
+        {Qt::Key_Cancel, Qt::Key_Cancel + 0x10},
+        {Qt::Key_Context1, Qt::Key_Context1 + 0x100},
+    };
+    for (const auto& [first, end] : qtKeyRanges) {
+        for (int key = first; key < end; ++key) {
+            expectNamed({key, 0, 0});
+            expectNamed({key, 0, 0, Qt::KeypadModifier});
+        }
+    }
+    const std::pair<quint32, quint32> keysymRanges[] = {{0xFE00, 0x10000},
+                                                        {0x1008FF00, 0x10090000}};
+    for (const auto& [first, end] : keysymRanges) {
+        for (quint32 keysym = first; keysym < end; ++keysym) {
+            for (const int key : {0, int{Qt::Key_Shift}, int{Qt::Key_Control}, int{Qt::Key_Alt},
+                                  int{Qt::Key_Meta}}) {
+                expectNamed({key, 0, keysym});
+            }
+        }
+    }
+    for (quint32 evdev = 0; evdev < 0x300; ++evdev) {
+        expectNamed({0, evdev, 0});
     }
 }
 
