@@ -195,9 +195,15 @@ void CSensorDlg::resolutionChanged(const CVexSliderCtrl3D& from, CVexSliderCtrl3
 }
 
 void CSensorDlg::separateClicked() {
-    // Whichever way the box went, Y starts from X.
+    // Whichever way the box went, Y starts from X. With the box unticked each reported Y
+    // change pulls X along, while Y's later thumbs still hold their old values, so X is read
+    // before the first thumb moves.
+    std::array<int, kSteps> x{};
     for (int k = 1; k <= kSteps; ++k) {
-        yResolution_.SetThumb(k, xResolution_.value(k), true);
+        x[static_cast<std::size_t>(k - 1)] = xResolution_.value(k);
+    }
+    for (int k = 1; k <= kSteps; ++k) {
+        yResolution_.SetThumb(k, x[static_cast<std::size_t>(k - 1)], true);
     }
     applyXYLayout();
 }

@@ -136,12 +136,15 @@ TEST(SensorPage, ClickingSeparateCopiesXIntoYEachTimeAndSwitchesTheColumns) {
         CVexSliderCtrl3D& x = p.slider(kXResolution);
         if (separateAfter == false && p.checked(kSeparateXY)) {
             // Set apart from Y first, so the copy shows.
-            dragThumb(x, 2, xFor(x, 3000));
+            dragThumb(x, 2, xFor(x, x.value(2) + 1000));
             ASSERT_NE(x.value(2), p.slider(kYResolution).value(2));
         }
+        const auto xBefore = thumbs(x);
         p.click(kSeparateXY);
         ASSERT_EQ(p.checked(kSeparateXY), separateAfter);
-        EXPECT_EQ(thumbs(p.slider(kYResolution)), thumbs(x)) << separateAfter;
+        // X stays as it was and Y takes it, also when Y's changes pull X along.
+        EXPECT_EQ(thumbs(x), xBefore) << separateAfter;
+        EXPECT_EQ(thumbs(p.slider(kYResolution)), xBefore) << separateAfter;
         p.expectColumnsLook(separateAfter);
     }
 }
