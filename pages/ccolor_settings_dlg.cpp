@@ -90,7 +90,13 @@ void CColorSettingsDlg::wireControls() {
         connect(effects_[static_cast<std::size_t>(effect)], &SkinButton::clicked, this,
                 [this, effect] { chooseEffect(effect); });
     }
-    connect(&colourShift_, &SkinButton::clicked, this, [this] { chooseColourShift(true); });
+    // Once the colours shift, the zones show passing colours: choosing the shift again must
+    // not take those for the chosen ones.
+    connect(&colourShift_, &SkinButton::clicked, this, [this] {
+        if (!colourShift_.selected()) {
+            chooseColourShift(true);
+        }
+    });
     connect(&solidColour_, &SkinButton::clicked, this, [this] { chooseColourShift(false); });
 }
 

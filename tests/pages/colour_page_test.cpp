@@ -311,6 +311,26 @@ TEST_F(ColourPageTest, ColourShiftKeepsTheChosenColoursForSaveAndSolidColourBrin
     EXPECT_EQ(saved().lightEffect, 1);
 }
 
+TEST_F(ColourPageTest, ChoosingColourShiftAgainKeepsTheChosenColours) {
+    page.LoadFromProfile(Lighting(0x19, 1, 0x000000FF, 0x00FF0000));
+    click(ids::kColourShift);
+    for (int i = 0; i < 5; ++i) {
+        page.preview().colourShiftTick();
+    }
+    click(ids::kColourShift);
+    QTest::mouseDClick(page.control(ids::kColourShift), Qt::LeftButton);
+    page.preview().colourShiftTick();
+
+    EXPECT_TRUE(button(ids::kColourShift).selected());
+    EXPECT_TRUE(page.preview().colourShiftTimerActive());
+    const ProfileRecord during = saved();
+    EXPECT_EQ(during.wheelColour, 0x000000FFu);
+    EXPECT_EQ(during.logoColour, 0x00FF0000u);
+    click(ids::kSolidColour);
+    EXPECT_EQ(zonePixel(0), QColor(255, 0, 0));
+    EXPECT_EQ(zonePixel(1), QColor(0, 0, 255));
+}
+
 TEST_F(ColourPageTest, EachPickerSetsItsOwnZone) {
     page.LoadFromProfile(Lighting(0x19, 1, 0x000000FF, 0x00FF0000));
     pick(ids::kLogoColourPicker, {1, 1});  // 255, 0, 0
