@@ -211,19 +211,23 @@ void CMouseSettingsDlg::showAccelerationState() {
     acceleration_.update();
 }
 
+void CMouseSettingsDlg::showButton(const ProfileRecord& record, std::size_t index) {
+    const ButtonAssignment& button = record.buttons[index];
+    CVexComboButton& slot = slots_[index];
+    if (button.function == kFunctionSingleKey) {
+        slot.SetSelection(KeyName(static_cast<std::uint16_t>(button.parameter)), kFunctionSingleKey,
+                          button.parameter);
+    } else if (button.function == kFunctionMacro) {
+        slot.SetSelection(MacroNameForButton(record, index), kFunctionMacro, button.parameter);
+    } else if (const MenuItem* item = slot.menu()->FindItem(button.function)) {
+        slot.SetSelection(item->text, button.function, slot.parameter());
+    }
+}
+
 void CMouseSettingsDlg::LoadFromProfile(const ProfileRecord& record) {
     rebuildMacroMenus();
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        const ButtonAssignment& button = record.buttons[i];
-        CVexComboButton& slot = slots_[i];
-        if (button.function == kFunctionSingleKey) {
-            slot.SetSelection(KeyName(static_cast<std::uint16_t>(button.parameter)),
-                              kFunctionSingleKey, button.parameter);
-        } else if (button.function == kFunctionMacro) {
-            slot.SetSelection(MacroNameForButton(record, i), kFunctionMacro, button.parameter);
-        } else if (const MenuItem* item = slot.menu()->FindItem(button.function)) {
-            slot.SetSelection(item->text, button.function, slot.parameter());
-        }
+        showButton(record, i);
     }
     for (std::size_t i = 0; i < rates_.size(); ++i) {
         rates_[i].setChecked(kRateCodes[i] == record.reportRate);
@@ -249,6 +253,11 @@ void CMouseSettingsDlg::SaveToProfile(ProfileRecord& record) {
                     ? host_.macroLibrary().MakeProfileMacro(slot.parameter())
                     : std::nullopt;
             AssignMacroCopy(record, i, macro ? &*macro : nullptr);
+            if (button.function != kFunctionMacro) {
+                // No such macro: the button fell back to its own function, which the slot
+                // shows from now on.
+                showButton(record, i);
+            }
         }
     }
     for (std::size_t i = 0; i < rates_.size(); ++i) {

@@ -42,6 +42,8 @@ private:
     void openAfterMenu(std::size_t index, PopupMode mode);
     void rateClicked(std::size_t index);
     void showAccelerationState();
+    // The slot of button `index` shows what the record holds for it.
+    void showButton(const ProfileRecord& record, std::size_t index);
 
     std::array<CVexComboButton, kButtonCount> slots_;
     std::array<CVexButton, 7> markers_;

@@ -370,6 +370,8 @@ TEST_F(MousePageTest, WithAnEmptyLibraryAssignRecordMacroIsAChoiceThatFallsBackO
     const ProfileRecord record = saved();
     EXPECT_EQ(record.buttons[6].function, record.buttons[6].defaultFunction);
     EXPECT_EQ(record.buttons[6].parameter, 0);
+    // The slot shows what is stored from then on, not a macro the mouse never gets.
+    expectSlot(6, u"Dpi down", kFunctionDpiDown, 0);
 }
 
 TEST_F(MousePageTest, AMacroIsNamedByItsOwnItemEvenWithAnIdThatIsAlsoAFunction) {
