@@ -319,8 +319,8 @@ void CKELTODlg::renameProfile(std::size_t index, const std::u16string& name) {
 }
 
 void CKELTODlg::exportProfile(std::size_t index) {
-    const std::optional<std::filesystem::path> chosen =
-        fileDialogs_->saveFile(ExportProposal(session_.profiles()[index].name), kProfileFilter);
+    const std::optional<std::filesystem::path> chosen = fileDialogs_->saveFile(
+        ExportProposal(session_.profiles()[index].name, index + 1), kProfileFilter);
     if (!chosen) {
         return;
     }

@@ -75,7 +75,7 @@ std::filesystem::path ExportFileName(const std::filesystem::path& chosen) {
     return withExtension;
 }
 
-std::filesystem::path ExportProposal(const std::u16string& profileName) {
+std::filesystem::path ExportProposal(const std::u16string& profileName, std::size_t number) {
     // A name read from an imported file must not steer the proposal into another folder.
     std::string fileName = Utf8FromUtf16(profileName);
     for (char& c : fileName) {
@@ -83,8 +83,8 @@ std::filesystem::path ExportProposal(const std::u16string& profileName) {
             c = '_';
         }
     }
-    if (fileName == "." || fileName == "..") {
-        fileName = "profile";
+    if (fileName.empty() || fileName.front() == '.') {
+        fileName = "Profile " + std::to_string(number);
     }
     return ProfileExchangeFolder() / (fileName + ".profile");
 }

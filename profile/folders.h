@@ -30,7 +30,9 @@ std::filesystem::path ExportFileName(const std::filesystem::path& chosen);
 // Where export proposes a file and import opens: ProgramFolder()/Profiles when that folder
 // exists, else the folder of the profile files (an installed program's folder has none).
 std::filesystem::path ProfileExchangeFolder();
-// What the export dialog proposes: ProfileExchangeFolder()/<name>.profile
-std::filesystem::path ExportProposal(const std::u16string& profileName);
+// What the export dialog proposes for profile `number` (1-5): ProfileExchangeFolder()/
+// <name>.profile, or "Profile <number>.profile" when the name would give a hidden file (it is
+// empty or begins with a dot), which the import dialog would not list.
+std::filesystem::path ExportProposal(const std::u16string& profileName, std::size_t number);
 
 }  // namespace varneqz

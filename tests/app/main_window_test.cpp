@@ -375,7 +375,7 @@ TEST_F(MainWindowTest, ExportProposesTheProfileNameAndAsksBeforeReplacingAnother
     messages.answers = {false};
 
     w.chooseProfileMenuItem(2, CKELTODlg::kExportProfile);
-    EXPECT_EQ(dialogs.proposals.back(), ExportProposal(u"Profile3"));
+    EXPECT_EQ(dialogs.proposals.back(), ExportProposal(u"Profile3", 3));
     EXPECT_EQ(dialogs.filters.back(), u"Kelto Mouse Profile(*.profile)");
     ASSERT_EQ(messages.questions.size(), 1u);
     EXPECT_EQ(std::filesystem::file_size(written), 5u);

@@ -88,9 +88,23 @@ TEST(Folders, ExportFileNameAppendsTheExtensionUnlessItIsExactlyProfile) {
     }
 }
 
-TEST(Folders, ExportProposalStaysInTheExchangeFolder) {
-    EXPECT_EQ(ExportProposal(u"Profile3"), ProfileExchangeFolder() / "Profile3.profile");
-    EXPECT_EQ(ExportProposal(u"../../etc/x"), ProfileExchangeFolder() / ".._.._etc_x.profile");
+// The proposal stays in the exchange folder and names a file the import dialog lists.
+TEST(Folders, ExportProposalIsAVisibleFileInTheExchangeFolder) {
+    struct Case {
+        const char* name;
+        std::u16string profileName;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"the profile's name", u"Profile3", "Profile3.profile"},
+        {"a slash is no folder", u"a/b", "a_b.profile"},
+        {"an empty name", u"", "Profile 3.profile"},
+        {"a name that would hide the file", u".hidden", "Profile 3.profile"},
+        {"a climb out of the folder", u"../../etc/x", "Profile 3.profile"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExportProposal(c.profileName, 3), ProfileExchangeFolder() / c.proposed) << c.name;
+    }
 }
 
 TEST(Folders, ExchangeFolderIsBesideTheProgramOnlyWhenThatFolderExists) {
