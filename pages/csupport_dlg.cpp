@@ -1,5 +1,7 @@
 #include "pages/csupport_dlg.h"
 
+#include <QCoreApplication>
+
 #include "base/program_info.h"
 #include "device/device_commands.h"
 #include "device/device_link.h"
@@ -36,15 +38,17 @@ CSupportDlg::CSupportDlg(PageHost& host, QWidget* parent)
                   {kCheckFirmware, &checkFirmware_},
                   {kSoftwareVersion, &softwareVersion_},
                   {kFirmwareVersion, &firmwareVersion_}});
-    const std::pair<CVexButton*, const char*> links[] = {
-        {&faq_, kFaqUrl},
-        {&onlineSupport_, kSupportHomeUrl},
-        {&checkUpdates_, kMakerHomeUrl},
-        {&checkFirmware_, kDownloadsUrl},
+    const std::pair<CVexButton*, SupportLink> links[] = {
+        {&faq_, SupportLink::kFaq},
+        {&onlineSupport_, SupportLink::kSupportHome},
+        {&checkUpdates_, SupportLink::kMakerHome},
+        {&checkFirmware_, SupportLink::kDownloads},
     };
-    for (const auto& [button, address] : links) {
-        connect(button, &SkinButton::clicked, this,
-                [this, address = address] { host_.links().openLink(address); });
+    for (const auto& [button, link] : links) {
+        connect(button, &SkinButton::clicked, this, [this, link = link] {
+            host_.links().openLink(
+                SupportAddress(link, QCoreApplication::applicationDirPath().toStdU16String()));
+        });
     }
 }
 

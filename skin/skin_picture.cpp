@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "base/shipped_file.h"
 #include "skin/message_box_look.h"
 #include "skin/picture_memory.h"
 
@@ -146,24 +147,27 @@ UiLoadFailureHandler SetUiLoadFailureHandler(UiLoadFailureHandler handler) {
 
 namespace {
 
+const ShippedPlace kSkinPlace{VARNEQZ_DATADIR_BELOW_PREFIX, VARNEQZ_DATADIR};
+
 QStringList skinFolderPlaces(const QString& programFolder, const QString& name) {
-    const QDir program(programFolder);
-    return {
-        program.filePath(name),
-        QDir::cleanPath(program.filePath(QStringLiteral("../share/varneqz/") + name)),
-        QDir(QStringLiteral(VARNEQZ_DATADIR)).filePath(name),
-    };
+    QStringList places;
+    for (const std::filesystem::path& place :
+         ShippedFilePlaces(programFolder.toStdU16String(), kSkinPlace, name.toStdU16String())) {
+        places.push_back(QString::fromStdU16String(place.u16string()));
+    }
+    return places;
 }
 
 }  // namespace
 
 std::optional<QString> FindSkinFolder(const QString& programFolder, const QString& name) {
-    for (const QString& place : skinFolderPlaces(programFolder, name)) {
-        if (QDir(place).exists()) {
-            return place;
-        }
+    const QString found = QString::fromStdU16String(
+        FindShippedFile(programFolder.toStdU16String(), kSkinPlace, name.toStdU16String())
+            .u16string());
+    if (!QDir(found).exists()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found;
 }
 
 QString SkinFolder(const QString& name) {

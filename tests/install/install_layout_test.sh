@@ -21,6 +21,7 @@ expect share/varneqz/VARNEQZ_Skins/Main_Normal.bmp
 expect share/varneqz/VARNEQZUpdater_Skins
 expect share/applications/com.haldor.VarneQZ.desktop
 expect share/metainfo/com.haldor.VarneQZ.metainfo.xml
+expect share/doc/varneqz/help.html
 expect lib/udev/rules.d/70-varneqz.rules
 for program in varneqz varne40-updater varneqz-cli varneqz-emu; do
     expect "share/man/man1/$program.1"

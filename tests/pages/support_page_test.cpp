@@ -1,17 +1,20 @@
 // The support page: its four links and the two version labels.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "pages/csupport_dlg.h"
 #include "pages/support_links.h"
 #include "skin/vex_static.h"
 #include "tests/pages/fake_page_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace varneqz::test {
 namespace {
@@ -64,6 +67,9 @@ TEST(SupportPage, TheWindowRewritesTheFirmwareVersion) {
     EXPECT_EQ(labelText(page, kFirmwareVersion), u"-.--");
 }
 
+constexpr SupportLink kLinks[] = {SupportLink::kFaq, SupportLink::kSupportHome,
+                                  SupportLink::kMakerHome, SupportLink::kDownloads};
+
 TEST(SupportPage, EachButtonOpensItsAddress) {
     FakePageHost host;
     CSupportDlg page(host, nullptr);
@@ -72,33 +78,70 @@ TEST(SupportPage, EachButtonOpensItsAddress) {
     for (int id : {kFaq, kOnlineSupport, kCheckUpdates, kCheckFirmware, kFaq}) {
         QTest::mouseClick(page.control(id), Qt::LeftButton);
     }
-    EXPECT_EQ(host.openedLinks.opened,
-              (std::vector<std::string>{kFaqUrl, kSupportHomeUrl, kMakerHomeUrl, kDownloadsUrl,
-                                        kFaqUrl}));
+    std::vector<std::string> expected;
+    for (const SupportLink link :
+         {SupportLink::kFaq, SupportLink::kSupportHome, SupportLink::kMakerHome,
+          SupportLink::kDownloads, SupportLink::kFaq}) {
+        expected.push_back(
+            SupportAddress(link, QCoreApplication::applicationDirPath().toStdU16String()));
+    }
+    EXPECT_EQ(host.openedLinks.opened, expected);
     if (const char* folder = std::getenv("VARNEQZ_SCREENSHOT_DIR")) {
         page.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/support_page.png"));
     }
 }
 
-// Unless a packager set the maker's addresses, each opens a section of the installed help
-// page, which has to be there.
-TEST(SupportPage, DefaultAddressesNameSectionsOfTheHelpPage) {
-    std::ifstream file(VARNEQZ_HELP_SOURCE);
-    ASSERT_TRUE(file) << VARNEQZ_HELP_SOURCE;
-    std::stringstream help;
-    help << file.rdbuf();
-    for (const std::string address : {kFaqUrl, kSupportHomeUrl, kMakerHomeUrl, kDownloadsUrl}) {
-        const std::size_t hash = address.find('#');
-        if (address.rfind("file://", 0) != 0 || hash == std::string::npos) {
+// The file and the heading an address names, when it names a section of a local page.
+struct LocalSection {
+    std::filesystem::path file;
+    std::string anchor;
+};
+std::optional<LocalSection> localSection(const std::string& address) {
+    const std::size_t hash = address.find('#');
+    if (address.rfind("file://", 0) != 0 || hash == std::string::npos) {
+        return std::nullopt;
+    }
+    return LocalSection{address.substr(7, hash - 7), address.substr(hash + 1)};
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Unless a packager set the maker's addresses, each opens a section of the help page beside
+// the program in the build tree, and that page and section are there.
+TEST(SupportPage, DefaultAddressesNameSectionsOfTheHelpPageThatIsThere) {
+    for (const SupportLink link : kLinks) {
+        const std::optional<LocalSection> section =
+            localSection(SupportAddress(link, VARNEQZ_PROGRAM_FOLDER));
+        if (!section) {
             continue;
         }
-        EXPECT_NE(address.find("/share/doc/varneqz/help.html#"), std::string::npos) << address;
-        const std::string anchor = "id=\"" + address.substr(hash + 1) + "\"";
-        EXPECT_NE(help.str().find(anchor), std::string::npos) << address;
+        EXPECT_EQ(section->file, std::filesystem::path(VARNEQZ_PROGRAM_FOLDER) / "help.html");
+        const std::string help = contentOf(section->file);
+        EXPECT_NE(help.find("id=\"" + section->anchor + "\""), std::string::npos)
+            << section->anchor;
     }
+    const std::string help = contentOf(std::filesystem::path(VARNEQZ_PROGRAM_FOLDER) / "help.html");
     for (const char* tool : {"varne40-updater", "varneqz-cli flash"}) {
-        EXPECT_NE(help.str().find(tool), std::string::npos) << tool;
+        EXPECT_NE(help.find(tool), std::string::npos) << tool;
     }
+}
+
+// An installed program finds the page under its own prefix, whichever prefix that is, and
+// the build's own install folder only when nothing is there.
+TEST(SupportPage, AnInstalledProgramFindsTheHelpPageUnderItsPrefix) {
+    TempFolder prefix;
+    const std::filesystem::path docs = prefix.path() / "usr/share/doc/varneqz";
+    std::filesystem::create_directories(docs);
+    std::filesystem::create_directories(prefix.path() / "usr/bin");
+    std::ofstream(docs / "help.html") << "<h2 id=\"questions\">";
+
+    EXPECT_EQ(HelpPage(prefix.path() / "usr/bin"), docs / "help.html");
+    EXPECT_NE(HelpPage(prefix.path() / "opt/bin"), docs / "help.html");
 }
 
 }  // namespace
