@@ -159,9 +159,10 @@ void CMacroSettingsDlg::StopRecording() {
     stopRecord_.hide();
     recordDelay_.setEnabled(true);
     recordHold_.setEnabled(true);
+    // The hook hands over the keys still on their way before the recorder stops.
+    KeyCaptureHook::instance().remove(this);
     recorder_.StopRecording();
     events_.setRecording(false);
-    KeyCaptureHook::instance().remove(this);
 }
 
 bool CMacroSettingsDlg::event(QEvent* event) {

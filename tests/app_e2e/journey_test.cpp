@@ -315,6 +315,43 @@ TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
     EXPECT_EQ(program_->stop(), 0);
 }
 
+// X11 repeats a held key while it is down (after 660 ms, 25 times a second on Xvfb), as
+// release and press pairs that Qt does not always mark as repeats; each hold must still be one
+// press and one release in the macro.
+TEST_F(Journey, AKeyHeldWhileRecordingIsOnePressAndOneRelease) {
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
+    ASSERT_TRUE(visit(kPages[3]));
+    onDisplay("xdotool windowfocus --sync " + window_);
+    clickControl(MacroSettingsLayout(), macro_page::kNewMacro);
+    onDisplay("xdotool type --delay 50 Hold");
+    onDisplay("xdotool key Return");
+    clickControl(MacroSettingsLayout(), macro_page::kStartRecord);
+    constexpr int kHolds = 20;
+    for (int hold = 0; hold < kHolds; ++hold) {
+        onDisplay("xdotool keydown a sleep 1 keyup a sleep 0.1");
+    }
+    clickControl(MacroSettingsLayout(), macro_page::kStopRecord);
+    const std::filesystem::path file = macroFolder() / "Hold.macro";
+    ASSERT_TRUE(apply([&] { return std::filesystem::exists(file); }));
+    // The name "Hold" as 4 UTF-16 units, the identifier and the view rectangle take 32 bytes;
+    // then the count and 32 bytes for each event: kind, key code (16 bits), press 0 or
+    // release 1, ...
+    const std::string bytes = readWholeFile(file);
+    ASSERT_GE(bytes.size(), 36u);
+    const auto byteAt = [&](std::size_t offset) {
+        return static_cast<unsigned char>(bytes[offset]);
+    };
+    const std::size_t count = byteAt(32) | byteAt(33) << 8;
+    ASSERT_EQ(count, 2u * kHolds);
+    ASSERT_EQ(bytes.size(), 36 + 32 * count);
+    for (std::size_t event = 0; event < count; ++event) {
+        const std::size_t at = 36 + 32 * event;
+        EXPECT_EQ(byteAt(at + 1), 0x41) << event;
+        EXPECT_EQ(byteAt(at + 3), event % 2) << event;
+    }
+    EXPECT_EQ(program_->stop(), 0);
+}
+
 // The 16-bit little-endian value at `offset` of an image; -1 for no image.
 int imageWord(const std::string& image, std::size_t offset) {
     return image.size() == 2048 ? static_cast<unsigned char>(image[offset]) |
@@ -327,12 +364,11 @@ TEST_F(Journey, SensorStepLiftOffAndSurfaceQualityReachTheMouseAndThePage) {
     ASSERT_TRUE(visit(kPages[1]));
     const WindowLayout& sensor = SensorLayout();
     // The middle of a slider's thumb when it shows `value`, in the window.
-    const auto thumbAt = [&](int slider, std::u16string_view thumb, ValueRange range,
-                             int value) {
+    const auto thumbAt = [&](int slider, std::u16string_view thumb, ValueRange range, int value) {
         const Rect track = sensor.find(slider)->rect;
         return pageOrigin() +
-               QPoint(track.x + sliderThumbCentre(track.width, skinPicture(thumb).width(), value,
-                                                  range),
+               QPoint(track.x +
+                          sliderThumbCentre(track.width, skinPicture(thumb).width(), value, range),
                       track.y + track.height / 2);
     };
 
@@ -352,8 +388,8 @@ TEST_F(Journey, SensorStepLiftOffAndSurfaceQualityReachTheMouseAndThePage) {
         popupOpenedBy([&] { clickControl(sensor, sensor_page::kAnalyzeSurface); });
     ASSERT_FALSE(instructions.empty());
     shoot("analysis-1", instructions);
-    const std::string measuring = popupOpenedBy(
-        [&] { clickPopupButton(instructions, PopupMode::SensorSQAT1, popup::kOk); });
+    const std::string measuring =
+        popupOpenedBy([&] { clickPopupButton(instructions, PopupMode::SensorSQAT1, popup::kOk); });
     ASSERT_FALSE(measuring.empty());
     shoot("analysis-2", measuring);
     // The last step opens by itself after the ten seconds of the countdown.
@@ -363,8 +399,8 @@ TEST_F(Journey, SensorStepLiftOffAndSurfaceQualityReachTheMouseAndThePage) {
     clickPopupButton(finished, PopupMode::SensorSQAT3, popup::kOk);
     ASSERT_TRUE(waitUntil([&] { return popups().empty(); }));
     // A raw quality of 30 is level 5, which shows the picture of 50 %.
-    const Rect quality = sensor.find(sensor_page::kQualityPicture)
-                             ->rect.translated(kPageRect.x, kPageRect.y);
+    const Rect quality =
+        sensor.find(sensor_page::kQualityPicture)->rect.translated(kPageRect.x, kPageRect.y);
     EXPECT_TRUE(waitUntil([&] {
         return samePixels(
             shoot("analysed").copy(quality.x, quality.y, quality.width, quality.height),
