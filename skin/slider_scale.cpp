@@ -35,8 +35,11 @@ int trackValueAt(int p, int t0, int t1, int length, ValueRange range) {
         std::clamp(rounded, static_cast<float>(range.minimum), static_cast<float>(range.maximum)));
 }
 
+// A value outside the range (a profile file may hold one) keeps its thumb at the nearer end:
+// off the track, the slider would show no value at all.
 int sliderThumbCentre(int clientWidth, int thumbWidth, int value, ValueRange range) {
-    return trackThumbLead(0, clientWidth, thumbWidth, value, range) + thumbWidth / 2;
+    const int shown = std::clamp(value, range.minimum, range.maximum);
+    return trackThumbLead(0, clientWidth, thumbWidth, shown, range) + thumbWidth / 2;
 }
 
 int sliderValueAt(int x, int clientWidth, int thumbWidth, ValueRange range, int step) {

@@ -16,7 +16,7 @@ int trackThumbLead(int t0, int t1, int length, int value, ValueRange range);
 int trackValueAt(int p, int t0, int t1, int length, ValueRange range);
 
 // Horizontal centre of a thumb of width thumbWidth showing `value` on a track clientWidth
-// wide. A value outside the range puts the thumb outside the track.
+// wide. A value outside the range puts the thumb at the track's nearer end.
 int sliderThumbCentre(int clientWidth, int thumbWidth, int value, ValueRange range);
 
 // The value under pointer x: scaled in single precision, rounded halves up, limited to the

@@ -15,9 +15,10 @@ TEST(SliderThumbCentre, ScalesTheValueOverTheTravel) {
     EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 50, range), 65);
     EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 100, range), 125);
     EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 33, range), 44);  // 39.6 truncated + 5
-    // Outside the range the thumb leaves the track; nothing limits it here.
-    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, -50, range), -55);
-    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 150, range), 185);
+    // Outside the range the thumb stays at the nearer end of the track.
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, -50, range), 5);
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 150, range), 125);
+    EXPECT_EQ(sliderThumbCentre(kTrack, kThumb, 0, {1, 10}), 5);
 }
 
 TEST(SliderValueAt, RoundsLimitsThenSnapsToTheStep) {

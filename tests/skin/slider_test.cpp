@@ -75,15 +75,35 @@ TEST_F(SliderTest, ADisabledSliderNeitherMovesNorReports) {
 }
 
 TEST_F(SliderTest, SetValueReportsAnythingButTheLastReportedValue) {
-    slider.SetValue(2000);  // neither limited nor snapped: the thumb leaves the track
+    slider.SetValue(2000);  // neither limited nor snapped
     EXPECT_EQ(slider.value(), 2000);
-    EXPECT_EQ(slider.thumbCentre(), 185);
     slider.SetValue(2000);
     EXPECT_EQ(values(), (std::vector<qintptr>{2000}));
     Move(slider, {5, 4});
     Press(slider, {5, 4});
     Release(slider, {5, 4});
     EXPECT_EQ(slider.value(), 200);
+}
+
+// A profile file may hold a value no control offers (a pointer speed of 0): the slider keeps
+// the value and shows its thumb at the nearer end of the track.
+TEST_F(SliderTest, AValueOutsideTheRangeShowsTheThumbAtTheNearerEnd) {
+    const struct {
+        const char* name;
+        int value;
+        int end;
+        int otherEnd;
+    } cases[] = {
+        {"below the minimum", 0, 5, 125},
+        {"above the maximum", 2000, 125, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        slider.SetValue(c.value);
+        EXPECT_EQ(slider.value(), c.value);
+        EXPECT_EQ(stage.probe(slider, {c.end, 4}), kRed);
+        EXPECT_EQ(stage.probe(slider, {c.otherEnd, 4}), kGrey);
+    }
 }
 
 TEST_F(SliderTest, LeavingEndsTheDrag) {
