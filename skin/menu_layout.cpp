@@ -1,13 +1,26 @@
 #include "skin/menu_layout.h"
 
+#include <algorithm>
+
 namespace varneqz {
+
+namespace {
+
+constexpr int kMenuTextLeft = kMenuBorderWidth + kMenuTextIndent;
+
+// The arrow's tip column, clear of the border by the arrow margin.
+constexpr int arrowTipX(int menuWidth) {
+    return menuWidth - kMenuBorderWidth - 1 - kMenuArrowMargin;
+}
+
+}  // namespace
 
 MenuLayout layoutMenu(int itemCount, int textHeight, int rightLimit) {
     MenuLayout layout;
     layout.height = itemCount * textHeight + 8;
     for (int i = 0; i < itemCount; ++i) {
-        layout.items.push_back(
-            Rect::fromEdges(1, 4 + i * textHeight, rightLimit, 4 + (i + 1) * textHeight));
+        layout.items.push_back(Rect::fromEdges(kMenuBorderWidth, 4 + i * textHeight, rightLimit,
+                                               4 + (i + 1) * textHeight));
     }
     return layout;
 }
@@ -28,11 +41,23 @@ Point subMenuOrigin(const Rect& menuWindow, const Rect& item) {
     return {menuWindow.right() - kSubMenuOverlap, menuWindow.y + item.y - kSubMenuOverlap};
 }
 
-MenuArrow menuArrowFor(const Rect& item) {
-    const Rect shifted = item.translated(kMenuTextIndent, 0);
-    return {{shifted.right(), shifted.y + 5},
-            {shifted.right(), shifted.bottom() - 5},
-            {shifted.right() + 5, (shifted.y + shifted.bottom()) / 2}};
+int menuWidthFor(int width, const std::vector<MenuRowContent>& rows) {
+    for (const MenuRowContent& row : rows) {
+        const int textEnd = kMenuTextLeft + row.textWidth + kMenuTextEndGap;
+        // The arrow's base must lie at textEnd or right of it.
+        const int needed = row.arrow
+                               ? textEnd + kMenuArrowWidth + kMenuArrowMargin + 1 + kMenuBorderWidth
+                               : textEnd + kMenuBorderWidth;
+        width = std::max(width, needed);
+    }
+    return width;
+}
+
+MenuArrow menuArrowFor(const Rect& item, int menuWidth) {
+    const int tip = arrowTipX(menuWidth);
+    return {{tip - kMenuArrowWidth, item.y + 5},
+            {tip - kMenuArrowWidth, item.bottom() - 5},
+            {tip, (item.y + item.bottom()) / 2}};
 }
 
 }  // namespace varneqz

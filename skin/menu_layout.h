@@ -29,13 +29,29 @@ Point menuOrigin(MenuPlacement placement, Point at, Size size);
 inline constexpr int kSubMenuOverlap = 5;
 Point subMenuOrigin(const Rect& menuWindow, const Rect& item);
 
-// Items are drawn 10 pixels right of their rectangle; the sub-menu arrow sits at its right.
+// Texts are drawn 10 pixels right of their item and end at least 8 pixels before the sub-menu
+// arrow or the border; the arrow, 5 pixels wide, ends 4 pixels before the border. A menu too
+// narrow for that is widened, so no text or arrow runs under the border.
+inline constexpr int kMenuBorderWidth = 1;
 inline constexpr int kMenuTextIndent = 10;
+inline constexpr int kMenuTextEndGap = 8;
+inline constexpr int kMenuArrowWidth = 5;
+inline constexpr int kMenuArrowMargin = 4;
+
+// What one item shows: the width of its text and whether it has the sub-menu arrow.
+struct MenuRowContent {
+    int textWidth = 0;
+    bool arrow = false;
+};
+// The menu's width: `width`, or wider when a row would not fit inside the border.
+int menuWidthFor(int width, const std::vector<MenuRowContent>& rows);
+
 struct MenuArrow {
     Point top;
     Point bottom;
     Point tip;
 };
-MenuArrow menuArrowFor(const Rect& item);
+// The arrow of an item, pointing right at the right of a menu `menuWidth` wide.
+MenuArrow menuArrowFor(const Rect& item, int menuWidth);
 
 }  // namespace varneqz

@@ -101,15 +101,23 @@ SkinMenu* SkinMenu::MenuHolding(int id) {
 
 int SkinMenu::WidestText(int id) {
     const SkinMenu* menu = menuId_ == id ? this : SubMenuOf(id);
-    const QFontMetrics metrics(menu->font_);
     int widest = 0;
     for (const MenuItem& item : menu->items_) {
-        widest = std::max(widest, metrics.horizontalAdvance(toQString(item.text)));
+        widest = std::max(widest, menu->textWidth(item));
     }
     return widest;
 }
 
+int SkinMenu::textWidth(const MenuItem& item) const {
+    return QFontMetrics(font_).horizontalAdvance(toQString(item.text));
+}
+
 void SkinMenu::layoutItems() {
+    std::vector<MenuRowContent> rows;
+    for (const MenuItem& item : items_) {
+        rows.push_back({textWidth(item), opensSubMenu(item)});
+    }
+    resize(menuWidthFor(width(), rows), height());
     const int textHeight = items_.empty() ? 0 : QFontMetrics(font_).height();
     const MenuLayout layout =
         layoutMenu(static_cast<int>(items_.size()), textHeight, itemRightLimit());
@@ -203,7 +211,7 @@ void SkinMenu::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const MenuItem& item = items_[i];
         if (opensSubMenu(item)) {
-            const MenuArrow arrow = menuArrowFor(item.rect);
+            const MenuArrow arrow = menuArrowFor(item.rect, width());
             const QPolygon triangle({QPoint(arrow.top.x, arrow.top.y),
                                      QPoint(arrow.bottom.x, arrow.bottom.y),
                                      QPoint(arrow.tip.x, arrow.tip.y)});

@@ -54,8 +54,8 @@ public:
     // The widest item text of this menu (when `id` is its own) or of the item's sub-menu.
     int WidestText(int id);
 
-    // Lays the items out and shows the menu at a point of the screen, keeping its width; a
-    // menu without items stays hidden.
+    // Lays the items out and shows the menu at a point of the screen, keeping its width unless
+    // a text or an arrow needs more; a menu without items stays hidden.
     void ShowAt(MenuPlacement placement, QPoint at);
     // Hides this menu, its parents and their open sub-menus.
     void HideChain();
@@ -82,6 +82,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    int textWidth(const MenuItem& item) const;
     void layoutItems();
     int itemAt(QPoint pos) const;
     bool chainContains(QPoint globalPos) const;

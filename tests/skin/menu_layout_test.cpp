@@ -27,11 +27,42 @@ TEST(SubMenuOrigin, BesideTheMenuOverlappingByFive) {
               (Point{253, 217}));
 }
 
-TEST(MenuArrowFor, TriangleAtTheRightOfTheShiftedItem) {
-    const MenuArrow arrow = menuArrowFor(Rect::fromEdges(1, 4, 143, 22));
-    EXPECT_EQ(arrow.top, (Point{153, 9}));
-    EXPECT_EQ(arrow.bottom, (Point{153, 17}));
-    EXPECT_EQ(arrow.tip, (Point{158, 13}));
+TEST(MenuArrowFor, TriangleFourPixelsInsideTheRightBorder) {
+    const MenuArrow arrow = menuArrowFor(Rect::fromEdges(1, 4, 143, 22), 158);
+    EXPECT_EQ(arrow.top, (Point{147, 9}));
+    EXPECT_EQ(arrow.bottom, (Point{147, 17}));
+    EXPECT_EQ(arrow.tip, (Point{152, 13}));
+}
+
+TEST(MenuWidthFor, KeepsTheWidthOrWidensToFitTextsAndArrows) {
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<MenuRowContent> rows;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no rows", 50, {}, 50},
+        {"texts that fit", 170, {{100, false}, {120, true}}, 170},
+        // 11 to the text, 8 after it, the border.
+        {"a text just fitting", 120, {{100, false}}, 120},
+        {"a text one pixel too wide", 120, {{101, false}}, 121},
+        // The arrow (5 wide and its tip) and 4 clear pixels before the border.
+        {"an arrow just fitting", 130, {{100, true}}, 130},
+        {"an arrow after a long text", 105, {{100, true}, {60, false}}, 130},
+        {"the widest row decides", 105, {{92, false}, {30, false}}, 112},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(menuWidthFor(c.width, c.rows), c.expected);
+    }
+}
+
+TEST(MenuWidthFor, TheArrowOfAWidenedRowKeepsTheGapAfterItsText) {
+    const int width = menuWidthFor(50, {{77, true}});
+    const MenuArrow arrow = menuArrowFor(Rect::fromEdges(1, 4, width - 15, 21), width);
+    EXPECT_EQ(arrow.top.x, kMenuBorderWidth + kMenuTextIndent + 77 + kMenuTextEndGap);
+    EXPECT_EQ(arrow.tip.x, width - 2 - kMenuArrowMargin);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <QFontMetrics>
 
+#include "skin/event_menu.h"
 #include "skin/menu_hook.h"
 #include "skin/notify_codes.h"
 #include "skin/rlm_menu.h"
 #include "skin/skin_font.h"
+#include "skin/skin_text.h"
 #include "skin/vex_menu.h"
 #include "tests/skin/widget_test_support.h"
 
@@ -186,7 +188,8 @@ TEST(CVexMenu, AnEmptiedSubMenuHasNoArrowAndDoesNotOpen) {
     menu.AddSubItem(21, 2, u"Jump");
     menu.ShowAt(MenuPlacement::TopLeft, QPoint(50, 50));
     const Rect item = menu.items()[0].rect;
-    const QPoint arrow(item.right() + 12, (item.y + item.bottom()) / 2);
+    const MenuArrow drawn = menuArrowFor(item, menu.width());
+    const QPoint arrow(drawn.top.x + 1, drawn.tip.y);
     EXPECT_TRUE(menu.opensSubMenu(menu.items()[0]));
     EXPECT_EQ(Probe(menu, arrow), QColor(0xAA, 0xAA, 0xAA));
 
@@ -206,6 +209,141 @@ TEST(CRLMMenu, TheArrowStaysWhenTheSubMenuIsEmptied) {
     menu.AddSubItem(21, 2, u"Jump");
     menu.SubMenuOf(2)->Clear();
     EXPECT_TRUE(menu.opensSubMenu(menu.items()[0]));
+}
+
+// A shown menu's picture: its border whole, and background for three pixels inside it all
+// round, so no text or arrow touches the border or runs under it.
+testing::AssertionResult ClearOfTheBorder(SkinMenu& menu) {
+    const QImage image = menu.grab().toImage();
+    const QColor border = opaqueQColor(SkinMenu::kBorderColour);
+    const QColor background = opaqueQColor(SkinMenu::kBackgroundColour);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int fromEdge = std::min({x, y, image.width() - 1 - x, image.height() - 1 - y});
+            const QColor expected = fromEdge == 0 ? border : background;
+            if (fromEdge <= 3 && image.pixelColor(x, y) != expected) {
+                return testing::AssertionFailure()
+                       << "pixel " << x << "," << y << " of a menu " << image.width() << " wide is "
+                       << image.pixelColor(x, y).name().toStdString();
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Each arrow an item shows is drawn where it belongs, with background between it and the text.
+template <typename Menu>
+testing::AssertionResult ArrowsApartFromTexts(Probed<Menu>& menu) {
+    const QImage image = menu.grab().toImage();
+    const QColor arrowColour = opaqueQColor(SkinMenu::kNormalTextColour);
+    for (const MenuItem& item : menu.items()) {
+        if (!menu.opensSubMenu(item)) {
+            continue;
+        }
+        const MenuArrow arrow = menuArrowFor(item.rect, menu.width());
+        if (image.pixelColor(arrow.top.x + 1, arrow.tip.y) != arrowColour ||
+            image.pixelColor(arrow.tip.x, arrow.tip.y) != arrowColour) {
+            return testing::AssertionFailure() << "no arrow drawn at item " << item.id;
+        }
+        for (int y = item.rect.y; y < item.rect.bottom(); ++y) {
+            for (int x = arrow.top.x - 3; x < arrow.top.x; ++x) {
+                if (image.pixelColor(x, y) != Qt::black) {
+                    return testing::AssertionFailure() << "the text of item " << item.id
+                                                       << " reaches its arrow at " << x << "," << y;
+                }
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// The program's menus at the sizes their owners make them, with their own texts.
+struct OwnedMenu {
+    const char* name;
+    int width;
+    std::vector<EventMenuEntry> entries;
+    // The sub-menu the case opens and its width; 0 for none.
+    int subMenuItem;
+    int subMenuWidth;
+};
+
+std::vector<EventMenuEntry> TextsOf(std::initializer_list<const char16_t*> texts, int parentId,
+                                    int firstId) {
+    std::vector<EventMenuEntry> entries;
+    for (const char16_t* text : texts) {
+        entries.push_back({firstId++, parentId, text});
+    }
+    return entries;
+}
+
+std::vector<OwnedMenu> OwnedMenus() {
+    std::vector<EventMenuEntry> slot = {{255, 0, u"Default Commands"}};
+    for (const auto& part :
+         {TextsOf({u"Left Click", u"Right Click", u"Scroll Click", u"Forward", u"Back", u"Dpi up",
+                   u"Dpi down"},
+                  255, 0),
+          TextsOf(
+              {u"Profile switch up", u"Profile switch down", u"Profile switch roll", u"Scroll up",
+               u"Scroll down", u"Single key assign...", u"Assign record macro", u"Disable Button"},
+              0, 8)}) {
+        slot.insert(slot.end(), part.begin(), part.end());
+    }
+    return {
+        {"event menu", kEventMenuWidth, EventMenuEntries(), kInsertMouseEventItem,
+         kInsertMouseEventMenuWidth},
+        {"tray menu", 105, TextsOf({u"Config Mouse", u"Exit"}, 0, 100), 0, 0},
+        {"slot menu", 180, slot, 255, 100},
+        {"a sub-menu left at its first width",
+         150,
+         {{1, 0, u"Macro"}, {20, 1, u"A longer macro name"}},
+         1,
+         SkinMenu::kSubMenuWidth},
+    };
+}
+
+template <typename Menu>
+void ExpectDrawnInside(const OwnedMenu& owned) {
+    SCOPED_TRACE(owned.name);
+    QWidget owner;
+    Probed<Menu> menu(&owner, 900, QSize(owned.width, 10));
+    for (const EventMenuEntry& entry : owned.entries) {
+        if (entry.parentId == 0) {
+            menu.AddItem(entry.id, std::u16string(entry.text));
+        } else if (SkinMenu* holder = menu.MenuHolding(entry.parentId)) {
+            holder->AddSubItem(entry.id, entry.parentId, std::u16string(entry.text));
+        }
+    }
+    menu.ShowAt(MenuPlacement::TopLeft, QPoint(20, 20));
+    EXPECT_TRUE(ClearOfTheBorder(menu));
+    EXPECT_TRUE(ArrowsApartFromTexts(menu));
+    if (owned.subMenuItem != 0) {
+        auto* sub = static_cast<Probed<Menu>*>(menu.SubMenuOf(owned.subMenuItem));
+        sub->resize(owned.subMenuWidth, sub->height());
+        sub->ShowAt(MenuPlacement::TopLeft, QPoint(300, 20));
+        EXPECT_TRUE(ClearOfTheBorder(*sub));
+        EXPECT_TRUE(ArrowsApartFromTexts(*sub));
+    }
+    menu.HideChain();
+}
+
+TEST(MenuDrawing, TextsAndArrowsStayInsideTheBorder) {
+    for (const OwnedMenu& owned : OwnedMenus()) {
+        ExpectDrawnInside<CVexMenu>(owned);
+    }
+    // The angle-snap menu, 55 wide, with an item that keeps its arrow.
+    ExpectDrawnInside<CRLMMenu>(
+        {"angle-snap menu", 55, {{10, 0, u"10"}, {15, 0, u"15"}, {40, 15, u"Half"}}, 0, 0});
+}
+
+TEST(MenuDrawing, AMenuThatFitsKeepsItsWidth) {
+    QWidget owner;
+    CVexMenu menu(&owner, 1, QSize(180, 10));
+    menu.AddItem(1, u"Disable Button");
+    menu.AddItem(2, u"Macro");
+    menu.AddSubItem(21, 2, u"Jump");
+    menu.ShowAt(MenuPlacement::TopLeft, QPoint(20, 20));
+    EXPECT_EQ(menu.width(), 180);
+    menu.HideChain();
 }
 
 TEST(MenuHooks, EachClassHasItsOwnHook) {
