@@ -14,8 +14,13 @@ namespace {
 // The countdown's two digits in the 14 x 12 box the picture leaves for them.
 constexpr int kCountdownFontHeight = 11;
 
-// A step ends as the step it opened ended: confirmed only when that one was.
+// A step opens exactly over the step that opened it (its parent) and ends as it ended:
+// confirmed only when that one was. Left to the window system, a dialog is centred on its
+// parent less a frame guessed from other windows, and the earlier steps' buttons showed
+// around the current one.
 int runNested(CPopDlg& next) {
+    const QRect previous = next.parentWidget()->geometry();
+    next.move(previous.center() - QRect(QPoint(), next.size()).center());
     return next.exec() == CPopDlg::kConfirmed ? CPopDlg::kConfirmed : CPopDlg::kCancelled;
 }
 

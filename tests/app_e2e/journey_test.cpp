@@ -396,6 +396,15 @@ TEST_F(Journey, SensorStepLiftOffAndSurfaceQualityReachTheMouseAndThePage) {
     const std::string finished = popupOpenedBy([] {}, 20s);
     ASSERT_FALSE(finished.empty());
     shoot("analysis-3", finished);
+    // Each step covers the one that opened it, which stays open beneath.
+    const auto placeOf = [&](const std::string& window) {
+        const std::map<std::string, int> geometry =
+            geometryOf(onDisplay("xdotool getwindowgeometry --shell " + window).out);
+        return QRect(geometry.at("X"), geometry.at("Y"), geometry.at("WIDTH"),
+                     geometry.at("HEIGHT"));
+    };
+    EXPECT_EQ(placeOf(measuring), placeOf(instructions));
+    EXPECT_EQ(placeOf(finished), placeOf(measuring));
     clickPopupButton(finished, PopupMode::SensorSQAT3, popup::kOk);
     ASSERT_TRUE(waitUntil([&] { return popups().empty(); }));
     // A raw quality of 30 is level 5, which shows the picture of 50 %.
