@@ -132,6 +132,9 @@ void SkinMenu::ShowAt(MenuPlacement placement, QPoint at) {
         hide();
         return;
     }
+    // A menu opens with nothing lit: an item it was closed on would otherwise stay lit and not
+    // open its sub-menu until the pointer left it and came back.
+    hoverIndex_ = -1;
     layoutItems();
     const Point origin = menuOrigin(placement, {at.x(), at.y()}, {width(), height()});
     move(origin.x, origin.y);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <functional>
 
 #include "base/clock.h"
 #include "skin/menu_hook.h"
@@ -155,6 +156,55 @@ TEST_F(ComboTest, CaptionShowsInHoverColourWhileHovered) {
     EXPECT_GT(count(kBlue), 0);
     combo.setShowCaption(false);
     EXPECT_EQ(count(kBlue), 0);
+}
+
+TEST_F(ComboTest, AReopenedMenuOpensASubMenuOnTheFirstHover) {
+    combo.AddItem(255, u"Default Commands");
+    combo.AddSubItem(0, 255, u"Left Click");
+    combo.AddSubItem(3, 255, u"Forward");
+    SkinMenu* menu = combo.menu();
+    SkinMenu* defaults = menu->SubMenuOf(255);
+    const auto centre = [](const SkinMenu& m, int index) {
+        const Rect& r = m.items()[static_cast<std::size_t>(index)].rect;
+        return QPoint(r.x + 20, (r.y + r.bottom()) / 2);
+    };
+    const auto hoverDefaults = [&] { Move(*menu, centre(*menu, 2)); };
+    struct Closing {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Closing closings[] = {
+        {"by choosing a default command", [&] { Click(*defaults, centre(*defaults, 1)); }},
+        {"by a click outside the menus",
+         [&] {
+             Press(stage, {5, 5});
+             Release(stage, {5, 5});
+         }},
+        {"by choosing a plain item after the sub-menu opened",
+         [&] {
+             Move(*menu, centre(*menu, 0));
+             Click(*menu, centre(*menu, 0));
+         }},
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        clock.advance(1000);
+        clickCombo();
+        hoverDefaults();
+        ASSERT_TRUE(defaults->isVisible());
+        closing.close();
+        Settle();
+        ASSERT_FALSE(menu->isVisible());
+
+        clock.advance(1000);
+        clickCombo();
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->hoverIndex(), -1);  // nothing lit before the pointer comes
+        hoverDefaults();
+        EXPECT_TRUE(defaults->isVisible());
+        EXPECT_EQ(menu->hoverIndex(), 2);
+        menu->HideChain();
+    }
 }
 
 template <typename Combo>
