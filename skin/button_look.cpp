@@ -11,10 +11,12 @@ bool Has(const ButtonLook& look, ButtonPicture picture) {
 }  // namespace
 
 ButtonPicture ChooseButtonPicture(const ButtonLook& look) {
-    if (!look.enabled && Has(look, ButtonPicture::Disable)) {
+    const bool showsSelection = look.selected && Has(look, ButtonPicture::Down);
+    if (!look.enabled && Has(look, ButtonPicture::Disable) &&
+        !(showsSelection && look.selectionOutlastsDisable)) {
         return ButtonPicture::Disable;
     }
-    if (look.selected && Has(look, ButtonPicture::Down)) {
+    if (showsSelection) {
         return ButtonPicture::Down;
     }
     if (look.state == kButtonDown && Has(look, ButtonPicture::Down)) {

@@ -20,6 +20,9 @@ struct ButtonLook {
     int state = kButtonNormal;
     // Which of normal, over, down and disable the control holds.
     std::array<bool, 4> hasPicture{};
+    // A button that stands for the current choice keeps showing it while disabled: a disabled
+    // profile can still be the one being edited. A disabled check box shows only that.
+    bool selectionOutlastsDisable = false;
 };
 
 // The first drawing rule that applies; a state without its picture draws nothing.

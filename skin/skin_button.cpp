@@ -20,6 +20,7 @@ ButtonLook SkinButton::look() const {
     ButtonLook look;
     look.enabled = isEnabled();
     look.selected = showsSelected();
+    look.selectionOutlastsDisable = selectionOutlastsDisable();
     look.state = state_;
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         look.hasPicture[i] = !pictures_[i].isNull();

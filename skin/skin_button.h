@@ -33,6 +33,8 @@ signals:
 protected:
     // Selected for buttons, checked for check boxes.
     virtual bool showsSelected() const = 0;
+    // Whether the selected look wins over the disabled one.
+    virtual bool selectionOutlastsDisable() const { return false; }
     // Text on top of the picture, if the class has one.
     virtual void paintText(QPainter& painter, const ButtonLook& look);
     // The pointer has just come onto the control.

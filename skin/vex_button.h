@@ -25,12 +25,15 @@ public:
     void setTextFont(const QFont& font);
     void setSelectedTextColour(Argb colour);
     // The owner marks the button that stands for the current choice; it shows its down
-    // picture.
+    // picture, also while disabled.
     void setSelected(bool selected);
     bool selected() const { return selected_; }
 
 protected:
     bool showsSelected() const override { return selected_; }
+    // A disabled current profile still shows that it is the one being edited; its grey text
+    // shows that it is disabled.
+    bool selectionOutlastsDisable() const override { return true; }
     void paintText(QPainter& painter, const ButtonLook& look) override;
     void entered() override;
     void mouseReleaseEvent(QMouseEvent* event) override;

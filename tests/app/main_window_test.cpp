@@ -166,6 +166,19 @@ TEST_F(MainWindowTest, DisabledProfileButtonShowsItsDisabledCutAndTheSelectedOne
     EXPECT_TRUE(w.profileButton(0).isEnabled());
 }
 
+TEST_F(MainWindowTest, ADisabledCurrentProfileStillShowsItIsTheOneBeingEdited) {
+    CKELTODlg& w = start();
+    click(kProfile3Button);
+    w.chooseProfileMenuItem(1, CKELTODlg::kDisableEnable);
+    w.chooseProfileMenuItem(2, CKELTODlg::kDisableEnable);
+    ASSERT_FALSE(w.profileButton(2).isEnabled());
+    EXPECT_EQ(w.session().currentIndex(), 2u);
+    const QImage current = shownAt(w, kProfile3Button);
+    EXPECT_EQ(current.pixel(3, 3), skinCut(u"Main_Down.bmp", kProfile3Button).pixel(3, 3));
+    EXPECT_NE(current.pixel(3, 3), shownAt(w, 1008).pixel(3, 3));
+    EXPECT_EQ(shownAt(w, 1008).pixel(3, 3), skinCut(u"Main_Disable.bmp", 1008).pixel(3, 3));
+}
+
 TEST_F(MainWindowTest, ProfileMenuItemsFitTheirWideMenu) {
     CKELTODlg& w = start();
     SkinMenu* menu = w.profileMenu(0).menu();

@@ -37,6 +37,32 @@ TEST(ChooseButtonPicture, FirstRuleThatAppliesWins) {
     }
 }
 
+// A button standing for the current choice (a disabled current profile) keeps its selected
+// look; a check box shows that it is disabled.
+TEST(ChooseButtonPicture, SelectionOutlastsDisableOnlyWhereTheControlSaysSo) {
+    const struct {
+        const char* name;
+        bool selected;
+        bool selectionOutlastsDisable;
+        std::array<bool, 4> has;
+        ButtonPicture expected;
+    } cases[] = {
+        {"selected button", true, true, kAll, ButtonPicture::Down},
+        {"unselected button", false, true, kAll, ButtonPicture::Disable},
+        {"selected button without down",
+         true,
+         true,
+         {true, true, false, true},
+         ButtonPicture::Disable},
+        {"checked box", true, false, kAll, ButtonPicture::Disable},
+    };
+    for (const auto& c : cases) {
+        ButtonLook look = Look(false, c.selected, kButtonNormal, c.has);
+        look.selectionOutlastsDisable = c.selectionOutlastsDisable;
+        EXPECT_EQ(ChooseButtonPicture(look), c.expected) << c.name;
+    }
+}
+
 TEST(ButtonTextColour, DisabledThenSelectedThenHover) {
     constexpr Argb normal = 0xFFD2D2D2;
     constexpr Argb selected = 0xFF4D82C3;

@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrawingCase{"normal", kAllPictures, false, false, DrawingCase::kAway, kRed},
         DrawingCase{"hover", kAllPictures, false, false, DrawingCase::kHover, kGreen},
         DrawingCase{"pressed", kAllPictures, false, false, DrawingCase::kPressed, kBlue},
-        DrawingCase{"disabled", kAllPictures, true, true, DrawingCase::kPressed, kYellow},
+        DrawingCase{"disabled", kAllPictures, true, false, DrawingCase::kPressed, kYellow},
+        // A disabled current profile still shows which profile is being edited.
+        DrawingCase{"disabled and selected", kAllPictures, true, true, DrawingCase::kAway, kBlue},
+        DrawingCase{"disabled and selected without down", kNoDown, true, true, DrawingCase::kAway,
+                    kYellow},
         DrawingCase{"disabled without picture", kNoDisable, true, false, DrawingCase::kAway, kRed},
         DrawingCase{"selected", kAllPictures, false, true, DrawingCase::kAway, kBlue},
         DrawingCase{"selected hover", kAllPictures, false, true, DrawingCase::kHover, kBlue},
@@ -138,6 +142,18 @@ TEST(CVexCheckBox, PressAndReleaseToggles) {
     EXPECT_EQ(stage.probe(box, {3, 3}), kBlue);  // checked shows the down picture
     Click(box, kInside);
     EXPECT_FALSE(box.checked());
+}
+
+TEST(CVexCheckBox, ADisabledBoxLooksDisabledWhetherCheckedOrNot) {
+    Stage stage;
+    CVexCheckBox box(&stage, 3);
+    box.setGeometry(0, 0, 40, 20);
+    GivePictures(box, kAllPictures);
+    box.setEnabled(false);
+    for (bool checked : {false, true}) {
+        box.setChecked(checked);
+        EXPECT_EQ(stage.probe(box, {3, 3}), kYellow) << checked;
+    }
 }
 
 TEST(CVexCheckBox, LeavingWhilePressedKeepsTheCheckedFlag) {
