@@ -42,7 +42,10 @@ std::optional<std::vector<std::string>> DiskFileOperations::listFolder(
     }
     std::vector<std::string> names;
     for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        if (entries->is_regular_file(error)) {
+        // A link is listed unless it leads to a folder: one that leads nowhere is still the
+        // user's, and must be named, not passed over.
+        std::error_code unresolved;
+        if (!entries->is_directory(unresolved)) {
             names.push_back(entries->path().filename().string());
         }
     }

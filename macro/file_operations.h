@@ -36,7 +36,8 @@ public:
     virtual SaveResult writeFileAtomically(const std::filesystem::path& file,
                                            const DataStream& content) = 0;
     virtual bool removeFile(const std::filesystem::path& file) = 0;
-    // Names of the folder's regular files, or none when it cannot be listed.
+    // Names of the folder's entries other than folders (links whatever they lead to), or
+    // none when it cannot be listed.
     virtual std::optional<std::vector<std::string>> listFolder(
         const std::filesystem::path& folder) = 0;
     // Removes what killed saves left in the folder (see removeAbandonedTemporaries).

@@ -365,6 +365,29 @@ TEST_F(MacroStoreTest, WithoutAUsableListTheFoldersMacrosAreTaken) {
     }
 }
 
+// Without a list, a .macro entry that is no file (a link that leads nowhere, a FIFO) is the
+// user's all the same: it is named, and can be set aside, rather than passed over.
+TEST_F(MacroStoreTest, WithoutAListEntriesThatAreNoFilesAreNamed) {
+    fs::create_directories(folder());
+    writeBytes(folder() / "A.macro", macroBytes(sampleMacro(16, u"A")));
+    fs::create_symlink(folder() / "gone", folder() / "Link.macro");
+    ASSERT_EQ(::mkfifo((folder() / "Pipe.macro").c_str(), 0600), 0);
+    fs::create_directories(folder() / "Folder.macro");
+    MacroLibrary library;
+    library.setFolder(folder());
+    const LoadedMacros result = library.LoadMacroLibrary();
+    EXPECT_EQ(copies(library), (std::vector<CMacro>{sampleMacro(16, u"A")}));
+    EXPECT_EQ(result.unread, (std::vector<UnreadFile>{
+                                 {folder() / "Link.macro", "a link to a file that is not there"},
+                                 {folder() / "Pipe.macro", "not a regular file"}}));
+    const fs::path aside = root_.path() / "aside";
+    const SetAsideFolder setAside(aside, std::chrono::system_clock::time_point{});
+    for (const SetAsideFile& moved : library.SetAside(result.unread, setAside)) {
+        ASSERT_TRUE(moved.movedTo.has_value()) << moved.unread.file;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(*moved.movedTo))) << *moved.movedTo;
+    }
+}
+
 TEST_F(MacroStoreTest, AMovedLibraryLoads) {
     std::vector<CMacro> macros{sampleMacro(16, u"Jump"), sampleMacro(17, u"Dash")};
     ASSERT_TRUE(save(folder(), macros));
