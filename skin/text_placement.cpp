@@ -13,4 +13,10 @@ Point skinTextOrigin(const Rect& box, Size text, bool centreHorizontally, bool c
     return origin;
 }
 
+Rect comboCaptionBox(Size button) {
+    return Rect::fromEdges(kComboCaptionIndent, 0,
+                           button.width - kDropDownArrowZone - kComboCaptionArrowGap,
+                           button.height);
+}
+
 }  // namespace varneqz

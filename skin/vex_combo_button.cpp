@@ -1,16 +1,18 @@
 #include "skin/vex_combo_button.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
 #include "skin/skin_text.h"
+#include "skin/text_placement.h"
 #include "skin/vex_menu.h"
 
 namespace varneqz {
 
 namespace {
-constexpr int kCaptionIndent = 9;
 constexpr int kMenuWatchMs = 100;
 }  // namespace
 
@@ -105,9 +107,13 @@ void CVexComboButton::paintText(QPainter& painter, const ButtonLook& look) {
     if (!showCaption_) {
         return;
     }
-    DrawSkinText(painter, caption_,
+    const Rect box = comboCaptionBox({width(), height()});
+    const QString shown =
+        QFontMetrics(captionFont_)
+            .elidedText(toQString(caption_), Qt::ElideRight, std::max(box.width, 0));
+    DrawSkinText(painter, shown.toStdU16String(),
                  ComboCaptionColour(look, normalCaptionColour_, hoverCaptionColour_), &captionFont_,
-                 false, true, Rect::fromEdges(kCaptionIndent, 0, width(), height()));
+                 false, true, box);
 }
 
 void CVexComboButton::mousePressEvent(QMouseEvent* event) {

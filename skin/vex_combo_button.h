@@ -12,9 +12,10 @@ namespace varneqz {
 class SkinMenu;
 
 // A drop-down button: a click opens its menu below it (or above it, with open upward), and
-// the chosen item's text becomes its caption. The parent gets (control id, item id) for a
-// choice and may clear the apply flag while it handles it to keep the caption; the menu's
-// (MENU_VISIBILITY_CODE, 1 or 0) pass on unchanged.
+// the chosen item's text becomes its caption, shown shortened with an ellipsis where it would
+// reach the picture's arrow. The parent gets (control id, item id) for a choice and may clear
+// the apply flag while it handles it to keep the caption; the menu's (MENU_VISIBILITY_CODE, 1
+// or 0) pass on unchanged.
 class CVexComboButton : public SkinButton {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <functional>
 
 #include "base/clock.h"
@@ -9,6 +10,7 @@
 #include "skin/rlm_combo_button.h"
 #include "skin/rlm_menu.h"
 #include "skin/skin_menu.h"
+#include "skin/text_placement.h"
 #include "skin/vex_combo_button.h"
 #include "skin/vex_menu.h"
 #include "tests/skin/widget_test_support.h"
@@ -205,6 +207,39 @@ TEST_F(ComboTest, AReopenedMenuOpensASubMenuOnTheFirstHover) {
         EXPECT_EQ(menu->hoverIndex(), 2);
         menu->HideChain();
     }
+}
+
+// The rightmost column where the caption drew, on black pictures; -1 for none.
+int CaptionRight(CVexComboButton& combo) {
+    const QImage image = combo.grab().toImage();
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y) != Qt::black) {
+                right = x;
+            }
+        }
+    }
+    return right;
+}
+
+TEST_F(ComboTest, ALongCaptionIsShortenedBeforeTheArrow) {
+    // A function slot, with the face the mouse page gives it.
+    combo.resize(182, 25);
+    combo.SetFont();
+    combo.SetPictures(Flat(8, 4, Qt::black), Flat(8, 4, Qt::black), Flat(8, 4, Qt::black));
+    const int arrowLeft = 182 - kDropDownArrowZone;
+
+    combo.SetSelection(u"A recorded macro with a long name", 14, 40);
+    const int shortened = CaptionRight(combo);
+    EXPECT_LT(shortened, arrowLeft);
+    EXPECT_GT(shortened, arrowLeft - 20);  // shortened, not left out
+    EXPECT_EQ(combo.caption(), u"A recorded macro with a long name");
+
+    combo.SetSelection(u"Scroll Click", 2, 0);
+    const int whole =
+        QFontMetrics(combo.captionFont()).horizontalAdvance(QStringLiteral("Scroll Click"));
+    EXPECT_NEAR(CaptionRight(combo), kComboCaptionIndent + whole, 2);
 }
 
 template <typename Combo>

@@ -28,5 +28,11 @@ TEST(SkinTextOrigin, CentresWithIntegerDivision) {
     }
 }
 
+TEST(ComboCaptionBox, FromNinePixelsInToThreeBeforeTheArrow) {
+    // A function slot: its arrow's separator is at 182 - 18.
+    EXPECT_EQ(comboCaptionBox({182, 25}), Rect::fromEdges(9, 0, 161, 25));
+    EXPECT_EQ(comboCaptionBox({55, 20}), Rect::fromEdges(9, 0, 34, 20));
+}
+
 }  // namespace
 }  // namespace varneqz
