@@ -104,4 +104,13 @@ SaveResult writeFileAtomically(const std::filesystem::path& file,
     return result;
 }
 
+std::error_code makeFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || std::filesystem::is_directory(folder, error)) {
+        return error;
+    }
+    return error ? error : std::make_error_code(std::errc::not_a_directory);
+}
+
 }  // namespace varneqz

@@ -21,6 +21,10 @@ SaveResult writeFileAtomically(const std::filesystem::path& file,
                                std::span<const std::uint8_t> bytes,
                                FileLayer& layer = systemFileLayer());
 
+// Makes every missing folder of `folder`, outermost first. The system's reason when `folder`
+// is not a folder afterwards (a file in the way, no right to make it), else no error.
+std::error_code makeFolders(const std::filesystem::path& folder);
+
 // Removes the temporary files in `folder` whose save was killed before it could rename or
 // remove them: those of `file` ("Default1.profile.tmp<process>-<number>"), or of any file
 // when `file` is empty. A temporary file carries the id of the process that writes it, and

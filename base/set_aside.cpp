@@ -4,6 +4,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "base/atomic_file.h"
+
 namespace varneqz {
 
 namespace {
@@ -67,8 +69,7 @@ std::optional<std::filesystem::path> SetAsideFolder::move(const std::filesystem:
     // A file from elsewhere goes by its name alone.
     const std::filesystem::path wanted =
         folder_ / PathBelow(file, dataFolder_).value_or(file.filename());
-    std::error_code error;
-    std::filesystem::create_directories(wanted.parent_path(), error);
+    std::error_code error = makeFolders(wanted.parent_path());
     if (!error) {
         const std::filesystem::path target = freeName(wanted);
         // rename() moves the entry itself: a link stays a link, a FIFO a FIFO.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "cli/command.h"
 #include "cli/support/file_problem.h"
 #include "cli/support/json_fields.h"
@@ -199,7 +200,7 @@ int addMacro(const QStringList& arguments) {
     macro->viewRect = added.viewRect;
     macro->events = std::move(added.events);
     // A folder that cannot be made is named with the system's reason for it.
-    if (!CreateFolders(library.folder())) {
+    if (makeFolders(library.folder())) {
         return Fail(WriteProblem(library.folder() / kMacroListFileName));
     }
     std::string why;

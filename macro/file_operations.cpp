@@ -3,12 +3,11 @@
 #include <system_error>
 
 #include "base/atomic_file.h"
-#include "profile/folders.h"
 
 namespace varneqz {
 
 bool DiskFileOperations::createFolder(const std::filesystem::path& folder) {
-    return CreateFolders(folder);
+    return !makeFolders(folder);
 }
 
 bool DiskFileOperations::readFile(const std::filesystem::path& file, DataStream& content,

@@ -10,7 +10,6 @@
 #include "base/atomic_file.h"
 #include "base/little_endian.h"
 #include "base/regular_file.h"
-#include "profile/folders.h"
 
 namespace varneqz {
 
@@ -204,14 +203,8 @@ SaveResult DataStream::SaveFile(const std::filesystem::path& path, FileLayer& la
     if (overrun_) {
         return {path, SaveResult::Step::kTooLarge};
     }
-    const std::filesystem::path folder = path.parent_path();
-    if (!EnsureFolderPath(folder)) {
-        // Made once more only to learn the system's reason, which EnsureFolderPath does not tell.
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            return {path, SaveResult::Step::kMakeFolder, error};
-        }
+    if (const std::error_code error = makeFolders(path.parent_path())) {
+        return {path, SaveResult::Step::kMakeFolder, error};
     }
     return writeFileAtomically(
         path, std::span<const std::uint8_t>(buffer_.get(), static_cast<std::size_t>(length_)),

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "profile/text.h"
 
 namespace varneqz {
@@ -40,18 +41,6 @@ std::filesystem::path ProgramFolder() {
     return executable.parent_path();
 }
 
-bool CreateFolders(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::path prefix;
-    for (const std::filesystem::path& part : folder) {
-        prefix /= part;
-        if (!std::filesystem::exists(prefix, error)) {
-            std::filesystem::create_directory(prefix, error);
-        }
-    }
-    return std::filesystem::is_directory(folder, error);
-}
-
 bool EnsureFolderPath(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
@@ -61,7 +50,7 @@ bool EnsureFolderPath(const std::filesystem::path& path) {
     if (folder.has_filename() && folder.filename().string().find('.') != std::string::npos) {
         folder = folder.parent_path();
     }
-    return folder.empty() || CreateFolders(folder);
+    return folder.empty() || !makeFolders(folder);
 }
 
 std::filesystem::path ExportFileName(const std::filesystem::path& chosen) {

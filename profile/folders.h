@@ -16,9 +16,6 @@ std::filesystem::path ProfilePath(int k);
 // The folder of the running executable.
 std::filesystem::path ProgramFolder();
 
-// Creates every missing folder of `folder`, outermost first. True when it exists afterwards.
-bool CreateFolders(const std::filesystem::path& folder);
-
 // Creates every missing folder of a path. When the path does not exist and its last
 // component holds a dot, that component is taken as a file name and not created.
 bool EnsureFolderPath(const std::filesystem::path& path);

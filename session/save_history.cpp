@@ -43,9 +43,7 @@ std::optional<HistoryEntry> entryOf(const fs::path& folder) {
 
 // Kept through a power cut like every other save, its folder made first.
 SaveResult writeWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (error) {
+    if (const std::error_code error = makeFolders(file.parent_path())) {
         return {file, SaveResult::Step::kMakeFolder, error};
     }
     return writeFileAtomically(file, bytes);

@@ -71,7 +71,7 @@ int writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
 
 QString saveAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     const std::filesystem::path folder = file.parent_path();
-    if (!folder.empty() && !CreateFolders(folder)) {
+    if (!folder.empty() && makeFolders(folder)) {
         return WriteProblem(file);
     }
     const SaveResult saved = writeFileAtomically(file, bytes);

@@ -188,5 +188,29 @@ TEST(AtomicFile, OnlyTemporaryFilesOfProcessesThatEndedAreRemoved) {
     EXPECT_EQ(contentOf(folder.path() / "Default1.profile"), kNew);
 }
 
+// Every save makes its file's folders first, and says why when it cannot.
+TEST(MakeFolders, MakesWhatIsMissingAndSaysWhyItCannot) {
+    struct Case {
+        const char* name;
+        const char* folder;
+        std::error_code error;
+    };
+    const Case cases[] = {
+        {"three missing levels", "a/b/c", {}},
+        {"already there", ".", {}},
+        {"a name with a dot", "a.b/c.d", {}},
+        {"a file in the way", "file/sub", std::make_error_code(std::errc::not_a_directory)},
+        {"a file of that name", "file", std::make_error_code(std::errc::not_a_directory)},
+    };
+    for (const Case& c : cases) {
+        TempFolder root;
+        std::ofstream(root.path() / "file") << "kept";
+        const std::filesystem::path folder = root.path() / c.folder;
+        EXPECT_EQ(makeFolders(folder), c.error) << c.name;
+        EXPECT_EQ(std::filesystem::is_directory(folder), !c.error) << c.name;
+        EXPECT_EQ(fs::file_size(root.path() / "file"), 4u) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace varneqz
