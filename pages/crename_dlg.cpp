@@ -21,6 +21,8 @@ CRenameDlg::CRenameDlg(std::size_t index, PageHost& host, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     placeWindow(*this, RenameLayout(), host.skinPictures(), controls_);
+    // The field is lower than a line of its font: the name is set small enough to show whole.
+    name_.FitFontToField();
     connect(&ok_, &SkinButton::clicked, this, &CRenameDlg::rename);
     connect(&cancel_, &SkinButton::clicked, this, &CRenameDlg::reject);
     connect(&close_, &SkinButton::clicked, this, &CRenameDlg::reject);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include "skin/layouts/skin_pictures.h"
@@ -22,6 +23,14 @@ QFont SkinFont(const QString& family, int pixelHeight) {
     font.setPixelSize(pixelHeight);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+QFont FontWithinHeight(const QFont& font, int height) {
+    QFont fitted = font;
+    for (int size = font.pixelSize(); size > 1 && QFontMetrics(fitted).height() > height;) {
+        fitted.setPixelSize(--size);
+    }
+    return fitted;
 }
 
 QFont DefaultSkinFont() {

@@ -17,6 +17,10 @@ inline constexpr char kArialMetricFace[] = "Liberation Sans";
 // `family` at a height in pixels, normal weight.
 QFont SkinFont(const QString& family, int pixelHeight);
 
+// `font` at its own pixel height, or at the largest smaller one whose line (ascent and descent)
+// is at most `height` pixels tall, so that no letter of it is cut in that height.
+QFont FontWithinHeight(const QFont& font, int height);
+
 // "Arial" 15: the default of every skinned button, check box, combo button and static.
 QFont DefaultSkinFont();
 // "NeoSansStd-Regular" at a height: the configuration program's statics and combo buttons.

@@ -10,7 +10,9 @@ namespace varneqz {
 
 namespace {
 const QColor kFrameColour(150, 150, 150);
-}
+// The frame the edit draws, or the one its picture shows around it.
+constexpr int kFrameWidth = 1;
+}  // namespace
 
 CVexEdit::CVexEdit(QWidget* parent, int controlId) : QLineEdit(parent), controlId_(controlId) {
     setFrame(false);
@@ -30,6 +32,11 @@ CVexEdit::CVexEdit(QWidget* parent, int controlId) : QLineEdit(parent), controlI
 
 void CVexEdit::SetFontHeight(int pixelHeight) {
     setEditFont(SkinFont(QString::fromLatin1(kDefaultFace), pixelHeight));
+}
+
+void CVexEdit::FitFontToField() {
+    // The line starts a pixel below the top, inside the frame, and must end above its bottom.
+    setEditFont(FontWithinHeight(font(), height() - 2 * kFrameWidth));
 }
 
 void CVexEdit::setEditFont(const QFont& font) {

@@ -19,6 +19,9 @@ public:
     int controlId() const { return controlId_; }
     // "Arial" at this height in pixels.
     void SetFontHeight(int pixelHeight);
+    // Lowers the font's height, where needed, until a whole line fits inside the field's
+    // one-pixel frame, so that no descender or accent is cut; for a field too low for its font.
+    void FitFontToField();
     void setTextColour(Argb colour);
     Argb textColour() const { return textColour_; }
     void setBackgroundPicture(const QImage& picture);

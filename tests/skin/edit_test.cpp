@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
+#include <utility>
 
 #include "skin/notify_codes.h"
 #include "skin/rlm_num_edit.h"
@@ -32,6 +35,69 @@ TEST(CVexEdit, EveryChangeIsNotified) {
     EXPECT_EQ(notes.seen, (Reports{{1077, NOTIFY_EDIT_CHANGED}, {1077, NOTIFY_EDIT_CHANGED}}));
     edit.SetFontHeight(16);
     EXPECT_EQ(edit.font().pixelSize(), 16);
+}
+
+// The rows where a picture is not black: first and last, or {-1, -1}.
+std::pair<int, int> InkRows(const QImage& image) {
+    std::pair<int, int> rows{-1, -1};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != Qt::black) {
+                rows = {rows.first < 0 ? y : rows.first, y};
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The rows a text covers when nothing cuts it.
+int InkHeight(const QString& text, const QFont& font) {
+    QImage image(300, 80, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(10, 50, text);
+    painter.end();
+    const auto [first, last] = InkRows(image);
+    return last - first + 1;
+}
+
+TEST(CVexEdit, AFittedFieldShowsDescendersWholeInsideItsFrame) {
+    const struct {
+        const char* name;
+        QSize size;
+        int fontHeight;
+    } fields[] = {
+        {"the rename dialog's name", {199, 15}, 14},
+        {"a field that fits its font", {199, 20}, 14},
+    };
+    const QString text = QStringLiteral("gjpqy");
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        CVexEdit edit;
+        edit.resize(field.size);
+        edit.SetFontHeight(field.fontHeight);
+        edit.setBackgroundPicture(Flat(4, 4, Qt::black));
+        edit.setText(text);
+        edit.FitFontToField();
+        const auto [first, last] = InkRows(edit.grab().toImage());
+        EXPECT_GE(first, 1);
+        EXPECT_LE(last, field.size.height() - 2);
+        EXPECT_EQ(last - first + 1, InkHeight(text, edit.font())) << "a letter is cut";
+    }
+}
+
+TEST(CVexEdit, FittingKeepsAFontThatFits) {
+    CVexEdit edit;
+    edit.resize(199, 20);
+    edit.FitFontToField();
+    EXPECT_EQ(edit.font().pixelSize(), 14);
+    edit.resize(199, 15);
+    edit.FitFontToField();
+    EXPECT_LT(edit.font().pixelSize(), 14);
+    EXPECT_LE(QFontMetrics(edit.font()).height(), 13);
 }
 
 class NumEditTest : public testing::Test {
