@@ -2,11 +2,11 @@
 
 #include <QRegularExpressionValidator>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "profile/profile_values.h"
-#include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/window_layouts.h"
-#include "skin/skin_pictures.h"
 
 namespace varneqz {
 
@@ -100,25 +100,16 @@ void CColorSettingsDlg::wireControls() {
     connect(&solidColour_, &SkinButton::clicked, this, [this] { chooseColourShift(false); });
 }
 
+// The check boxes and colour buttons of the two zones this page does not operate show, with
+// their names, that they do nothing.
 void CColorSettingsDlg::Initialise() {
     allOn_.setSelected(true);
     solid_.setSelected(true);
     solidColour_.setSelected(true);
-    showZoneControls(false);
-}
-
-// Placing shows every control; the zone controls show in select mode only. The two buttons of
-// the zones this page does not operate show the colour panel when disabled; pressed, they
-// keep their normal look.
-void CColorSettingsDlg::placed() {
-    showZoneControls(zoneControlsShown_);
-    const WindowLayout& layout = ColourSettingsLayout();
-    const SkinPictureList& pictures = host_.skinPictures();
-    for (CVexButton* button : {&zoneButton2_, &zoneButton3_}) {
-        const ControlLayout& control = *layout.find(button->controlId());
-        const QImage normal = cutControl(layout, control, kStateNormal, pictures);
-        button->SetPictures(normal, cutControl(layout, control, kStateOver, pictures), normal,
-                            pictures.picture(kColourPanelFile));
+    enableZoneControls(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{&dpiIndicator_, &dpiButtons_,
+                                                            &zoneButton2_, &zoneButton3_}) {
+        control->setEnabled(false);
     }
 }
 
@@ -131,7 +122,7 @@ void CColorSettingsDlg::chooseZoneMode(const CVexButton* chosen) {
         mode->setSelected(mode == chosen);
     }
     const bool select = chosen == &chooseZones_;
-    showZoneControls(select);
+    enableZoneControls(select);
     if (select) {
         wheelZone_.setChecked(false);
         logoZone_.setChecked(false);
@@ -140,11 +131,22 @@ void CColorSettingsDlg::chooseZoneMode(const CVexButton* chosen) {
     showZones(lit, lit);
 }
 
-void CColorSettingsDlg::showZoneControls(bool shown) {
-    zoneControlsShown_ = shown;
+// Outside select mode the zone controls do nothing: they show so, with the zones' colours
+// still on the pickers.
+void CColorSettingsDlg::enableZoneControls(bool enabled) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{&wheelZone_, &logoZone_, &wheelPicker_, &logoPicker_}) {
-        control->setVisible(shown);
+        control->setEnabled(enabled);
+    }
+}
+
+// Each picker shows its zone's chosen colour: while the colours shift, the saved one.
+void CColorSettingsDlg::showZoneColoursOnPickers() {
+    const bool shifting = preview_.colourShift();
+    for (const auto& [zone, picker] :
+         {std::pair{kWheelZoneIndex, &wheelPicker_}, std::pair{kLogoZoneIndex, &logoPicker_}}) {
+        picker->setColour(
+            ColourRefFromArgb(shifting ? preview_.savedColour(zone) : preview_.zoneColour(zone)));
     }
 }
 
@@ -180,6 +182,7 @@ void CColorSettingsDlg::chooseColourShift(bool on) {
     if (on) {
         preview_.startColourShift();
     }
+    showZoneColoursOnPickers();
 }
 
 void CColorSettingsDlg::applySwatch(Argb colour) {
@@ -189,11 +192,13 @@ void CColorSettingsDlg::applySwatch(Argb colour) {
     red_.setText(QString::number(RedOf(colour)));
     green_.setText(QString::number(GreenOf(colour)));
     blue_.setText(QString::number(BlueOf(colour)));
+    showZoneColoursOnPickers();
 }
 
 void CColorSettingsDlg::setZoneAndSavedColour(int zone, Argb colour) {
     preview_.setZoneColour(zone, colour);
     preview_.setSavedColour(zone, colour);
+    showZoneColoursOnPickers();
 }
 
 void CColorSettingsDlg::pollColourEdits() {
@@ -229,6 +234,7 @@ void CColorSettingsDlg::pollColourEdits() {
     for (int zone = 0; zone < CVexMouseStatic::kZoneCount; ++zone) {
         preview_.setZoneColour(zone, colour);
     }
+    showZoneColoursOnPickers();
 }
 
 void CColorSettingsDlg::LoadFromProfile(const ProfileRecord& record) {
@@ -239,7 +245,7 @@ void CColorSettingsDlg::LoadFromProfile(const ProfileRecord& record) {
         showZones(mode == kAllZonesLit, mode == kAllZonesLit);
     }
     const bool select = (mode & kSelectMode) != 0;
-    showZoneControls(select);
+    enableZoneControls(select);
     chooseZones_.setSelected(select);
     if (select) {
         wheelZone_.setChecked((mode & kWheelZoneBit) != 0);

@@ -39,7 +39,6 @@ public:
     CVexMouseStatic& preview() { return preview_; }
 
 protected:
-    void placed() override;
     void enterPressed() override;
 
 private:
@@ -47,7 +46,8 @@ private:
 
     void wireControls();
     void chooseZoneMode(const CVexButton* chosen);
-    void showZoneControls(bool shown);
+    void enableZoneControls(bool enabled);
+    void showZoneColoursOnPickers();
     void showZones(bool wheel, bool logo);
     void chooseEffect(int effect);
     void chooseColourShift(bool on);
@@ -80,7 +80,6 @@ private:
     const std::array<CVexEdit*, 3> colourEdits_{&red_, &green_, &blue_};
     // The four effect buttons in the order of their effects.
     const std::array<CVexButton*, 4> effects_{&solid_, &blinking_, &pulsating_, &breathing_};
-    bool zoneControlsShown_ = false;
     // The edits' texts at the last tick that saw a change.
     std::array<QString, 3> seenTexts_;
     QTimer pollTimer_;

@@ -1,10 +1,21 @@
 #include "skin/vex_cbn_color_button.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "skin/color_panel.h"
 
 namespace varneqz {
+
+namespace {
+
+// The colour fills the picker's face inside its frame.
+constexpr int kColourInset = 4;
+const QColor kColourBorder(0, 0, 0, 160);
+// A disabled picker still shows its zone's colour, faintly, over its disabled picture.
+constexpr qreal kDisabledColourOpacity = 0.35;
+
+}  // namespace
 
 CVexCbnColorButton::CVexCbnColorButton(QWidget* parent, int controlId)
     : SkinButton(parent, controlId) {}
@@ -17,10 +28,37 @@ void CVexCbnColorButton::setPanelPicture(const QImage& picture) {
     panel_->setPicture(picture);
 }
 
+void CVexCbnColorButton::setColour(ColourRef colour) {
+    colour_ = colour;
+    update();
+}
+
+QRect CVexCbnColorButton::colourRect() const {
+    return rect().adjusted(kColourInset, kColourInset, -kColourInset, -kColourInset);
+}
+
+void CVexCbnColorButton::paintEvent(QPaintEvent* event) {
+    SkinButton::paintEvent(event);
+    QPainter painter(this);
+    if (!isEnabled()) {
+        painter.setOpacity(kDisabledColourOpacity);
+    }
+    const QRect chip = colourRect();
+    painter.fillRect(chip, QColor::fromRgba(ArgbFromColourRef(colour_)));
+    painter.setPen(kColourBorder);
+    painter.drawRect(chip.adjusted(0, 0, -1, -1));
+}
+
 void CVexCbnColorButton::mouseReleaseEvent(QMouseEvent* event) {
     SkinButton::mouseReleaseEvent(event);
     if (endLeftRelease(event)) {
         togglePanel();
+    }
+}
+
+void CVexCbnColorButton::hidePanel() {
+    if (panel_ != nullptr) {
+        panel_->hidePanel();
     }
 }
 
@@ -39,8 +77,14 @@ void CVexCbnColorButton::togglePanel() {
 // once the window has gone to the tray.
 void CVexCbnColorButton::hideEvent(QHideEvent* event) {
     SkinButton::hideEvent(event);
-    if (panel_ != nullptr) {
-        panel_->hidePanel();
+    hidePanel();
+}
+
+// A colour chosen on a panel left open would reach a zone the picker no longer works for.
+void CVexCbnColorButton::changeEvent(QEvent* event) {
+    SkinButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        hidePanel();
     }
 }
 

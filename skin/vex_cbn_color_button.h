@@ -7,10 +7,10 @@ namespace varneqz {
 
 class CColorPanel;
 
-// A colour picker: a button drawn only from its skin pictures that opens its colour panel
-// below itself. A colour chosen on the panel is kept and reported to the parent as the
-// control notification (picker id, the colour as 0x00BBGGRR); the preview shows it, the
-// picker never does. The panel hides with the picker.
+// A colour picker: a button drawn from its skin pictures with its colour in the middle, that
+// opens its colour panel below itself. A colour chosen on the panel is kept, shown and
+// reported to the parent as the control notification (picker id, the colour as 0x00BBGGRR).
+// The panel hides with the picker and when the picker is disabled.
 class CVexCbnColorButton : public SkinButton {
     Q_OBJECT
 
@@ -22,13 +22,20 @@ public:
     // Null until the picker has its pictures.
     CColorPanel* panel() const { return panel_; }
     ColourRef colour() const { return colour_; }
+    // The owner shows the colour of the picker's zone; nothing is reported.
+    void setColour(ColourRef colour);
+    // Where the colour shows, in the picker's coordinates.
+    QRect colourRect() const;
 
 protected:
     bool showsSelected() const override { return false; }
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void hidePanel();
     void togglePanel();
     void panelChose(int panelId, qintptr colour);
 

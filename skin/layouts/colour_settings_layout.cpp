@@ -8,8 +8,9 @@ namespace {
 using enum ControlKind;
 using enum colour_page::ControlId;
 
-// 1031 and 1032 belong to zones this page does not operate: they have only a disabled
-// picture. 1035 and 1036 show the colour panel as their disabled picture.
+// 1031, 1032, 1035 and 1036 belong to zones this page does not operate and are always
+// disabled: the check boxes have only a disabled picture, the two colour buttons keep their
+// normal look when pressed. The two pickers show disabled outside select mode.
 constexpr ControlLayout kControls[] = {
     {kAllZonesOn, u"ON", Button, {46, 68, 154, 20}, kCutsAll, 73},
     {kAllZonesOff, u"OFF", Button, {46, 88, 168, 20}, kCutsAll, 74},
@@ -18,10 +19,10 @@ constexpr ControlLayout kControls[] = {
     {kDpiIndicator, u"DPI Indicator", CheckBox, {106, 203, 108, 18}, kCutsDisable, 77},
     {kDpiButtons, u"DPI Buttons", CheckBox, {106, 183, 108, 20}, kCutsDisable, 78},
     {kLogoZone, u"LogoType", CheckBox, {106, 164, 108, 19}, kCutsAll, 79},
-    {kWheelColourPicker, u"1", ColourButton, {73, 145, 17, 16}, kCutsButton, 80},
-    {kZoneButton2, u"2", Button, {73, 205, 17, 15}, kCutsHover, 81},
-    {kZoneButton3, u"3", Button, {73, 186, 17, 16}, kCutsHover, 82},
-    {kLogoColourPicker, u"4", ColourButton, {73, 166, 17, 16}, kCutsButton, 83},
+    {kWheelColourPicker, u"1", ColourButton, {73, 145, 17, 16}, kCutsAll, 80},
+    {kZoneButton2, u"2", Button, {73, 205, 17, 15}, kCutsHover | kCutsDisable, 81},
+    {kZoneButton3, u"3", Button, {73, 186, 17, 16}, kCutsHover | kCutsDisable, 82},
+    {kLogoColourPicker, u"4", ColourButton, {73, 166, 17, 16}, kCutsAll, 83},
     {kSwatch11, u"11", Button, {550, 118, 22, 22}, kCutsAll, 84},
     {kSwatch12, u"12", Button, {578, 118, 22, 22}, kCutsAll, 85},
     {kSwatch13, u"13", Button, {605, 118, 22, 22}, kCutsAll, 86},

@@ -62,12 +62,14 @@ protected:
         }
         return chosen;
     }
-    std::vector<bool> zoneControlsVisible() {
-        std::vector<bool> visible;
+    // The zone controls always show; whether each works.
+    std::vector<bool> zoneControlsEnabled() {
+        std::vector<bool> enabled;
         for (int id : kZoneControlIds) {
-            visible.push_back(page.control(id)->isVisible());
+            EXPECT_TRUE(page.control(id)->isVisible()) << id;
+            enabled.push_back(page.control(id)->isEnabled());
         }
-        return visible;
+        return enabled;
     }
     // What the preview shows in a zone where the mouse picture lets the light through: the
     // zone's colour on black, or black.
@@ -83,6 +85,12 @@ protected:
         }
         ADD_FAILURE() << "zone " << zone << " is covered by the mouse picture";
         return {};
+    }
+    // What a control shows, and what its skin picture for a state holds, at one of its points.
+    QColor shown(int id, QPoint at) { return page.control(id)->grab().toImage().pixelColor(at); }
+    QImage skinCut(int id, PictureState state) {
+        const WindowLayout& layout = ColourSettingsLayout();
+        return cutControl(layout, *layout.find(id), state, FakePageHost::pictures());
     }
     std::vector<QString> editTexts() {
         return {edit(ids::kRedValue).text(), edit(ids::kGreenValue).text(),
@@ -106,12 +114,12 @@ protected:
     CColorSettingsDlg page;
 };
 
-TEST_F(ColourPageTest, StartsOnAllZonesSolidAndFixedColoursWithTheZoneControlsHidden) {
+TEST_F(ColourPageTest, StartsOnAllZonesSolidAndFixedColoursWithTheZoneControlsDisabled) {
     EXPECT_EQ(selected(kModeIds), std::vector<int>{ids::kAllZonesOn});
     EXPECT_EQ(selected(kEffectIds), std::vector<int>{ids::kEffectSolid});
     EXPECT_TRUE(button(ids::kSolidColour).selected());
     EXPECT_FALSE(button(ids::kColourShift).selected());
-    EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, false));
+    EXPECT_EQ(zoneControlsEnabled(), std::vector<bool>(4, false));
     EXPECT_TRUE(page.pollingActive());
     // Both zones shown, in a transparent colour until a profile comes.
     EXPECT_TRUE(page.preview().zoneShown(0) && page.preview().zoneShown(1));
@@ -126,7 +134,7 @@ TEST_F(ColourPageTest, ZoneButtonsChooseTheModeTheControlsAndTheLitZones) {
     struct Case {
         const char* name;
         int id;
-        bool controlsShown;
+        bool controlsEnabled;
         QColor wheel;
         QColor logo;
     };
@@ -140,7 +148,7 @@ TEST_F(ColourPageTest, ZoneButtonsChooseTheModeTheControlsAndTheLitZones) {
         box(ids::kWheelZone).setChecked(true);
         click(c.id);
         EXPECT_EQ(selected(kModeIds), std::vector<int>{c.id}) << c.id;
-        EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, c.controlsShown)) << c.id;
+        EXPECT_EQ(zoneControlsEnabled(), std::vector<bool>(4, c.controlsEnabled)) << c.id;
         EXPECT_EQ(zonePixel(0), c.wheel) << c.id;
         EXPECT_EQ(zonePixel(1), c.logo) << c.id;
     }
@@ -164,19 +172,19 @@ TEST_F(ColourPageTest, SelectWithNeitherBoxSavesTheBareModeAndLoadsItBackDark) {
     page.LoadFromProfile(Lighting(15, 1));
     page.LoadFromProfile(Lighting(0x10, 1));
     EXPECT_EQ(selected(kModeIds), std::vector<int>{ids::kChooseZones});
-    EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, true));
+    EXPECT_EQ(zoneControlsEnabled(), std::vector<bool>(4, true));
     EXPECT_FALSE(box(ids::kWheelZone).checked());
     EXPECT_FALSE(box(ids::kLogoZone).checked());
     EXPECT_EQ(zonePixel(0), QColor(Qt::black));
     EXPECT_EQ(zonePixel(1), QColor(Qt::black));
 }
 
-TEST_F(ColourPageTest, LoadingAllZonesHidesTheBoxesAsTheyAreAndSavesAllZones) {
+TEST_F(ColourPageTest, LoadingAllZonesDisablesTheBoxesAsTheyAreAndSavesAllZones) {
     click(ids::kChooseZones);
     click(ids::kWheelZone);
     click(ids::kLogoZone);
     page.LoadFromProfile(Lighting(15, 1));
-    EXPECT_EQ(zoneControlsVisible(), std::vector<bool>(4, false));
+    EXPECT_EQ(zoneControlsEnabled(), std::vector<bool>(4, false));
     EXPECT_TRUE(box(ids::kWheelZone).checked());
     EXPECT_TRUE(box(ids::kLogoZone).checked());
     EXPECT_EQ(saved().lightMode, 15);
@@ -294,10 +302,13 @@ TEST_F(ColourPageTest, ColourShiftKeepsTheChosenColoursForSaveAndSolidColourBrin
         page.preview().colourShiftTick();
     }
     EXPECT_NE(page.preview().zoneColour(1), 0xFF0000FFu);
+    // The pickers show the chosen colours, not the passing ones.
+    EXPECT_EQ(picker(ids::kLogoColourPicker).colour(), 0x00FF0000u);
     // The pickers still choose: zone and kept colour at once.
     pick(ids::kWheelColourPicker, {45, 45});  // 20, 100, 255
     EXPECT_EQ(page.preview().zoneColour(0), 0xFF1464FFu);
     EXPECT_EQ(page.preview().savedColour(0), 0xFF1464FFu);
+    EXPECT_EQ(picker(ids::kWheelColourPicker).colour(), 0x00FF6414u);
     const ProfileRecord during = saved();
     EXPECT_EQ(during.lightEffect, 0x11);
     EXPECT_EQ(during.wheelColour, 0x00FF6414u);
@@ -343,6 +354,67 @@ TEST_F(ColourPageTest, EachPickerSetsItsOwnZone) {
     EXPECT_EQ(saved().wheelColour, 0x000A0AFFu);
 }
 
+// Each picker shows its zone's colour: in full where it works (select mode), faded over its
+// disabled picture where it does nothing (all zones on or off).
+TEST_F(ColourPageTest, ThePickersShowTheirZonesColoursAndLookDisabledWhereTheyDoNothing) {
+    constexpr QPoint kFrame{2, 8};
+    page.LoadFromProfile(Lighting(0x19, 1, 0x000000FF, 0x00FF0000));
+    const struct {
+        int id;
+        QColor colour;
+    } pickers[] = {{ids::kWheelColourPicker, QColor(255, 0, 0)},
+                   {ids::kLogoColourPicker, QColor(0, 0, 255)}};
+    const struct {
+        const char* name;
+        int mode;
+        bool works;
+    } modes[] = {
+        {"select", ids::kChooseZones, true},
+        {"all zones on", ids::kAllZonesOn, false},
+        {"all zones off", ids::kAllZonesOff, false},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.name);
+        click(m.mode);
+        for (const auto& p : pickers) {
+            const QImage normal = skinCut(p.id, kStateNormal);
+            const QImage disabled = skinCut(p.id, kStateDisable);
+            ASSERT_NE(normal.pixelColor(kFrame), disabled.pixelColor(kFrame)) << p.id;
+            EXPECT_EQ(picker(p.id).isEnabled(), m.works) << p.id;
+            EXPECT_EQ(shown(p.id, kFrame), (m.works ? normal : disabled).pixelColor(kFrame))
+                << p.id;
+            const QPoint middle = picker(p.id).colourRect().center();
+            const QColor colour = shown(p.id, middle);
+            if (m.works) {
+                EXPECT_EQ(colour, p.colour) << p.id;
+                continue;
+            }
+            // A third of the colour over the disabled picture.
+            const QColor under = disabled.pixelColor(middle);
+            const auto faded = [](int over, int back) { return (over * 35 + back * 65) / 100; };
+            EXPECT_NEAR(colour.red(), faded(p.colour.red(), under.red()), 2) << p.id;
+            EXPECT_NEAR(colour.green(), faded(p.colour.green(), under.green()), 2) << p.id;
+            EXPECT_NEAR(colour.blue(), faded(p.colour.blue(), under.blue()), 2) << p.id;
+        }
+    }
+}
+
+// The check boxes and colour buttons of the zones the page does not operate show their
+// disabled pictures, names and all, in every mode.
+TEST_F(ColourPageTest, TheZonesThePageDoesNotOperateShowDisabledInEveryMode) {
+    for (int mode : kModeIds) {
+        click(mode);
+        for (int id :
+             {ids::kDpiIndicator, ids::kDpiButtons, ids::kZoneButton2, ids::kZoneButton3}) {
+            EXPECT_TRUE(page.control(id)->isVisible()) << mode << " " << id;
+            EXPECT_FALSE(page.control(id)->isEnabled()) << mode << " " << id;
+            EXPECT_EQ(page.control(id)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                      skinCut(id, kStateDisable).convertToFormat(QImage::Format_RGB32))
+                << mode << " " << id;
+        }
+    }
+}
+
 TEST_F(ColourPageTest, ASwatchColoursBothZonesAndFillsTheEditsButKeepsTheSavedColours) {
     for (int mode : {15, 0x19}) {
         page.LoadFromProfile(Lighting(mode, 1, 0x000000FF, 0x00FF0000));
@@ -351,6 +423,8 @@ TEST_F(ColourPageTest, ASwatchColoursBothZonesAndFillsTheEditsButKeepsTheSavedCo
         EXPECT_EQ(zonePixel(1), QColor(60, 100, 255)) << mode;
         EXPECT_EQ(editTexts(), (std::vector<QString>{"60", "100", "255"})) << mode;
         EXPECT_EQ(page.preview().savedColour(0), 0xFFFF0000u) << mode;
+        EXPECT_EQ(picker(ids::kWheelColourPicker).colour(), 0x00FF643Cu) << mode;
+        EXPECT_EQ(picker(ids::kLogoColourPicker).colour(), 0x00FF643Cu) << mode;
     }
 }
 

@@ -93,20 +93,37 @@ TEST_F(ColourPickerTest, TheTimerHidesThePanelOnlyWhenThePointerIsOnNeither) {
     }
 }
 
-TEST_F(ColourPickerTest, ThePanelHidesWithThePicker) {
-    for (const bool hideWindow : {false, true}) {
+// Once the picker is gone or disabled, a colour chosen on its panel would reach a zone it no
+// longer works for.
+TEST_F(ColourPickerTest, ThePanelHidesWithThePickerAndWhenThePickerIsDisabled) {
+    const struct {
+        const char* way;
+        void (*end)(QWidget& stage, CVexCbnColorButton& picker);
+    } ways[] = {
+        {"picker hidden", [](QWidget&, CVexCbnColorButton& p) { p.hide(); }},
+        {"window hidden", [](QWidget& s, CVexCbnColorButton&) { s.hide(); }},
+        {"picker disabled", [](QWidget&, CVexCbnColorButton& p) { p.setEnabled(false); }},
+    };
+    for (const auto& w : ways) {
+        picker.setEnabled(true);
         picker.show();
         stage.show();
         clickPicker();
-        ASSERT_TRUE(panel().isVisible());
-        if (hideWindow) {
-            stage.hide();
-        } else {
-            picker.hide();
-        }
-        EXPECT_FALSE(panel().isVisible()) << hideWindow;
-        EXPECT_FALSE(panel().leaveTimerActive()) << hideWindow;
+        ASSERT_TRUE(panel().isVisible()) << w.way;
+        w.end(stage, picker);
+        EXPECT_FALSE(panel().isVisible()) << w.way;
+        EXPECT_FALSE(panel().leaveTimerActive()) << w.way;
     }
+}
+
+TEST_F(ColourPickerTest, ShowsTheColourItIsGivenOrChoosesInItsMiddle) {
+    const QPoint middle = picker.colourRect().center();
+    picker.setColour(0x00FF6414);
+    EXPECT_EQ(stage.probe(picker, middle), QColor(20, 100, 255));
+    EXPECT_EQ(stage.probe(picker, {1, 1}), kRed);
+    clickPicker();
+    Release(panel(), {1, 1});  // row 1, column 1: 255, 0, 0
+    EXPECT_EQ(stage.probe(picker, middle), QColor(255, 0, 0));
 }
 
 }  // namespace
