@@ -30,13 +30,14 @@ inline constexpr int kSubMenuOverlap = 5;
 Point subMenuOrigin(const Rect& menuWindow, const Rect& item);
 
 // Texts are drawn 10 pixels right of their item and end at least 8 pixels before the sub-menu
-// arrow or the border; the arrow, 5 pixels wide, ends 4 pixels before the border. A menu too
-// narrow for that is widened, so no text or arrow runs under the border.
+// arrow or the border; the arrow, 5 pixels wide, ends 6 pixels before the border, so that the
+// open sub-menu, which overlaps the border, leaves it clear. A menu too narrow for that is
+// widened, so no text or arrow runs under the border.
 inline constexpr int kMenuBorderWidth = 1;
 inline constexpr int kMenuTextIndent = 10;
 inline constexpr int kMenuTextEndGap = 8;
 inline constexpr int kMenuArrowWidth = 5;
-inline constexpr int kMenuArrowMargin = 4;
+inline constexpr int kMenuArrowMargin = kSubMenuOverlap + 1;
 
 // What one item shows: the width of its text and whether it has the sub-menu arrow.
 struct MenuRowContent {

@@ -27,11 +27,12 @@ TEST(SubMenuOrigin, BesideTheMenuOverlappingByFive) {
               (Point{253, 217}));
 }
 
-TEST(MenuArrowFor, TriangleFourPixelsInsideTheRightBorder) {
+TEST(MenuArrowFor, TriangleClearOfTheRightBorderAndAnOpenSubMenu) {
     const MenuArrow arrow = menuArrowFor(Rect::fromEdges(1, 4, 143, 22), 158);
-    EXPECT_EQ(arrow.top, (Point{147, 9}));
-    EXPECT_EQ(arrow.bottom, (Point{147, 17}));
-    EXPECT_EQ(arrow.tip, (Point{152, 13}));
+    EXPECT_EQ(arrow.top, (Point{145, 9}));
+    EXPECT_EQ(arrow.bottom, (Point{145, 17}));
+    // The sub-menu's border lies on column 153.
+    EXPECT_EQ(arrow.tip, (Point{150, 13}));
 }
 
 TEST(MenuWidthFor, KeepsTheWidthOrWidensToFitTextsAndArrows) {
@@ -47,9 +48,9 @@ TEST(MenuWidthFor, KeepsTheWidthOrWidensToFitTextsAndArrows) {
         // 11 to the text, 8 after it, the border.
         {"a text just fitting", 120, {{100, false}}, 120},
         {"a text one pixel too wide", 120, {{101, false}}, 121},
-        // The arrow (5 wide and its tip) and 4 clear pixels before the border.
-        {"an arrow just fitting", 130, {{100, true}}, 130},
-        {"an arrow after a long text", 105, {{100, true}, {60, false}}, 130},
+        // The arrow (5 wide and its tip) and 6 clear pixels before the border.
+        {"an arrow just fitting", 132, {{100, true}}, 132},
+        {"an arrow after a long text", 105, {{100, true}, {60, false}}, 132},
         {"the widest row decides", 105, {{92, false}, {30, false}}, 112},
     };
     for (const Case& c : cases) {
