@@ -1,5 +1,7 @@
 #include "skin/list_box_rules.h"
 
+#include <algorithm>
+
 namespace varneqz {
 
 namespace {
@@ -12,6 +14,11 @@ constexpr std::int32_t kNewRowLeft = 3;
 constexpr std::int32_t kDelayFieldLeft = 120;
 constexpr std::int32_t kDelayFieldRight = 172;
 constexpr std::int32_t kDelayFieldTopMargin = 2;
+// Past the arrow or line that marks a press, a release or a mouse event.
+constexpr std::int32_t kEventTextLeft = 17;
+constexpr std::int32_t kDelayAloneLeft = 2;
+// With the sides the glyphs leave, about a space of the rows' font.
+constexpr std::int32_t kEventTextToDelayGap = 2;
 
 }  // namespace
 
@@ -59,6 +66,21 @@ std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std:
 Rect DelayFieldRect(const Rect& rowRect) {
     return Rect::fromEdges(rowRect.x + kDelayFieldLeft, rowRect.y + kDelayFieldTopMargin,
                            rowRect.x + kDelayFieldRight, rowRect.bottom());
+}
+
+EventRowTextPlaces EventRowTexts(const Rect& rowRect, std::int32_t visibleRight,
+                                 std::int32_t delayWidth, bool hasEventText) {
+    const std::int32_t top = rowRect.y;
+    const std::int32_t bottom = rowRect.bottom();
+    if (!hasEventText) {
+        const std::int32_t left = rowRect.x + kDelayAloneLeft;
+        return {{}, Rect::fromEdges(left, top, left + delayWidth, bottom)};
+    }
+    const std::int32_t delayLeft = visibleRight - delayWidth;
+    const std::int32_t eventLeft = rowRect.x + kEventTextLeft;
+    const std::int32_t eventRight = std::max(eventLeft, delayLeft - kEventTextToDelayGap);
+    return {Rect::fromEdges(eventLeft, top, eventRight, bottom),
+            Rect::fromEdges(delayLeft, top, visibleRight, bottom)};
 }
 
 }  // namespace varneqz

@@ -48,4 +48,18 @@ std::optional<std::size_t> ListBoxSelectionAfterDelete(std::size_t deleted, std:
 // Event list: the delay field laid over an event's row (x + 120 ... x + 172, y + 2 ... bottom).
 Rect DelayFieldRect(const Rect& rowRect);
 
+// Event list: where a row's event text and its delay text go, each in a part of its own. The
+// delay, `delayWidth` pixels wide, is never cut: it ends at `visibleRight`, where the row
+// stops showing (its end, or the strip under the scroll bar). The event text starts at
+// x + 17 and ends 2 pixels before the delay; a longer text is shortened to that. A row
+// without event text shows its delay at its left, x + 2, and leaves `event` empty.
+struct EventRowTextPlaces {
+    Rect event;
+    Rect delay;
+
+    bool operator==(const EventRowTextPlaces&) const = default;
+};
+EventRowTextPlaces EventRowTexts(const Rect& rowRect, std::int32_t visibleRight,
+                                 std::int32_t delayWidth, bool hasEventText);
+
 }  // namespace varneqz

@@ -1,8 +1,10 @@
 #include "skin/vex_macro_ctrl.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 #include <limits>
 
 #include "macro/key_names.h"
@@ -227,18 +229,17 @@ void CVexMacroCtrl::paintEvent(QPaintEvent*) {
     painter.setFont(SkinFont(QString::fromLatin1(kDefaultFace), kRowFontHeight));
     painter.setPen(kLineColour);
     for (const CEventItem& event : macro->events) {
-        paintRow(painter, event);
+        paintRow(painter, event, std::min(event.rowRect.right(), width() - kScrollBarStrip));
     }
 }
 
-void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event) const {
+void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event, int visibleRight) const {
     const Rect& row = event.rowRect;
     const int x = row.x;
     const int y = row.y;
     const int y2 = row.bottom();
     const int mid = (y + y2) / 2;
     const Argb colour = event.selected == 1 ? kRowSelectedTextColour : kRowTextColour;
-    const Rect nameBox = Rect::fromEdges(x + 17, y, x + 122, y2);
 
     std::u16string name = MouseEventText(event.code, event.flag);
     if (!name.empty()) {
@@ -253,13 +254,16 @@ void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event) const {
                 QPolygon({QPoint(x + 2, y2 - 6), QPoint(x + 7, y + 6), QPoint(x + 12, y2 - 6)}));
         }
     }
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString delay = QStringLiteral("%1 ms").arg(event.delay);
+    const EventRowTextPlaces places =
+        EventRowTexts(row, visibleRight, metrics.horizontalAdvance(delay), !name.empty());
     if (!name.empty()) {
-        DrawSkinText(painter, name, colour, nullptr, false, true, nameBox);
+        const QString shown =
+            metrics.elidedText(toQString(name), Qt::ElideRight, places.event.width);
+        DrawSkinText(painter, shown.toStdU16String(), colour, nullptr, false, true, places.event);
     }
-    const Rect delayBox = name.empty() ? Rect::fromEdges(x + 2, y, x + 54, y2)
-                                       : Rect::fromEdges(x + 122, y, x + 174, y2);
-    DrawSkinText(painter, QStringLiteral("%1 ms").arg(event.delay).toStdU16String(), colour,
-                 nullptr, false, true, delayBox);
+    DrawSkinText(painter, delay.toStdU16String(), colour, nullptr, false, true, places.delay);
 }
 
 void CVexMacroCtrl::mousePressEvent(QMouseEvent* event) {

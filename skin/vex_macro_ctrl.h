@@ -68,7 +68,8 @@ private:
 
     void menuNotified(int code, qintptr value);
     void menuChosen(int itemId);
-    void paintRow(QPainter& painter, const CEventItem& event) const;
+    // Draws the event's row, whose texts end where it stops showing, at `visibleRight`.
+    void paintRow(QPainter& painter, const CEventItem& event, int visibleRight) const;
     // The library's current macro; none before a library is shown.
     const CMacro* shownMacro() const;
 

@@ -34,6 +34,55 @@ TEST(ListBoxRules, ListBoxScrollBarAndScrolling) {
     }
 }
 
+TEST(ListBoxRules, EventRowTextsKeepToTheirOwnParts) {
+    // Rows 4 ... 198 wide, showing up to 176 (the scroll bar's strip).
+    const Rect row = Rect::fromEdges(4, 5, 198, 23);
+    struct Case {
+        const char* name;
+        Rect row;
+        std::int32_t visibleRight;
+        std::int32_t delayWidth;
+        bool hasEventText;
+        EventRowTextPlaces expected;
+    };
+    const Case cases[] = {
+        {"a short delay leaves the event text room",
+         row,
+         176,
+         30,
+         true,
+         {Rect::fromEdges(21, 5, 144, 23), Rect::fromEdges(146, 5, 176, 23)}},
+        {"a long delay is whole, the event text gives way",
+         row,
+         176,
+         80,
+         true,
+         {Rect::fromEdges(21, 5, 94, 23), Rect::fromEdges(96, 5, 176, 23)}},
+        {"a scrolled row keeps its parts",
+         row.translated(0, -40),
+         176,
+         30,
+         true,
+         {Rect::fromEdges(21, -35, 144, -17), Rect::fromEdges(146, -35, 176, -17)}},
+        {"a delay wider than the row leaves the event text nothing",
+         row,
+         176,
+         170,
+         true,
+         {Rect::fromEdges(21, 5, 21, 23), Rect::fromEdges(6, 5, 176, 23)}},
+        {"no event text: the delay at the left",
+         row,
+         176,
+         80,
+         false,
+         {Rect{}, Rect::fromEdges(6, 5, 86, 23)}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EventRowTexts(c.row, c.visibleRight, c.delayWidth, c.hasEventText), c.expected)
+            << c.name;
+    }
+}
+
 TEST(ListBoxRules, NewRowPlacement) {
     EXPECT_EQ(NewRowPlacement(std::nullopt, 200, 199),
               (NewRowPlace{0, Rect::fromEdges(3, 0, 198, 18)}));

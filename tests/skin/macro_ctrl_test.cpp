@@ -2,7 +2,10 @@
 
 #include <QTest>
 
+#include "macro/list_rules.h"
 #include "skin/notify_codes.h"
+#include "skin/skin_font.h"
+#include "skin/skin_text.h"
 #include "skin/vex_edit.h"
 #include "skin/vex_macro_ctrl.h"
 #include "skin/vex_menu.h"
@@ -171,6 +174,91 @@ TEST_F(MacroCtrlTest, RowsShowArrowsLinesAndDelays) {
     EXPECT_GT(inked(3, 2, 54), 0);
     EXPECT_EQ(inked(3, 60, 170), 0);
     EXPECT_GT(inked(0, 122, 174), 0);
+}
+
+// `text` as an event row draws it alone: on black, in the rows' font and `colour`, centred in
+// a row-high box, from its first inked column to its last.
+QImage TextAlone(const QString& text, QColor colour) {
+    QPixmap canvas(300, kRowHeight);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(SkinFont(QString::fromLatin1(kDefaultFace), 13));
+        DrawSkinText(painter, text.toStdU16String(),
+                     0xFF000000u | static_cast<Argb>(colour.rgb() & 0xFFFFFF), nullptr, false, true,
+                     Rect{0, 0, 300, kRowHeight});
+    }
+    const QImage image = canvas.toImage();
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y) != Qt::black) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+    }
+    return image.copy(first, 0, last - first + 1, image.height());
+}
+
+// Where `text` shows whole and alone (black all around in its columns) in `row` of the
+// list's picture, left of `visibleRight`: its first inked column, or -1.
+int FindWhole(const QImage& picture, const Rect& row, int visibleRight, const QImage& text) {
+    const int mid = row.y + kRowHeight / 2;
+    for (int x = row.x; x + text.width() <= visibleRight; ++x) {
+        const int after = x + text.width();
+        if (picture.copy(x, row.y, text.width(), text.height()) == text &&
+            picture.pixelColor(x - 1, mid) == Qt::black &&
+            (after == visibleRight || picture.pixelColor(after, mid) == Qt::black)) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(MacroCtrlTest, EventTextAndDelayKeepToTheirOwnPartsOfTheRow) {
+    const struct {
+        std::uint8_t kind;
+        std::int16_t code;
+        std::int32_t delay;
+        const char* eventText;
+        const char* delayText;
+    } rows[] = {
+        {16, kMouseForward, 0, "Forward button Down", "0 ms"},
+        {16, kMouseRight, 0, "Right button Down", "0 ms"},
+        {1, 0x41, 12345, "A", "12345 ms"},
+        {16, kMouseForward, kLongestDelay, nullptr, "16777215 ms"},  // shortened
+    };
+    for (const auto& row : rows) {
+        append(row.kind, row.code, 0, row.delay);
+    }
+    append(1, 0, 0);  // the selected one, so the rows above are drawn in the plain colour
+    const QImage picture = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Right of this the scroll bar covers the list.
+    const int visibleRight = 200 - 24;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Rect& r = events()[i].rowRect;
+        SCOPED_TRACE(rows[i].delayText);
+        const int delayAt = FindWhole(picture, r, visibleRight,
+                                      TextAlone(QString::fromLatin1(rows[i].delayText), kLine)
+                                          .convertToFormat(QImage::Format_RGB32));
+        ASSERT_GE(delayAt, 0) << "the delay is not drawn whole";
+        if (rows[i].eventText != nullptr) {
+            const int eventAt = FindWhole(picture, r, delayAt,
+                                          TextAlone(QString::fromLatin1(rows[i].eventText), kLine)
+                                              .convertToFormat(QImage::Format_RGB32));
+            EXPECT_GE(eventAt, r.x + 17) << "the event text is not drawn whole before the delay";
+        } else {
+            int inked = 0;
+            for (int x = r.x + 17; x < delayAt - 1; ++x) {
+                for (int y = r.y; y < r.bottom(); ++y) {
+                    inked += picture.pixelColor(x, y) != Qt::black;
+                }
+            }
+            EXPECT_GT(inked, 0) << "no event text before the delay";
+        }
+    }
 }
 
 }  // namespace
