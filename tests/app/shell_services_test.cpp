@@ -154,7 +154,8 @@ TEST_F(ShellServicesTest, TheTrayMenuIsMadeOnceAndOpensWithItsBottomRightAtTheCu
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->geometry().bottomRight() + QPoint(1, 1), QPoint(500, 400));
-    EXPECT_EQ(menu->width(), 105);
+    // 105 pixels, or wider where "Config Mouse" would reach the border in the program's font.
+    EXPECT_GE(menu->width(), 105);
     ASSERT_EQ(menu->items().size(), 2u);
     EXPECT_EQ(menu->items()[0].text, u"Config Mouse");
     EXPECT_EQ(menu->items()[1].text, u"Exit");

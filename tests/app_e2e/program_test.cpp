@@ -67,7 +67,8 @@ TEST_F(ProgramEndToEnd, TheTrayMenuOpensAtThePointerAndExitEndsTheProgram) {
         geometryOf(onDisplay("xdotool getwindowgeometry --shell " + menu).out);
     EXPECT_EQ(placed["X"] + placed["WIDTH"], pointerX);
     EXPECT_EQ(placed["Y"] + placed["HEIGHT"], pointerY);
-    EXPECT_EQ(placed["WIDTH"], 105);
+    // 105 pixels, or wider where "Config Mouse" would reach the border in the program's font.
+    EXPECT_GE(placed["WIDTH"], 105);
 
     const std::filesystem::path library = macroFolder() / "macroList.dat";
     std::filesystem::remove(library);
