@@ -99,6 +99,20 @@ Rect EventRowRect(std::size_t index, const Rect& viewRect) {
     return UnscrolledRowRect(index, viewRect.right());
 }
 
+bool EventRowsFormList(const std::vector<CEventItem>& events, const Rect& viewRect) {
+    if (events.empty()) {
+        return true;
+    }
+    const auto scrolled = static_cast<std::int32_t>(std::int64_t{events.front().rowRect.y} -
+                                                    EventRowRect(0, viewRect).y);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].rowRect != EventRowRect(i, viewRect).translated(0, scrolled)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_t eventCount,
                                                   const Rect& viewRect) {
     const std::int32_t perPage = RowsPerPage(viewRect.height);

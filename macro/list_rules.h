@@ -53,6 +53,11 @@ struct ScrollTarget {
 // Event list: the unscrolled rectangle of event `index`, as wide as the macro's view.
 Rect EventRowRect(std::size_t index, const Rect& viewRect);
 
+// Event list: whether the events' rows are the list's own, every row i at EventRowRect(i,
+// viewRect) moved by one common vertical distance (however far it was scrolled). Rows that a
+// file gives otherwise, such as all zero, were never laid out by a list.
+bool EventRowsFormList(const std::vector<CEventItem>& events, const Rect& viewRect);
+
 // Event list. Where its scroll bar's value `value` puts the rows of a macro with `eventCount`
 // events, or nothing when they fit a page. The value is limited to rows-per-page ...
 // eventCount - 1 (the upper end wins when that range is empty); the first scrolled value

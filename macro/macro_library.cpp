@@ -85,6 +85,7 @@ void MacroLibrary::SelectMacro(std::int32_t id, const std::u16string& name) {
                                     [id](const auto& macro) { return macro->id == id; });
     if (found != macros_.end()) {
         current_ = found->get();
+        fitToView(*current_);
     } else {
         auto macro = std::make_unique<CMacro>();
         macro->id = id;
@@ -97,6 +98,17 @@ void MacroLibrary::SelectMacro(std::int32_t id, const std::u16string& name) {
     const auto count = static_cast<std::int32_t>(current_->events.size());
     tellObserver([count](MacroLibraryObserver& view) { view.currentMacroChanged(count); });
     Repaint();
+}
+
+void MacroLibrary::fitToView(CMacro& macro) {
+    if (macro.viewRect.empty()) {
+        tellObserver([&macro](MacroLibraryObserver& view) { macro.viewRect = view.viewRect(); });
+    }
+    if (!EventRowsFormList(macro.events, macro.viewRect)) {
+        for (std::size_t i = 0; i < macro.events.size(); ++i) {
+            macro.events[i].rowRect = EventRowRect(i, macro.viewRect);
+        }
+    }
 }
 
 void MacroLibrary::RemoveMacro(std::int32_t id) {

@@ -80,7 +80,9 @@ public:
     bool SaveMacroLibrary(std::string* why = nullptr);
 
     // Makes the first macro with this identifier current, first creating an empty one with
-    // this identifier and name at the end when there is none.
+    // this identifier and name at the end when there is none. A macro whose file gave no view
+    // takes the view's; one whose rows do not form the list (a file written without them, say)
+    // gets its rows laid out by their order.
     void SelectMacro(std::int32_t id, const std::u16string& name);
     // Deletes every macro with this identifier; if the current one is among them there is no
     // current macro any more, and the view is told.
@@ -128,6 +130,9 @@ private:
     void Repaint();
     // Gives every event its unscrolled row and scrolls the selected one into view.
     void layOutEvents();
+    // A macro becoming current keeps the rows and view its file gave when the list made them;
+    // otherwise it gets the view's rectangle and its rows by their order.
+    void fitToView(CMacro& macro);
     // Calls `tell` with the observer, when there is one.
     template <typename Tell>
     void tellObserver(Tell&& tell) const;

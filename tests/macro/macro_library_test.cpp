@@ -248,6 +248,56 @@ TEST_F(MacroLibraryTest, SelectMacroCreatesItOnceAndReportsTheCurrentMacro) {
     EXPECT_GE(owner_.repaints, 1);
 }
 
+// A macro becoming current keeps the rows its file gave when they form the list, however far
+// scrolled. Rows a file gave otherwise (all zero, as a .macro written without them) are laid
+// out by their order, and a macro whose file gave no view takes the list's.
+TEST_F(MacroLibraryTest, AMacroWhoseRowsDoNotFormTheListGetsThemByTheirOrder) {
+    const Rect view = owner_.client;
+    const Rect wide{0, 0, 300, 400};
+    const auto list = [](const Rect& viewRect, int scrolled) {
+        std::vector<Rect> rows;
+        for (std::size_t i = 0; i < 3; ++i) {
+            rows.push_back(EventRowRect(i, viewRect).translated(0, scrolled));
+        }
+        return rows;
+    };
+    const std::vector<Rect> zero(3);
+    const std::vector<Rect> laidOut = list(view, 0);
+    const std::vector<Rect> swapped{laidOut[1], laidOut[0], laidOut[2]};
+    const std::vector<Rect> tall{Rect::fromEdges(4, 5, 198, 25), Rect::fromEdges(4, 23, 198, 43),
+                                 Rect::fromEdges(4, 41, 198, 61)};
+    struct Case {
+        const char* what;
+        Rect viewRect;
+        std::vector<Rect> rows;
+        Rect expectedView;
+        std::vector<Rect> expectedRows;
+    };
+    const Case cases[] = {
+        {"all zero, no view", {}, zero, view, laidOut},
+        {"all zero, a view of its own", wide, zero, wide, list(wide, 0)},
+        {"the list scrolled up", view, list(view, -40), view, list(view, -40)},
+        {"the list scrolled down", wide, list(wide, 18), wide, list(wide, 18)},
+        {"the list, no view", {}, laidOut, view, laidOut},
+        {"two rows swapped", view, swapped, view, laidOut},
+        {"rows too tall", view, tall, view, laidOut},
+    };
+    for (const Case& c : cases) {
+        CMacro& macro = current("1 2 [3]");
+        macro.viewRect = c.viewRect;
+        for (std::size_t i = 0; i < macro.events.size(); ++i) {
+            macro.events[i].rowRect = c.rows[i];
+        }
+        library_.SelectMacro(17, u"Other");
+        library_.SelectMacro(16, u"Macro");
+        EXPECT_EQ(macro.viewRect, c.expectedView) << c.what;
+        for (std::size_t i = 0; i < macro.events.size(); ++i) {
+            EXPECT_EQ(macro.events[i].rowRect, c.expectedRows[i]) << c.what << ", row " << i;
+        }
+        EXPECT_EQ(describe(macro.events), "1 2 [3]") << c.what;
+    }
+}
+
 TEST_F(MacroLibraryTest, RemoveMacroAndProfileCopies) {
     library_.SelectMacro(16, u"A");
     library_.InsertEvent(kEventKey, 0x41, 0, 40, false);

@@ -176,6 +176,28 @@ TEST_F(MacroCtrlTest, RowsShowArrowsLinesAndDelays) {
     EXPECT_GT(inked(0, 122, 174), 0);
 }
 
+// A macro written without rows or view (all zero): each event shows in a row of its own.
+TEST_F(MacroCtrlTest, AMacroWithoutRowsShowsOneEventARow) {
+    library.SelectMacro(17, u"Written");
+    CMacro& written = *library.currentMacro();
+    written.viewRect = {};
+    for (const std::uint8_t flag : {0, 1, 0}) {
+        CEventItem event;
+        event.kind = kEventKey;
+        event.code = 0x41;
+        event.flag = flag;
+        written.events.push_back(event);
+    }
+    library.SelectMacro(16, u"Macro");
+    library.SelectMacro(17, u"Written");
+    const QImage image = list.grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        const int top = 5 + 18 * i;
+        const int arrowStart = written.events[static_cast<std::size_t>(i)].flag == 0 ? 6 : 12;
+        EXPECT_EQ(image.pixelColor(4 + 2, top + arrowStart), kLine) << "row " << i;
+    }
+}
+
 // `text` as an event row draws it alone: on black, in the rows' font and `colour`, centred in
 // a row-high box, from its first inked column to its last.
 QImage TextAlone(const QString& text, QColor colour) {
