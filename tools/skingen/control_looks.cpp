@@ -3,11 +3,11 @@
 #include <QLinearGradient>
 #include <cmath>
 
+#include "skin/text_placement.h"
+
 namespace varneqz::skingen {
 
 namespace {
-
-constexpr int kArrowZone = 18;
 
 void PushButton(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& rect,
                 PictureState state) {
@@ -44,7 +44,8 @@ void Tab(ArtKit& kit, QPainter& painter, const ControlArt& art, const QRect& are
 }
 
 void Arrow(QPainter& painter, const QRect& area, PictureState state, bool up) {
-    const QRect zone(area.right() - kArrowZone + 1, area.top(), kArrowZone, area.height());
+    const QRect zone(area.right() - kDropDownArrowZone + 1, area.top(), kDropDownArrowZone,
+                     area.height());
     painter.fillRect(QRect(zone.left(), area.top() + 4, 1, area.height() - 8),
                      state == kStateDisable ? palette::kDisabledBorder : palette::kControlBorder);
     const QColor colour = state == kStateDown      ? palette::kAccent
