@@ -99,6 +99,10 @@ Rect EventRowRect(std::size_t index, const Rect& viewRect) {
     return UnscrolledRowRect(index, viewRect.right());
 }
 
+bool EventsFitView(std::size_t eventCount, const Rect& viewRect) {
+    return static_cast<std::int64_t>(eventCount) < RowsPerPage(viewRect.height);
+}
+
 bool EventRowsFormList(const std::vector<CEventItem>& events, const Rect& viewRect) {
     if (events.empty()) {
         return true;
@@ -115,10 +119,13 @@ bool EventRowsFormList(const std::vector<CEventItem>& events, const Rect& viewRe
 
 std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_t eventCount,
                                                   const Rect& viewRect) {
-    const std::int32_t perPage = RowsPerPage(viewRect.height);
-    if (eventCount == 0 || static_cast<std::int64_t>(eventCount) < perPage) {
+    if (eventCount == 0) {
         return std::nullopt;
     }
+    if (EventsFitView(eventCount, viewRect)) {
+        return ScrollTarget{0, EventRowRect(0, viewRect).bottom()};
+    }
+    const std::int32_t perPage = RowsPerPage(viewRect.height);
     const auto last = static_cast<std::int64_t>(eventCount) - 1;
     const std::int64_t row = std::min<std::int64_t>(std::max(value, perPage), last);
     const std::int32_t drop = row == perPage ? kEventListFirstScrollDrop : 0;

@@ -58,10 +58,14 @@ Rect EventRowRect(std::size_t index, const Rect& viewRect);
 // file gives otherwise, such as all zero, were never laid out by a list.
 bool EventRowsFormList(const std::vector<CEventItem>& events, const Rect& viewRect);
 
+// Event list: whether `eventCount` events fit one page of the view, so that it never scrolls.
+bool EventsFitView(std::size_t eventCount, const Rect& viewRect);
+
 // Event list. Where its scroll bar's value `value` puts the rows of a macro with `eventCount`
-// events, or nothing when they fit a page. The value is limited to rows-per-page ...
-// eventCount - 1 (the upper end wins when that range is empty); the first scrolled value
-// leaves the row 20 pixels below the view's bottom.
+// events, or nothing when there are none. Events that fit a page go back to their unscrolled
+// rows, whatever the value, so the first of them always shows whole. Otherwise the value is
+// limited to rows-per-page ... eventCount - 1 (the upper end wins when that range is empty);
+// the first scrolled value leaves the row 20 pixels below the view's bottom.
 std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_t eventCount,
                                                   const Rect& viewRect);
 

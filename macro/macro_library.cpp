@@ -209,6 +209,12 @@ void MacroLibrary::DeleteSelectedEvent() {
     }
     if (*selected < events.size()) {
         selectOnly(*selected);
+        // Events that fit a page now are not left scrolled, which no scroll bar could undo.
+        if (EventsFitView(events.size(), current_->viewRect) &&
+            events.front().rowRect != EventRowRect(0, current_->viewRect)) {
+            const auto row = static_cast<std::int32_t>(*selected);
+            tellObserver([row](MacroLibraryObserver& view) { view.selectionMoved(row); });
+        }
     } else if (!events.empty()) {
         selectOnly(0);
         tellObserver([](MacroLibraryObserver& view) { view.selectionMoved(0); });

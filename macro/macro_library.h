@@ -98,7 +98,9 @@ public:
     void InsertEvent(std::uint8_t kind, std::int16_t code, std::uint8_t flag, std::int32_t delay,
                      bool afterSelection);
     // Removes the first selected event; the rows after it move up one row. The event now in
-    // its place becomes selected, or the first event (scrolled to) when it was the last.
+    // its place becomes selected, or the first event (scrolled to) when it was the last. When
+    // the events fit a page now but their rows are scrolled, the view is told to scroll to
+    // the selection, which brings them back.
     void DeleteSelectedEvent();
     // The event before the selected one becomes selected; none when the first was.
     void SelectPreviousEvent();

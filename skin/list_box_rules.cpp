@@ -6,8 +6,6 @@ namespace varneqz {
 
 namespace {
 
-// How far below the bottom the first scrolled value leaves its row.
-constexpr std::int32_t kFirstScrollDrop = 8;
 // A new row is placed this far above the bottom when the list is full.
 constexpr std::int32_t kNewRowBottomGap = 2;
 constexpr std::int32_t kNewRowLeft = 3;
@@ -25,11 +23,14 @@ constexpr std::int32_t kEventTextToDelayGap = 2;
 std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t rowCount,
                                                 std::int32_t clientHeight) {
     const std::int32_t perPage = RowsPerPage(clientHeight);
-    if (value < perPage || static_cast<std::size_t>(value) >= rowCount) {
+    if (rowCount == 0 || value < perPage) {
         return std::nullopt;
     }
-    const std::int32_t drop = value == perPage ? kFirstScrollDrop : 0;
-    return ScrollTarget{static_cast<std::size_t>(value), clientHeight + drop};
+    if (value == perPage || rowCount <= static_cast<std::size_t>(perPage)) {
+        return ScrollTarget{0, UnscrolledRowRect(0, clientHeight).bottom()};
+    }
+    const std::size_t shown = std::min(static_cast<std::size_t>(value), rowCount);
+    return ScrollTarget{shown - 1, clientHeight};
 }
 
 ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) {
@@ -37,7 +38,7 @@ ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) 
         return {};
     }
     const auto count = static_cast<std::int32_t>(rowCount);
-    return {true, count, count - 1};
+    return {true, count, count};
 }
 
 NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int32_t clientWidth,

@@ -12,16 +12,18 @@
 // functions where to move them.
 namespace varneqz {
 
-// Macro list. Where its scroll bar's value `value` puts the rows, or nothing when the value
-// lies outside rows-per-page ... row count - 1. The first scrolled value leaves the row 8
-// pixels below the client bottom.
+// Macro list. Where its scroll bar's value `value` puts the rows, or nothing below
+// rows-per-page, the bar's minimum. The minimum shows the rows unscrolled, the first one
+// whole; a value p above it shows the rows up to row p - 1 with that row's bottom on the
+// client bottom, so the bar's maximum, the row count, shows the last row (a larger value too).
 std::optional<ScrollTarget> ListBoxScrollTarget(std::int32_t value, std::size_t rowCount,
                                                 std::int32_t clientHeight);
 
 // Macro list: the scroll bar after the rows were laid out again.
 struct ListBoxScrollBar {
     bool visible = false;
-    // Only when visible: the bar's new maximum and value (its minimum stays rows-per-page).
+    // Only when visible: the bar's new maximum and value (its minimum stays rows-per-page); the
+    // value is the maximum, which shows the last row.
     std::int32_t maximum = 0;
     std::int32_t value = 0;
 

@@ -21,7 +21,12 @@ ScrollLayout layoutScrollBar(Size client, Size firstButton, Size secondButton, S
     return layout;
 }
 
+ValueRange offeredScrollRange(ValueRange range) {
+    return range.maximum < range.minimum ? ValueRange::single(range.minimum) : range;
+}
+
 Rect scrollThumbFor(const ScrollLayout& layout, int value, ValueRange range) {
+    range = offeredScrollRange(range);
     Rect thumb = layout.thumb;
     if (layout.horizontal) {
         thumb.x = trackThumbLead(layout.track.x, layout.track.right(), thumb.width, value, range);
@@ -32,6 +37,7 @@ Rect scrollThumbFor(const ScrollLayout& layout, int value, ValueRange range) {
 }
 
 int scrollValueAt(const ScrollLayout& layout, Point pointer, ValueRange range) {
+    range = offeredScrollRange(range);
     if (layout.horizontal) {
         return trackValueAt(pointer.x, layout.track.x, layout.track.right(), layout.thumb.width,
                             range);

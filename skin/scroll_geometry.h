@@ -17,6 +17,11 @@ struct ScrollLayout {
 
 ScrollLayout layoutScrollBar(Size client, Size firstButton, Size secondButton, Size thumb);
 
+// The values a bar with `range` offers. An owner may set the maximum below the minimum (the
+// event list does for a macro shorter than a page): such a bar offers its minimum alone and
+// keeps its thumb at the start.
+ValueRange offeredScrollRange(ValueRange range);
+
 // The thumb moved along the track so that it shows `value`, keeping its length.
 Rect scrollThumbFor(const ScrollLayout& layout, int value, ValueRange range);
 

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "skin/skin_text.h"
 
@@ -38,7 +37,7 @@ Rect CVexScrollCtrl::thumbRect() const {
 }
 
 void CVexScrollCtrl::SetValue(int value) {
-    value_ = std::clamp(value, range_.minimum, range_.maximum);
+    value_ = offeredScrollRange(range_).limit(value);
     update();
     notifyParent(value_);
 }
@@ -121,10 +120,11 @@ void CVexScrollCtrl::mouseReleaseEvent(QMouseEvent* event) {
     if (inTrack(pos)) {
         valueFromPointer(pos);
     }
+    const ValueRange offered = offeredScrollRange(range_);
     if (pressedPart_ == kSecondButton) {
-        reportEnd(range_.maximum);
+        reportEnd(offered.maximum);
     } else if (pressedPart_ == kFirstButton) {
-        reportEnd(range_.minimum);
+        reportEnd(offered.minimum);
     }
     pressedPart_ = kNoPart;
     setTrackState(false, kNormal);

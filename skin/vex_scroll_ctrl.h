@@ -31,7 +31,8 @@ public:
 
     // Lays the bar out for its current size and the parts' pictures.
     void SetImages(const ScrollBarPictures& pictures);
-    // Limits the value to the range, moves the thumb and reports the value, even unchanged.
+    // Limits the value to the offered range (offeredScrollRange), moves the thumb and reports
+    // the value, even unchanged.
     void SetValue(int value);
     int value() const { return value_; }
     int pressedPart() const { return pressedPart_; }

@@ -116,7 +116,9 @@ TEST(ListRules, EventListScrolling) {
     };
     const Case cases[] = {
         {"no events", 5, 0, kView, std::nullopt},
-        {"fewer events than a page", 11, 10, kView, std::nullopt},
+        // Rows left scrolled by deleted events come back to the top.
+        {"fewer events than a page", 11, 10, kView, ScrollTarget{0, 23}},
+        {"fewer events than a page, any value", 40, 1, kView, ScrollTarget{0, 23}},
         // Limited to 11 ... 10: the last event's bottom goes to the view's bottom.
         {"one event more than a page", 11, 11, kView, ScrollTarget{10, 199}},
         {"below the minimum: 20 pixels lower", 0, 13, kView, ScrollTarget{11, 219}},

@@ -149,6 +149,21 @@ TEST_F(MacroLibraryTest, DeletingMovesTheFollowingRowsUpOneRow) {
     EXPECT_EQ(owner_.calls, std::vector<std::string>{"selected 0"});  // back to the first position
 }
 
+// Rows scrolled when the events stopped fitting the view: the view is asked to scroll to the
+// selection, which brings the first row back whole.
+TEST_F(MacroLibraryTest, DeletingUntilTheEventsFitScrollsBackToTheTop) {
+    CMacro& macro = current("1 2 3 4 5 6 7 8 9 [10] 11");
+    library_.ScrollEvents(11);
+    ASSERT_NE(macro.events[0].rowRect, EventRowRect(0, macro.viewRect));
+    owner_.calls.clear();
+    library_.DeleteSelectedEvent();
+    EXPECT_EQ(owner_.calls, std::vector<std::string>{"selected 9"});
+    library_.ScrollEvents(11);  // what the view's scroll bar reports
+    for (std::size_t i = 0; i < macro.events.size(); ++i) {
+        EXPECT_EQ(macro.events[i].rowRect, EventRowRect(i, macro.viewRect)) << i;
+    }
+}
+
 TEST_F(MacroLibraryTest, ScrollingMovesEveryRowByTheSameAmount) {
     CMacro& macro = current("1 2 3 4 5 6 7 8 9 10 11 12 [13]");
     library_.ScrollEvents(12);

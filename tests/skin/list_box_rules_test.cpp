@@ -14,8 +14,9 @@ TEST(ListBoxRules, ListBoxScrollBarAndScrolling) {
     // 199 pixels high: 11 rows per page.
     EXPECT_EQ(ListBoxLayout(0, 199), ListBoxScrollBar{});
     EXPECT_EQ(ListBoxLayout(10, 199), ListBoxScrollBar{});
-    EXPECT_EQ(ListBoxLayout(11, 199), (ListBoxScrollBar{true, 11, 10}));
-    EXPECT_EQ(ListBoxLayout(13, 199), (ListBoxScrollBar{true, 13, 12}));
+    // The value is the maximum, which shows the last row.
+    EXPECT_EQ(ListBoxLayout(11, 199), (ListBoxScrollBar{true, 11, 11}));
+    EXPECT_EQ(ListBoxLayout(13, 199), (ListBoxScrollBar{true, 13, 13}));
     EXPECT_EQ(ListBoxLayout(11, 203), ListBoxScrollBar{});
 
     struct Case {
@@ -23,10 +24,14 @@ TEST(ListBoxRules, ListBoxScrollBarAndScrolling) {
         std::size_t rows;
         std::optional<ScrollTarget> expected;
     };
+    // The minimum puts row 0 back at its unscrolled place (bottom 23), whole; a value p above
+    // it puts row p - 1 on the bottom.
     const Case cases[] = {
-        {11, 11, std::nullopt},  // the bar's only value: nothing scrolls
-        {10, 13, std::nullopt},          {11, 13, ScrollTarget{11, 207}},
-        {12, 13, ScrollTarget{12, 199}}, {13, 13, std::nullopt},
+        {11, 11, ScrollTarget{0, 23}},  // the bar's only value: nothing scrolls
+        {10, 13, std::nullopt},          {11, 13, ScrollTarget{0, 23}},
+        {12, 13, ScrollTarget{11, 199}}, {13, 13, ScrollTarget{12, 199}},
+        {14, 13, ScrollTarget{12, 199}},  // past the maximum: still the last row
+        {11, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ListBoxScrollTarget(c.value, c.rows, 199), c.expected)

@@ -62,11 +62,30 @@ TEST_F(ListBoxTest, ScrollBarAppearsWithTheEleventhRowAndStaysAtItsOnlyValue) {
 
 TEST_F(ListBoxTest, ThirteenRowsScrollTheLastOntoTheBottom) {
     addRows(13);
-    EXPECT_EQ(list.scrollBar()->value(), 12);
+    EXPECT_EQ(list.scrollBar()->value(), 13);
     EXPECT_EQ(list.Rows()[12].rowRect.bottom(), 199);
-    list.scrollBar()->SetValue(11);
-    EXPECT_EQ(list.Rows()[11].rowRect.bottom(), 207);
-    EXPECT_EQ(list.Rows()[0].rowRect.y, -9);
+    list.scrollBar()->SetValue(12);
+    EXPECT_EQ(list.Rows()[11].rowRect.bottom(), 199);
+    list.scrollBar()->SetValue(11);  // the top: nothing scrolled
+    EXPECT_EQ(list.Rows()[0].rowRect, Rect::fromEdges(4, 5, 198, 23));
+}
+
+// Down with the bar's second end button and back up with its first: the first row is drawn
+// whole, as before the list ever scrolled.
+TEST_F(ListBoxTest, TheBarsFirstButtonShowsTheFirstRowWhole) {
+    const QRect firstRowBand(0, 0, 200 - 16, 23);
+    addRows(2);
+    const QImage unscrolled = list.grab(firstRowBand).toImage();
+    ASSERT_NE(unscrolled.copy(4, 5, 40, 18), unscrolled.copy(44, 5, 40, 18)) << "no text drawn";
+    addRows(11);
+    CVexScrollCtrl& bar = *list.scrollBar();
+    const QPoint firstButton(8, 8);
+    const QPoint secondButton(8, 199 - 8);
+    Click(bar, firstButton);
+    Click(bar, secondButton);
+    EXPECT_EQ(list.Rows()[12].rowRect.bottom(), 199);
+    Click(bar, firstButton);
+    EXPECT_EQ(list.grab(firstRowBand).toImage(), unscrolled);
 }
 
 TEST_F(ListBoxTest, ANewNameInAFullListOpensTwentyAboveTheBottom) {

@@ -198,6 +198,44 @@ TEST_F(MacroCtrlTest, AMacroWithoutRowsShowsOneEventARow) {
     }
 }
 
+// The scroll bar's thumb (red, 20 high) at the top of its track, just below the first end
+// button (16 high); the bar lies along the list's right edge, 16 wide.
+bool ThumbAtTheTop(CVexMacroCtrl& list) {
+    const QImage image = list.grab().toImage();
+    const int x = list.width() - 8;
+    return image.pixelColor(x, 16) == kRed && image.pixelColor(x, 35) == kRed &&
+           image.pixelColor(x, 36) != kRed;
+}
+
+TEST_F(MacroCtrlTest, EmptyAndShortMacrosShowTheThumbAtTheTop) {
+    EXPECT_TRUE(ThumbAtTheTop(list)) << "empty, new";
+    for (const int count : {0, 3, 10}) {
+        library.SelectMacro(40 + count, u"Other");
+        for (int i = 0; i < count; ++i) {
+            append(1, 0x41, 0);
+        }
+        library.SelectMacro(16, u"Macro");
+        library.SelectMacro(40 + count, u"Other");
+        EXPECT_TRUE(ThumbAtTheTop(list)) << count << " events";
+    }
+}
+
+TEST_F(MacroCtrlTest, DeletingUntilTheEventsFitShowsTheFirstRowWholeAgain) {
+    for (int i = 0; i < 13; ++i) {
+        append(1, 0x41, 0);
+    }
+    ASSERT_EQ(events()[12].rowRect.bottom(), 199);  // scrolled to the end
+    Click(list, rowPoint(3));
+    for (int i = 0; i < 3; ++i) {
+        list.library().DeleteSelectedEvent();
+    }
+    ASSERT_EQ(events().size(), 10u);
+    EXPECT_EQ(events()[0].rowRect, Rect::fromEdges(4, 5, 198, 23));
+    const QImage image = list.grab().toImage();
+    EXPECT_EQ(image.pixelColor(4 + 2, 5 + 6), kLine);  // its down arrow, from its top
+    EXPECT_TRUE(ThumbAtTheTop(list));
+}
+
 // `text` as an event row draws it alone: on black, in the rows' font and `colour`, centred in
 // a row-high box, from its first inked column to its last.
 QImage TextAlone(const QString& text, QColor colour) {

@@ -32,6 +32,18 @@ TEST(ScrollThumbFor, MovesTheThumbAlongTheTrack) {
     EXPECT_EQ(scrollThumbFor(layout, 11, {11, 11}), Rect::fromEdges(0, 15, 16, 35));
 }
 
+// The event list sets a maximum below the minimum for a macro shorter than a page: the bar
+// offers its minimum alone, with the thumb at the track's start.
+TEST(ScrollThumbFor, AMaximumBelowTheMinimumKeepsTheThumbAtTheStart) {
+    const ScrollLayout layout = layoutScrollBar({16, 199}, {16, 15}, {16, 17}, {16, 20});
+    EXPECT_EQ(offeredScrollRange({11, 3}).maximum, 11);
+    EXPECT_EQ(offeredScrollRange({11, 12}).maximum, 12);
+    for (const int value : {0, 3, 11, 40}) {
+        EXPECT_EQ(scrollThumbFor(layout, value, {11, 0}), Rect::fromEdges(0, 15, 16, 35)) << value;
+    }
+    EXPECT_EQ(scrollValueAt(layout, {8, 170}, {11, 3}), 11);
+}
+
 TEST(ScrollValueAt, ThumbCentreUnderThePointerRoundedHalvesUp) {
     // Track 10-160 with a 50-pixel thumb: 100 pixels of travel, half a value per pixel.
     const ScrollLayout layout = layoutScrollBar({300, 10}, {10, 10}, {140, 10}, {50, 10});
