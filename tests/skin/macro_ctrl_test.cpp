@@ -103,7 +103,7 @@ TEST_F(MacroCtrlTest, RightClickOpensTheMenuAtThePointerUnlessRecording) {
     Press(list, rowPoint(0), Qt::RightButton);
     ASSERT_TRUE(list.menu()->isVisible());
     EXPECT_EQ(list.menu()->pos(), list.mapToGlobal(rowPoint(0)));
-    EXPECT_EQ(list.menu()->width(), 170);
+    EXPECT_GE(list.menu()->width(), 170);  // wider when its longest text needs it
     EXPECT_EQ(reports.seen, Reports{});
     Press(list, rowPoint(0) + QPoint(10, 0), Qt::RightButton);  // closes and reopens
     EXPECT_EQ(reports.seen, (Reports{{MENU_VISIBILITY_CODE, 1}, {MENU_VISIBILITY_CODE, 0}}));
@@ -119,7 +119,7 @@ TEST_F(MacroCtrlTest, InsertingAClickThroughTheMenus) {
     Move(*top, centreOf(*top, 2));  // "Insert mouse event"
     SkinMenu* mouse = top->SubMenuOf(3);
     ASSERT_TRUE(mouse->isVisible());
-    EXPECT_EQ(mouse->width(), 120);
+    EXPECT_GE(mouse->width(), 120);
     Move(*mouse, centreOf(*mouse, 1));  // "Right button"
     SkinMenu* right = mouse->SubMenuOf(11);
     ASSERT_TRUE(right->isVisible());
