@@ -228,12 +228,17 @@ void CVexMacroCtrl::paintEvent(QPaintEvent*) {
     }
     painter.setFont(SkinFont(QString::fromLatin1(kDefaultFace), kRowFontHeight));
     painter.setPen(kLineColour);
+    // The open delay field stands for the selected event's delay; a long delay drawn under it
+    // would show its first digits beside the field.
+    const bool editingDelay = delayField_ != nullptr && delayField_->isVisible();
     for (const CEventItem& event : macro->events) {
-        paintRow(painter, event, std::min(event.rowRect.right(), width() - kScrollBarStrip));
+        paintRow(painter, event, std::min(event.rowRect.right(), width() - kScrollBarStrip),
+                 !(editingDelay && event.selected == 1));
     }
 }
 
-void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event, int visibleRight) const {
+void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event, int visibleRight,
+                             bool withDelay) const {
     const Rect& row = event.rowRect;
     const int x = row.x;
     const int y = row.y;
@@ -263,7 +268,9 @@ void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event, int vis
             metrics.elidedText(toQString(name), Qt::ElideRight, places.event.width);
         DrawSkinText(painter, shown.toStdU16String(), colour, nullptr, false, true, places.event);
     }
-    DrawSkinText(painter, delay.toStdU16String(), colour, nullptr, false, true, places.delay);
+    if (withDelay) {
+        DrawSkinText(painter, delay.toStdU16String(), colour, nullptr, false, true, places.delay);
+    }
 }
 
 void CVexMacroCtrl::mousePressEvent(QMouseEvent* event) {

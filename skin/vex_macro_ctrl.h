@@ -68,8 +68,10 @@ private:
 
     void menuNotified(int code, qintptr value);
     void menuChosen(int itemId);
-    // Draws the event's row, whose texts end where it stops showing, at `visibleRight`.
-    void paintRow(QPainter& painter, const CEventItem& event, int visibleRight) const;
+    // Draws the event's row, whose texts end where it stops showing, at `visibleRight`; its
+    // delay only `withDelay`.
+    void paintRow(QPainter& painter, const CEventItem& event, int visibleRight,
+                  bool withDelay) const;
     // The library's current macro; none before a library is shown.
     const CMacro* shownMacro() const;
 

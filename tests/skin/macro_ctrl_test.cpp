@@ -321,5 +321,28 @@ TEST_F(MacroCtrlTest, EventTextAndDelayKeepToTheirOwnPartsOfTheRow) {
     }
 }
 
+// The delay field stands for the delay it edits: a long delay, which starts left of the field,
+// shows none of its digits beside it.
+TEST_F(MacroCtrlTest, TheOpenDelayFieldHidesTheDelayItEdits) {
+    append(1, 0x41, 0, kLongestDelay);
+    const Rect& row = events()[0].rowRect;
+    const auto inkBeforeTheField = [&] {
+        const QImage image = list.grab().toImage();
+        int inked = 0;
+        for (int x = row.x + 40; x < row.x + 120; ++x) {
+            for (int y = row.y; y < row.bottom(); ++y) {
+                inked += image.pixelColor(x, y) != Qt::black;
+            }
+        }
+        return inked;
+    };
+    ASSERT_GT(inkBeforeTheField(), 0) << "the delay starts left of the field";
+    list.OpenDelayField();
+    ASSERT_TRUE(list.delayField()->isVisible());
+    EXPECT_EQ(inkBeforeTheField(), 0);
+    EXPECT_TRUE(list.FinishDelay());
+    EXPECT_GT(inkBeforeTheField(), 0);
+}
+
 }  // namespace
 }  // namespace varneqz
