@@ -47,6 +47,19 @@ if command -v man >/dev/null; then
             { echo "man does not find $program in the prefix (found '$found')"; failed=1; }
     done
 fi
+# The skins hold a relative link to the system's font, not a copy of it: the copy would go
+# stale beside the font package's own and Debian wants one file per font.
+font_folder=$(sed -n 's/^VARNEQZ_DEJAVU_FOLDER:PATH=//p' "$build/CMakeCache.txt")
+for skins in VARNEQZ_Skins VARNEQZUpdater_Skins; do
+    link="$prefix/share/varneqz/$skins/DejaVuSans.ttf"
+    if [ ! -L "$link" ] || [[ "$(readlink "$link")" == /* ]] ||
+        [ "$(readlink -f "$link")" != "$(readlink -f "$font_folder/DejaVuSans.ttf")" ]; then
+        echo "$skins/DejaVuSans.ttf is no relative link to $font_folder/DejaVuSans.ttf:"
+        ls -l "$link"
+        failed=1
+    fi
+done
+
 completion="$prefix/share/bash-completion/completions/varneqz-cli"
 completed=$(bash -c 'source "$1"; COMP_WORDS=(varneqz-cli mac); COMP_CWORD=1; _varneqz_cli
     echo "${COMPREPLY[*]}"' _ "$completion" 2>&1)
@@ -92,5 +105,21 @@ for program in varneqz varne40-updater; do
         cat "$log"
         failed=1
     fi
+done
+
+# Without any font of the system's (a fontconfig that knows none), each program still has
+# DejaVu Sans: the one it loads through the link in its skins folder.
+cat >"$prefix/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$prefix/fontconfig</cachedir></fontconfig>
+CONF
+for program in varneqz varne40-updater; do
+    log="$prefix/$program-fonts.log"
+    env QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$prefix/fonts.conf" \
+        QT_LOGGING_RULES="qt.text.font.db.debug=true" XDG_RUNTIME_DIR="$prefix" \
+        XDG_CONFIG_HOME="$prefix/config" timeout 3 "$prefix/bin/$program" >"$log" 2>&1 || true
+    grep -q 'Adding font: familyName "DejaVu Sans"' "$log" ||
+        { echo "$program from the installed tree does not load DejaVu Sans from its skins"; failed=1; }
 done
 exit $failed
