@@ -65,6 +65,9 @@ void CVexListBox::BeginNewName() {
         nameField_->SetFontHeight(kNameFieldFontHeight);
     }
     nameField_->setGeometry(toQRect(rect));
+    // The 16-pixel face's whole line is taller than the 18-pixel field inside its frame: the
+    // name is set in the largest size that shows its descenders.
+    nameField_->FitFontToField();
     nameField_->show();
     nameField_->setFocus();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include "skin/notify_codes.h"
@@ -94,7 +95,9 @@ TEST_F(ListBoxTest, ANewNameInAFullListOpensTwentyAboveTheBottom) {
     ASSERT_TRUE(list.nameField()->isVisible());
     EXPECT_EQ(list.nameField()->geometry(), QRect(QPoint(3, 179), QPoint(200 - 2 - 16 - 1, 196)));
     EXPECT_EQ(list.Rows()[12].rowRect.bottom(), 179);
-    EXPECT_EQ(list.nameField()->font().pixelSize(), 16);
+    // At most the 16-pixel face, and a whole line (descenders included) inside the frame.
+    EXPECT_LE(list.nameField()->font().pixelSize(), 16);
+    EXPECT_LE(QFontMetrics(list.nameField()->font()).height(), list.nameField()->height() - 2);
 }
 
 TEST_F(ListBoxTest, NewNamesAreMadeUniqueWithNewIdentifiers) {
