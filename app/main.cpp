@@ -16,8 +16,8 @@ constexpr std::string_view kUsage =
     "second start shows the running window. Profiles and macros are kept under\n"
     "$XDG_CONFIG_HOME/Haldor/VARNE QZ.\n"
     "\n"
-    "  -h, --help  print this text\n"
-    "  --version   print the version\n";
+    "  -h, --help     print this text\n"
+    "  -V, --version  print the version\n";
 
 }  // namespace
 

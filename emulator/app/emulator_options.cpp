@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "base/program_info.h"
+#include "profile/profile_record.h"
+
 namespace varneqz {
 
 namespace {
@@ -16,8 +19,8 @@ struct NumberOption {
 constexpr NumberOption kNumberOptions[] = {
     {"--firmware-version", 0, 65535,
      [](EmulatorOptions& o, long v) { o.state.firmwareVersion = static_cast<std::uint16_t>(v); }},
-    // Profiles are numbered 1-5 for people and 0-4 in the mouse.
-    {"--active-profile", 1, 5,
+    // Profiles are numbered from 1 for people and from 0 in the mouse.
+    {"--active-profile", 1, static_cast<long>(kProfileCount),
      [](EmulatorOptions& o, long v) { o.state.activeProfile = static_cast<std::uint8_t>(v - 1); }},
     {"--surface-quality", 0, 255,
      [](EmulatorOptions& o, long v) { o.state.surfaceQuality = static_cast<std::uint8_t>(v); }},
@@ -44,6 +47,7 @@ constexpr NumberOption kNumberOptions[] = {
 
 constexpr char kStateDirOption[] = "--state-dir";
 constexpr char kProtocolOption[] = "--protocol";
+constexpr char kBootloaderOption[] = "--bootloader";
 
 std::optional<long> wholeNumber(const std::string& text, long low, long high) {
     long value = 0;
@@ -63,6 +67,18 @@ const NumberOption* numberOption(const std::string& name) {
     return nullptr;
 }
 
+std::vector<OptionSpec> emulatorOptions() {
+    std::vector<OptionSpec> options{{std::string(kHelpOption)},
+                                    {std::string(kVersionOption)},
+                                    {kBootloaderOption},
+                                    {kStateDirOption, true},
+                                    {kProtocolOption, true}};
+    for (const NumberOption& option : kNumberOptions) {
+        options.push_back({option.name, true});
+    }
+    return options;
+}
+
 // Stores a text option's value; false with `error` set when the value is not one it takes.
 bool storeText(EmulatorOptions& options, const std::string& name, const std::string& value,
                std::string& error) {
@@ -79,48 +95,52 @@ bool storeText(EmulatorOptions& options, const std::string& name, const std::str
     return false;
 }
 
+// Stores one option as given; false with `error` set when its value is not one it takes.
+bool store(EmulatorOptions& options, const GivenOption& given, std::string& error) {
+    if (given.name == kHelpOption) {
+        options.help = true;
+        return true;
+    }
+    if (given.name == kVersionOption) {
+        options.version = true;
+        return true;
+    }
+    if (given.name == kBootloaderOption) {
+        options.bootloader = true;
+        return true;
+    }
+    const NumberOption* number = numberOption(given.name);
+    if (number == nullptr) {
+        return storeText(options, given.name, given.value, error);
+    }
+    const auto parsed = wholeNumber(given.value, number->low, number->high);
+    if (!parsed) {
+        error = given.name + ": expected a whole number " + std::to_string(number->low) + "-" +
+                std::to_string(number->high) + ", got '" + given.value + "'";
+        return false;
+    }
+    number->store(options, *parsed);
+    return true;
+}
+
 }  // namespace
 
 std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::string>& arguments,
                                                     std::string& error) {
+    const CommandLine line = ReadCommandLine(arguments, emulatorOptions());
+    if (line.problem) {
+        error = ProblemText(*line.problem);
+        return std::nullopt;
+    }
+    if (!line.operands.empty()) {
+        error = "unexpected argument '" + line.operands.front() + "'";
+        return std::nullopt;
+    }
     EmulatorOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (name == "--version") {
-            options.version = true;
-            continue;
-        }
-        if (name == "--bootloader") {
-            options.bootloader = true;
-            continue;
-        }
-        const NumberOption* number = numberOption(name);
-        if (number == nullptr && name != kStateDirOption && name != kProtocolOption) {
-            error = "unknown option " + name;
+    for (const GivenOption& given : line.options) {
+        if (!store(options, given, error)) {
             return std::nullopt;
         }
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-            error = name + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
-        if (number == nullptr) {
-            if (!storeText(options, name, value, error)) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        const auto parsed = wholeNumber(value, number->low, number->high);
-        if (!parsed) {
-            error = name + ": expected a whole number " + std::to_string(number->low) + "-" +
-                    std::to_string(number->high) + ", got '" + value + "'";
-            return std::nullopt;
-        }
-        number->store(options, *parsed);
     }
     return options;
 }

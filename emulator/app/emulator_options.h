@@ -27,8 +27,9 @@ struct EmulatorOptions {
     bool version = false;
 };
 
-// Reads varneqz-emu's command line (without the program name); nothing with `error` set
-// when an option is unknown, lacks its value or has a value out of range.
+// Reads varneqz-emu's command line (without the program name) as every program reads one
+// (base/program_info.h); nothing with `error` set when an option is unknown, lacks its value
+// or has a value out of range, or a word is no option.
 std::optional<EmulatorOptions> ParseEmulatorOptions(const std::vector<std::string>& arguments,
                                                     std::string& error);
 
@@ -42,9 +43,10 @@ inline constexpr const char* kEmulatorUsage =
     "Runs a virtual VARNE QZ mouse that varneqz, varneqz-cli and varne40-updater find like a\n"
     "plugged-in one, until interrupted (Ctrl+C) or terminated. SIGUSR1 presses the mouse's\n"
     "own profile button: the next profile becomes active (after profile 5, profile 1).\n"
+    "An option's value follows it as the next word or after '=' (--active-profile=2).\n"
     "\n"
     "  -h, --help            print this text\n"
-    "  --version             print the version\n"
+    "  -V, --version         print the version\n"
     "  --firmware-version N  firmware version times 100, 0-65535 (default 122, shown as 1.22)\n"
     "  --active-profile N    the profile active at start, 1-5 (default 1)\n"
     "  --surface-quality Q   the raw value a surface analysis measures, 0-255 (default 0)\n"

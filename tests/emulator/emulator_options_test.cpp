@@ -45,6 +45,19 @@ TEST(EmulatorOptions, BootloaderAndItsFaults) {
     EXPECT_EQ(ParseEmulatorOptions({"--protocol", "v2"}, error)->state.protocolGeneration, 2);
 }
 
+TEST(EmulatorOptions, ValuesAfterAnEqualsSignAndShortNames) {
+    std::string error;
+    const auto options = ParseEmulatorOptions(
+        {"--active-profile=2", "--state-dir=/tmp/a=b", "--protocol=legacy", "-V"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->state.activeProfile, 1);
+    EXPECT_EQ(options->stateFolder, std::filesystem::path("/tmp/a=b"));
+    EXPECT_EQ(options->state.protocolGeneration, 1);
+    EXPECT_TRUE(options->version);
+    EXPECT_FALSE(options->help);
+    EXPECT_TRUE(ParseEmulatorOptions({"-h"}, error)->help);
+}
+
 TEST(EmulatorOptions, Rejects) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--active-profile", "0"},
@@ -65,6 +78,11 @@ TEST(EmulatorOptions, Rejects) {
              {"--bootloader", "1"},
              {"--verbose"},
              {"stray"},
+             {"--surface-quality="},
+             {"--bootloader=1"},
+             // An option is no value, and after "--" nothing is an option.
+             {"--state-dir", "--bootloader"},
+             {"--", "--bootloader"},
          }) {
         std::string error;
         EXPECT_FALSE(ParseEmulatorOptions(arguments, error)) << arguments[0];

@@ -16,8 +16,8 @@ constexpr std::string_view kUsage =
     "$XDG_CONFIG_HOME/Haldor/VARNE QZ/Log/VARNEQZLog.log. Without a window, or when nothing\n"
     "can be put beside the program, use varneqz-cli flash.\n"
     "\n"
-    "  -h, --help  print this text\n"
-    "  --version   print the version\n";
+    "  -h, --help     print this text\n"
+    "  -V, --version  print the version\n";
 
 }  // namespace
 
