@@ -6,6 +6,7 @@
 #include "cli/support/native_argument.h"
 #include "cli/support/output.h"
 #include "cli/support/profile_loading.h"
+#include "cli/support/profile_numbers.h"
 #include "device/profile_image.h"
 #include "device/profile_upload.h"
 
@@ -27,22 +28,23 @@ QString uploadResult(DeviceStatus status, const ProfileRecord& record) {
     return QStringLiteral("transfer failed");
 }
 
-int apply(const QStringList& arguments) {
-    const QString currentOption = QStringLiteral("--current");
-    const QStringList files = Positionals(arguments, {currentOption});
-    const QString currentText = OptionValue(arguments, currentOption);
-    bool ok = true;
-    const int current = currentText.isNull() ? 1 : currentText.toInt(&ok);
-    if (files.isEmpty() || files.size() > static_cast<qsizetype>(kProfileCount) || !ok ||
-        current < 1 || current > static_cast<int>(kProfileCount)) {
-        return UsageError(
-            QStringLiteral("expects 1 to 5 profile files and, with --current, a profile 1-5"));
+int apply(const CommandArguments& arguments) {
+    const QStringList& files = arguments.operands();
+    const QString currentText = arguments.value(QStringLiteral("--current"));
+    const std::optional<std::uint8_t> currentIndex =
+        currentText.isNull() ? std::uint8_t{0} : ProfileIndex(currentText);
+    if (files.isEmpty() || files.size() > static_cast<qsizetype>(kProfileCount) || !currentIndex) {
+        return UsageError(QStringLiteral("expects 1 to %1 profile files and, with --current, a "
+                                         "profile %2")
+                              .arg(kProfileCount)
+                              .arg(ProfileNumbersText()));
     }
+    const int current = *currentIndex + kProfileNumbers.minimum;
     std::vector<ProfileRecord> profiles;
     for (qsizetype i = 0; i < files.size(); ++i) {
         ProfileRecord record = CreateDefaultProfile();
         const QString problem =
-            loadProfileForMouse(files[i], arguments.contains(QStringLiteral("--force")), record);
+            loadProfileForMouse(files[i], arguments.has(QStringLiteral("--force")), record);
         if (!problem.isEmpty()) {
             return Fail(problem);
         }
@@ -52,11 +54,10 @@ int apply(const QStringList& arguments) {
 
     DeviceSession session;
     const ApplyResult result = ApplyProfiles(
-        session.link(), profiles, static_cast<std::uint8_t>(current - 1),
-        [&](std::size_t i, DeviceStatus status) {
+        session.link(), profiles, *currentIndex, [&](std::size_t i, DeviceStatus status) {
             PrintLine(
                 QStringLiteral("Profile %1 (%2): %3")
-                    .arg(i + 1)
+                    .arg(i + kProfileNumbers.minimum)
                     .arg(ShownText(files[static_cast<qsizetype>(i)]),
                          uploadResult(status, profiles[i]) +
                              (status == DeviceStatus::kFailure ? session.refusalText() : QString()))

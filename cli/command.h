@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QStringList>
 #include <string_view>
 #include <vector>
+
+#include "cli/support/command_arguments.h"
 
 namespace varneqz::cli {
 
@@ -13,11 +14,13 @@ namespace varneqz::cli {
 struct Command {
     // The words that select the command, e.g. {"profile", "show"}.
     std::vector<std::string_view> words;
-    // Arguments after the words, as shown in the usage text, e.g. "FILE".
+    // Arguments after the words, as shown in the usage text, e.g. "FILE --slot N". The options
+    // it names are the ones the command takes; one followed by a word in capitals
+    // ("--slot N") takes a value.
     std::string_view arguments;
     std::string_view summary;
     // Runs with the arguments after the words; returns the exit code.
-    int (*run)(const QStringList& arguments);
+    int (*run)(const CommandArguments& arguments);
 };
 
 const std::vector<Command>& Commands();

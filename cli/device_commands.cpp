@@ -7,6 +7,7 @@
 #include "cli/support/device_session.h"
 #include "cli/support/json_writer.h"
 #include "cli/support/output.h"
+#include "cli/support/profile_numbers.h"
 #include "device/device_protocol.h"
 
 namespace varneqz::cli {
@@ -15,18 +16,17 @@ namespace {
 
 // Whether the arguments ask for JSON; false with a usage error in `exitCode` when they hold
 // anything else.
-bool jsonRequested(const QStringList& arguments, int& exitCode) {
-    for (const QString& argument : arguments) {
-        if (argument != QLatin1String("--json")) {
-            exitCode = UsageError(QStringLiteral("unexpected argument '%1'").arg(argument));
-            return false;
-        }
+bool jsonRequested(const CommandArguments& arguments, int& exitCode) {
+    if (!arguments.operands().isEmpty()) {
+        exitCode =
+            UsageError(QStringLiteral("unexpected argument '%1'").arg(arguments.operands()[0]));
+        return false;
     }
     exitCode = 0;
-    return !arguments.isEmpty();
+    return arguments.has(QStringLiteral("--json"));
 }
 
-int listDevices(const QStringList& arguments) {
+int listDevices(const CommandArguments& arguments) {
     int exitCode = 0;
     const bool json = jsonRequested(arguments, exitCode);
     if (exitCode != 0) {
@@ -76,7 +76,7 @@ int listDevices(const QStringList& arguments) {
     return 0;
 }
 
-int showInfo(const QStringList& arguments) {
+int showInfo(const CommandArguments& arguments) {
     int exitCode = 0;
     const bool json = jsonRequested(arguments, exitCode);
     if (exitCode != 0) {
@@ -99,28 +99,28 @@ int showInfo(const QStringList& arguments) {
         out.beginObject();
         out.key("version").value(std::int64_t{version});
         out.key("versionText").value(FormatFirmwareVersion(version));
-        out.key("activeProfile").value(std::int64_t{profile} + 1);
+        out.key("activeProfile").value(std::int64_t{profile} + kProfileNumbers.minimum);
         out.endObject();
         PrintLine(out.text());
         return 0;
     }
     PrintLine("Firmware version: " + FormatFirmwareVersion(version));
-    PrintLine("Active profile: " + std::to_string(profile + 1));
+    PrintLine("Active profile: " + std::to_string(profile + kProfileNumbers.minimum));
     return 0;
 }
 
-int selectProfile(const QStringList& arguments) {
-    bool ok = false;
-    const int profile = arguments.size() == 1 ? arguments[0].toInt(&ok) : 0;
-    if (!ok || profile < 1 || profile > 5) {
-        return UsageError(QStringLiteral("expects one profile number N, 1-5"));
+int selectProfile(const CommandArguments& arguments) {
+    const std::optional<std::uint8_t> index =
+        arguments.operands().size() == 1 ? ProfileIndex(arguments.operands()[0]) : std::nullopt;
+    if (!index) {
+        return UsageError(QStringLiteral("expects one profile number N, ") + ProfileNumbersText());
     }
+    const int profile = *index + kProfileNumbers.minimum;
     DeviceSession session;
     if (!session.openMouse()) {
         return 1;
     }
-    if (select_profile(session.link(), static_cast<std::uint8_t>(profile - 1)) !=
-        DeviceStatus::kSuccess) {
+    if (select_profile(session.link(), *index) != DeviceStatus::kSuccess) {
         return session.fail(QStringLiteral("selecting profile %1 failed").arg(profile));
     }
     PrintLine("Profile " + std::to_string(profile) + " is active.");

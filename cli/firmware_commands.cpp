@@ -27,13 +27,14 @@ namespace varneqz::cli {
 namespace {
 
 constexpr char kImageOrConfig[] = "expects either one IMAGE or --config CONFIG.INI";
+const QString kConfigOption = QStringLiteral("--config");
 
 // The image a command names: IMAGE, or the file that CONFIG.INI names beside it; nothing when
 // config.ini names no usable file.
-std::optional<std::filesystem::path> imageArgument(const QStringList& arguments) {
-    const QString config = OptionValue(arguments, QStringLiteral("--config"));
-    if (config.isEmpty()) {
-        return NativePath(arguments.front());
+std::optional<std::filesystem::path> imageArgument(const CommandArguments& arguments) {
+    const QString config = arguments.value(kConfigOption);
+    if (config.isNull()) {
+        return NativePath(arguments.operands().front());
     }
     const std::filesystem::path configFile = NativePath(config);
     const FirmwareConfig firmware = ReadFirmwareConfig(configFile);
@@ -57,11 +58,8 @@ std::string incorrectConfigText(const std::filesystem::path& configFile) {
 }
 
 // Exactly one of IMAGE and --config CONFIG.INI.
-bool validArguments(const QStringList& arguments) {
-    const QStringList positionals = Positionals(arguments, {QStringLiteral("--config")});
-    const bool hasConfig = !OptionValue(arguments, QStringLiteral("--config")).isEmpty();
-    const bool onlyConfig = hasConfig && positionals.isEmpty() && arguments.size() == 2;
-    return onlyConfig || (!hasConfig && arguments.size() == 1 && positionals.size() == 1);
+bool validArguments(const CommandArguments& arguments) {
+    return arguments.operands().size() + (arguments.has(kConfigOption) ? 1 : 0) == 1;
 }
 
 // Refusing to flash an image for another device names both.
@@ -70,7 +68,7 @@ std::string otherDeviceError(const FirmwareImage& image) {
            DeviceIdText(kMouseVendorId, kMouseProductId);
 }
 
-int checkFirmware(const QStringList& arguments) {
+int checkFirmware(const CommandArguments& arguments) {
     if (!validArguments(arguments)) {
         return UsageError(QString::fromLatin1(kImageOrConfig));
     }
@@ -78,7 +76,7 @@ int checkFirmware(const QStringList& arguments) {
     FirmwareImage image;
     const std::optional<std::filesystem::path> imageFile = imageArgument(arguments);
     if (!imageFile) {
-        error = incorrectConfigText(NativePath(OptionValue(arguments, QStringLiteral("--config"))));
+        error = incorrectConfigText(NativePath(arguments.value(kConfigOption)));
     } else {
         const ImageLoadResult result = LoadFirmwareImageFile(*imageFile, image);
         if (result == ImageLoadResult::kLoaded && !IsImageForMouse(image)) {
@@ -114,7 +112,12 @@ int checkFirmware(const QStringList& arguments) {
     }
     json.endObject();
     PrintLine(json.text());
-    return error.empty() ? 0 : 1;
+    if (error.empty()) {
+        return 0;
+    }
+    // The JSON tells a script; standard error tells whoever runs the command, and which file.
+    const QString failed = QString::fromStdString(error);
+    return Fail(imageFile ? ShownPath(*imageFile) + QStringLiteral(": ") + failed : failed);
 }
 
 // After a completed transfer: empty when the mouse runs the image's version, else what it
@@ -130,13 +133,12 @@ std::string versionMismatch(const std::string& mouse, const std::string& image) 
     return "the mouse reports firmware " + mouse + " after the update, not the image's " + image;
 }
 
-int flash(const QStringList& arguments) {
+int flash(const CommandArguments& arguments) {
     const QString allowOlderOption = QStringLiteral("--allow-older");
     const QString allowReinstallOption = QStringLiteral("--allow-reinstall");
-    QStringList rest = arguments;
-    const bool allowOlder = rest.removeAll(allowOlderOption) > 0;
-    const bool allowReinstall = rest.removeAll(allowReinstallOption) > 0;
-    if (!validArguments(rest)) {
+    const bool allowOlder = arguments.has(allowOlderOption);
+    const bool allowReinstall = arguments.has(allowReinstallOption);
+    if (!validArguments(arguments)) {
         return UsageError(QString::fromLatin1(kImageOrConfig));
     }
     PosixLogPlatform logPlatform;
@@ -154,11 +156,12 @@ int flash(const QStringList& arguments) {
     UpdaterDevice device(session.backend(), session.clock());
     UpdateFlow flow(device, session.clock(), view, log);
 
-    const QString config = OptionValue(rest, QStringLiteral("--config"));
-    const bool loaded = config.isEmpty() ? flow.loadFirmwareImage(NativePath(rest.front()))
-                                         : flow.loadConfiguredImage(NativePath(config));
+    const QString config = arguments.value(kConfigOption);
+    const bool loaded = config.isNull()
+                            ? flow.loadFirmwareImage(NativePath(arguments.operands().front()))
+                            : flow.loadConfiguredImage(NativePath(config));
     if (!loaded) {
-        return config.isEmpty()
+        return config.isNull()
                    ? 1
                    : Fail(QString::fromStdString(incorrectConfigText(NativePath(config))));
     }

@@ -30,8 +30,8 @@ std::optional<HistoryEntry> findEntry(const SaveHistory& history, const QString&
     return std::nullopt;
 }
 
-int listHistory(const QStringList& arguments) {
-    if (!arguments.isEmpty()) {
+int listHistory(const CommandArguments& arguments) {
+    if (!arguments.operands().isEmpty()) {
         return UsageError(QStringLiteral("takes no arguments"));
     }
     const SaveHistory history(ProgramDataFolder());
@@ -49,12 +49,12 @@ int listHistory(const QStringList& arguments) {
     return 0;
 }
 
-int showHistory(const QStringList& arguments) {
-    if (arguments.size() != 1) {
+int showHistory(const CommandArguments& arguments) {
+    if (arguments.operands().size() != 1) {
         return UsageError(QStringLiteral("expects one entry NUMBER"));
     }
     const SaveHistory history(ProgramDataFolder());
-    const std::optional<HistoryEntry> entry = findEntry(history, arguments[0]);
+    const std::optional<HistoryEntry> entry = findEntry(history, arguments.operands()[0]);
     if (!entry) {
         return 1;
     }
@@ -91,12 +91,12 @@ int showHistory(const QStringList& arguments) {
     return 0;
 }
 
-int restoreHistory(const QStringList& arguments) {
-    if (arguments.size() != 1) {
+int restoreHistory(const CommandArguments& arguments) {
+    if (arguments.operands().size() != 1) {
         return UsageError(QStringLiteral("expects one entry NUMBER"));
     }
     SaveHistory history(ProgramDataFolder());
-    const std::optional<HistoryEntry> entry = findEntry(history, arguments[0]);
+    const std::optional<HistoryEntry> entry = findEntry(history, arguments.operands()[0]);
     if (!entry) {
         return 1;
     }
@@ -107,9 +107,9 @@ int restoreHistory(const QStringList& arguments) {
     }
     PrintLine("Restored the profiles and macros of entry " + std::to_string(entry->number) + " (" +
               entry->time + "); what they replaced is the newest entry now.");
-    std::fprintf(stderr,
-                 "varneqz-cli: a running varneqz keeps its own copy: end it and start it again "
-                 "to see the restored files.\n");
+    Note(
+        QStringLiteral("a running varneqz keeps its own copy: end it and start it again to see "
+                       "the restored files."));
     return 0;
 }
 

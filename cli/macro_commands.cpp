@@ -37,12 +37,12 @@ bool loadMacroFile(const QString& path, CMacro& macro) {
     return true;
 }
 
-int showMacro(const QStringList& arguments) {
-    if (arguments.size() != 1) {
+int showMacro(const CommandArguments& arguments) {
+    if (arguments.operands().size() != 1) {
         return UsageError(QStringLiteral("expects one FILE.macro"));
     }
     CMacro macro;
-    if (!loadMacroFile(arguments[0], macro)) {
+    if (!loadMacroFile(arguments.operands()[0], macro)) {
         return 1;
     }
     JsonWriter json;
@@ -51,10 +51,10 @@ int showMacro(const QStringList& arguments) {
     return 0;
 }
 
-int writeMacro(const QStringList& arguments) {
-    const QString in = OptionValue(arguments, QStringLiteral("--json"));
-    const QString out = OptionValue(arguments, QStringLiteral("--out"));
-    if (in.isEmpty() || out.isEmpty()) {
+int writeMacro(const CommandArguments& arguments) {
+    const QString in = arguments.value(QStringLiteral("--json"));
+    const QString out = arguments.value(QStringLiteral("--out"));
+    if (in.isNull() || out.isNull() || !arguments.operands().isEmpty()) {
         return UsageError(QStringLiteral("needs --json IN and --out FILE.macro"));
     }
     QJsonObject object;
@@ -93,12 +93,12 @@ bool setLibraryFolder(MacroLibrary& library, const QString& folder, bool mustExi
     return false;
 }
 
-int listMacros(const QStringList& arguments) {
-    if (arguments.size() > 1) {
+int listMacros(const CommandArguments& arguments) {
+    if (arguments.operands().size() > 1) {
         return UsageError(QStringLiteral("takes at most one FOLDER"));
     }
     MacroLibrary library;
-    if (!setLibraryFolder(library, arguments.value(0), true)) {
+    if (!setLibraryFolder(library, arguments.operands().value(0), true)) {
         return 1;
     }
     const LoadedMacros loaded = library.LoadMacroLibrary();
@@ -150,9 +150,8 @@ bool prepareSave(MacroLibrary& library, const LoadedMacros& loaded) {
                                   ? QStringLiteral("moved to ") + ShownPath(*file.movedTo)
                                   : QStringLiteral("could not be moved (") +
                                         QString::fromStdString(file.whyKept) + QStringLiteral(")");
-        std::fprintf(stderr, "varneqz-cli: %s: %s; %s\n",
-                     ShownPath(file.unread.file).toUtf8().constData(), file.unread.why.c_str(),
-                     where.toUtf8().constData());
+        Note(ShownPath(file.unread.file) + QStringLiteral(": ") +
+             QString::fromStdString(file.unread.why) + QStringLiteral("; ") + where);
         moved = moved && file.movedTo.has_value();
     }
     SaveHistory(dataFolder).record(now);
@@ -161,12 +160,11 @@ bool prepareSave(MacroLibrary& library, const LoadedMacros& loaded) {
 
 // Puts the macro of a .macro file at the end of the library, named and numbered as the macro
 // page names and numbers a new macro.
-int addMacro(const QStringList& arguments) {
-    const QString libraryOption = QStringLiteral("--library");
-    const QStringList files = Positionals(arguments, {libraryOption});
-    const QString folder = OptionValue(arguments, libraryOption);
-    if (files.size() != 1 || (arguments.contains(libraryOption) && folder.isEmpty())) {
-        return UsageError(QStringLiteral("expects one FILE.macro and, with --library, a FOLDER"));
+int addMacro(const CommandArguments& arguments) {
+    const QStringList& files = arguments.operands();
+    const QString folder = arguments.value(QStringLiteral("--library"));
+    if (files.size() != 1) {
+        return UsageError(QStringLiteral("expects one FILE.macro"));
     }
     CMacro added;
     if (!loadMacroFile(files[0], added)) {
@@ -178,7 +176,7 @@ int addMacro(const QStringList& arguments) {
         return 1;
     }
     const LoadedMacros loaded = library.LoadMacroLibrary();
-    if (loaded.damaged() && !arguments.contains(QStringLiteral("--force"))) {
+    if (loaded.damaged() && !arguments.has(QStringLiteral("--force"))) {
         return Fail(QStringLiteral("the library is damaged, nothing was added (--force sets "
                                    "aside what could not be read and adds it):\n") +
                     QString::fromStdString(LoadProblemsText(loaded, library.folder())).trimmed());

@@ -1,7 +1,8 @@
 #include <QCoreApplication>
-#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/program_info.h"
 #include "cli/command.h"
@@ -16,10 +17,6 @@ namespace {
 std::vector<Command>& registry() {
     static std::vector<Command> commands;
     return commands;
-}
-
-bool isHelpOption(const QString& argument) {
-    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
 // "help [COMMAND]": the list, one command's usage, or the commands of a group ("help macro").
@@ -40,6 +37,14 @@ int help(const QStringList& words) {
     return 0;
 }
 
+// What is wrong with the options a command was given, as one line. A misspelt option would
+// otherwise be taken for no option at all.
+std::string optionProblemText(const Command& command, const CommandLineProblem& problem) {
+    return problem.kind == CommandLineProblem::Kind::kUnknownOption
+               ? UnknownOptionText(command, problem.option)
+               : ProblemText(problem);
+}
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -53,36 +58,42 @@ RegisterCommand::RegisterCommand(Command command) {
 }  // namespace varneqz::cli
 
 int main(int argc, char** argv) {
+    using namespace varneqz;
     using namespace varneqz::cli;
     // Not QCoreApplication::arguments(): it turns bytes that are not UTF-8 into U+FFFD, and so
     // a path into another one.
+    const std::vector<std::string> words(argv + 1, argv + argc);
     const QStringList arguments = CommandLineArguments(argc, argv);
     QCoreApplication app(argc, argv);
     if (arguments.isEmpty()) {
         PrintCommandList(stderr);
         return kExitUsage;
     }
-    if (arguments.first() == QLatin1String("--version")) {
-        std::printf("%s\n", varneqz::VersionLine("varneqz-cli").c_str());
+    // The program's own options come before any command.
+    const OptionSpec programOptions[] = {{std::string(kHelpOption)}, {std::string(kVersionOption)}};
+    const std::vector<GivenOption> leading =
+        ReadCommandLine(std::span(words).first(1), programOptions).options;
+    if (!leading.empty() && leading.front().name == kVersionOption) {
+        std::printf("%s\n", VersionLine("varneqz-cli").c_str());
         return 0;
     }
-    if (isHelpOption(arguments.first()) || arguments.first() == QLatin1String("help")) {
+    if (!leading.empty() || arguments.first() == QLatin1String("help")) {
         return help(arguments.mid(1));
     }
     const Command* command = FindCommand(arguments);
     if (command == nullptr) {
         return Fail(QString::fromStdString(UnknownCommandText(arguments)), kExitUsage);
     }
-    const QStringList rest = arguments.mid(static_cast<qsizetype>(command->words.size()));
-    if (std::any_of(rest.begin(), rest.end(), isHelpOption)) {
+    const CommandLine line =
+        ReadCommandLine(std::span(words).subspan(command->words.size()), CommandOptions(*command));
+    if (line.has(kHelpOption)) {
         PrintCommandHelp(*command, stdout);
         return 0;
     }
-    // A misspelt option would otherwise be taken for no option at all.
-    const std::string unknownOption = UnknownOptionText(*command, rest);
-    const int exitCode = unknownOption.empty()
-                             ? command->run(rest)
-                             : Fail(QString::fromStdString(unknownOption), kExitUsage);
+    const int exitCode =
+        line.problem
+            ? UsageError(QString::fromStdString(optionProblemText(*command, *line.problem)))
+            : command->run(CommandArguments(line));
     if (exitCode == kExitUsage) {
         // The command named the problem; its own usage follows, not the whole list.
         std::fprintf(stderr, "usage: %s\n", UsageLine(*command).c_str());

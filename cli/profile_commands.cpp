@@ -12,12 +12,13 @@ namespace varneqz::cli {
 
 namespace {
 
-int showProfile(const QStringList& arguments) {
-    if (arguments.size() != 1) {
+int showProfile(const CommandArguments& arguments) {
+    if (arguments.operands().size() != 1) {
         return UsageError(QStringLiteral("expects one FILE"));
     }
     ProfileRecord record = CreateDefaultProfile();
-    if (const QString problem = loadProfileFile(arguments[0], record); !problem.isEmpty()) {
+    if (const QString problem = loadProfileFile(arguments.operands()[0], record);
+        !problem.isEmpty()) {
         return Fail(problem);
     }
     JsonWriter json;
@@ -26,10 +27,10 @@ int showProfile(const QStringList& arguments) {
     return 0;
 }
 
-int writeProfile(const QStringList& arguments) {
-    const QString in = OptionValue(arguments, QStringLiteral("--json"));
-    const QString out = OptionValue(arguments, QStringLiteral("--out"));
-    if (in.isEmpty() || out.isEmpty()) {
+int writeProfile(const CommandArguments& arguments) {
+    const QString in = arguments.value(QStringLiteral("--json"));
+    const QString out = arguments.value(QStringLiteral("--out"));
+    if (in.isNull() || out.isNull() || !arguments.operands().isEmpty()) {
         return UsageError(QStringLiteral("needs --json IN and --out FILE"));
     }
     QJsonObject object;
@@ -41,7 +42,7 @@ int writeProfile(const QStringList& arguments) {
     if (!readJson(object, record, error)) {
         return Fail(in + QStringLiteral(": ") + error);
     }
-    if (!arguments.contains(QStringLiteral("--force"))) {
+    if (!arguments.has(QStringLiteral("--force"))) {
         if (const QStringList problems = ValuesOutOfRange(record); !problems.isEmpty()) {
             return Fail(in + QStringLiteral(": ") + problems.first() + forceHint());
         }
@@ -54,12 +55,16 @@ int writeProfile(const QStringList& arguments) {
     return 0;
 }
 
-const RegisterCommand kShow(
-    {{"profile", "show"}, "FILE", "print a profile file as JSON", showProfile});
+const RegisterCommand kShow({{"profile", "show"},
+                             "FILE",
+                             "print a profile file as JSON (a colour is the number 0xBBGGRR, red "
+                             "in the low byte: #102030 is 3153936)",
+                             showProfile});
 const RegisterCommand kWrite({{"profile", "write"},
                               "--json IN --out FILE [--force]",
                               "write a profile file from JSON (missing keys take the defaults; "
-                              "--force: also values no control offers)",
+                              "a colour is the number 0xBBGGRR, red in the low byte; --force: "
+                              "also values no control offers)",
                               writeProfile});
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cli/support/output.h"
 #include "cli/support/output_file.h"
 #include "cli/support/profile_loading.h"
+#include "cli/support/profile_numbers.h"
 #include "device/profile_image.h"
 
 namespace varneqz::cli {
@@ -26,25 +27,36 @@ void printHexDump(const ProfileImage& image) {
     }
 }
 
-int profileImage(const QStringList& arguments) {
-    const QString slotOption = QStringLiteral("--slot");
-    const QString outOption = QStringLiteral("--out");
-    const QStringList files = Positionals(arguments, {slotOption, outOption});
-    bool ok = false;
-    const int slot = OptionValue(arguments, slotOption).toInt(&ok);
-    const QString out = OptionValue(arguments, outOption);
-    if (files.size() != 1 || !ok || slot < 0 || slot >= static_cast<int>(kProfileCount) ||
-        (arguments.contains(outOption) && out.isEmpty())) {
-        return UsageError(QStringLiteral(
-            "expects one FILE, --slot with a slot 0-4 and, with --out, a file name"));
+// The mouse's index of the profile --slot numbers. --slot once counted from 0 where every
+// other place counts from 1: 0 can only be that count's first profile, and is taken as such
+// with a note; 1-4 count as everywhere else.
+std::optional<std::uint8_t> slotIndex(const QString& slot) {
+    if (slot == QLatin1String("0")) {
+        Note(QStringLiteral("--slot counts profiles %1 now, as select and apply do: --slot 0 is "
+                            "taken as --slot %2")
+                 .arg(ProfileNumbersText())
+                 .arg(kProfileNumbers.minimum));
+        return std::uint8_t{0};
+    }
+    return ProfileIndex(slot);
+}
+
+int profileImage(const CommandArguments& arguments) {
+    const QStringList& files = arguments.operands();
+    const QString slot = arguments.value(QStringLiteral("--slot"));
+    const QString out = arguments.value(QStringLiteral("--out"));
+    const std::optional<std::uint8_t> index = slot.isNull() ? std::nullopt : slotIndex(slot);
+    if (files.size() != 1 || !index) {
+        return UsageError(QStringLiteral("expects one FILE and --slot with a profile number %1")
+                              .arg(ProfileNumbersText()));
     }
     ProfileRecord record = CreateDefaultProfile();
     const QString problem =
-        loadProfileForMouse(files[0], arguments.contains(QStringLiteral("--force")), record);
+        loadProfileForMouse(files[0], arguments.has(QStringLiteral("--force")), record);
     if (!problem.isEmpty()) {
         return Fail(problem);
     }
-    record.slotIndex = static_cast<std::uint8_t>(slot);
+    record.slotIndex = *index;
     const ProfileImageResult result = BuildProfileImage(record);
     if (!result.built) {
         return Fail(QStringLiteral("%1: too many macro events: %2 (at most %3)")
@@ -53,7 +65,7 @@ int profileImage(const QStringList& arguments) {
                         .arg(kMaxEventsPerImage),
                     kExitTooManyEvents);
     }
-    if (out.isEmpty()) {
+    if (out.isNull()) {
         printHexDump(result.image);
         return 0;
     }
@@ -63,8 +75,8 @@ int profileImage(const QStringList& arguments) {
 
 const RegisterCommand kImage({{"profile", "image"},
                               "FILE --slot N [--out OUT] [--force]",
-                              "the 2048-byte image the mouse receives for the profile (hex "
-                              "dump, or binary to OUT)",
+                              "the 2048-byte image the mouse receives for the profile as its "
+                              "profile N (hex dump, or binary to OUT)",
                               profileImage});
 
 }  // namespace

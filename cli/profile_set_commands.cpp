@@ -36,14 +36,11 @@ MacroByName macrosIn(const QString& folder) {
     };
 }
 
-int setProfile(const QStringList& arguments) {
-    const QString macrosOption = QStringLiteral("--macros");
-    const QStringList positionals = Positionals(arguments, {macrosOption});
-    if (positionals.size() < 2 ||
-        (arguments.contains(macrosOption) && OptionValue(arguments, macrosOption).isEmpty())) {
+int setProfile(const CommandArguments& arguments) {
+    const QStringList& positionals = arguments.operands();
+    if (positionals.size() < 2) {
         return UsageError(
-            QStringLiteral("expects FILE, NAME=VALUE lines (names: profile describe) and, with "
-                           "--macros, a FOLDER"));
+            QStringLiteral("expects FILE and NAME=VALUE lines (names: profile describe)"));
     }
     const QString path = positionals[0];
     // Texts, not paths: a byte that is not UTF-8 goes into the profile as U+FFFD.
@@ -65,8 +62,8 @@ int setProfile(const QStringList& arguments) {
             return Fail(problem);
         }
     }
-    const bool force = arguments.contains(QStringLiteral("--force"));
-    const MacroByName macros = macrosIn(OptionValue(arguments, macrosOption));
+    const bool force = arguments.has(QStringLiteral("--force"));
+    const MacroByName macros = macrosIn(arguments.value(QStringLiteral("--macros")));
     // A value the file held before is the file's fault, a new one the line's.
     QStringList problems = ValuesOutOfRange(record);
     for (const QString& line : lines) {
@@ -93,12 +90,13 @@ int setProfile(const QStringList& arguments) {
     return 0;
 }
 
-int describeProfile(const QStringList& arguments) {
-    if (arguments.size() != 1) {
+int describeProfile(const CommandArguments& arguments) {
+    if (arguments.operands().size() != 1) {
         return UsageError(QStringLiteral("expects one FILE"));
     }
     ProfileRecord record = CreateDefaultProfile();
-    if (const QString problem = loadProfileFile(arguments[0], record); !problem.isEmpty()) {
+    if (const QString problem = loadProfileFile(arguments.operands()[0], record);
+        !problem.isEmpty()) {
         return Fail(problem);
     }
     for (const QString& line : DescribeProfile(record)) {

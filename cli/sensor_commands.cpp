@@ -15,11 +15,12 @@ namespace {
 
 constexpr int kDefaultAnalysisSeconds = 10;
 
-int liftOff(const QStringList& arguments) {
+int liftOff(const CommandArguments& arguments) {
+    const QStringList& operands = arguments.operands();
     bool ok = false;
-    const int requested = arguments.size() == 2 ? arguments[1].toInt(&ok) : 0;
-    const bool save = arguments.value(0) == QLatin1String("save");
-    if (!ok || (!save && arguments[0] != QLatin1String("test"))) {
+    const int requested = operands.size() == 2 ? operands[1].toInt(&ok) : 0;
+    const bool save = operands.value(0) == QLatin1String("save");
+    if (!ok || (!save && operands[0] != QLatin1String("test"))) {
         return UsageError(
             QStringLiteral("expects test or save and a distance V (limited to 6-31)"));
     }
@@ -43,12 +44,11 @@ int liftOff(const QStringList& arguments) {
     return 0;
 }
 
-int analyseSurface(const QStringList& arguments) {
-    const QString secondsText = OptionValue(arguments, QStringLiteral("--seconds"));
+int analyseSurface(const CommandArguments& arguments) {
+    const QString secondsText = arguments.value(QStringLiteral("--seconds"));
     bool ok = true;
     const int seconds = secondsText.isNull() ? kDefaultAnalysisSeconds : secondsText.toInt(&ok);
-    if (!ok || seconds < 0 || seconds > 600 ||
-        !Positionals(arguments, {QStringLiteral("--seconds")}).isEmpty()) {
+    if (!ok || seconds < 0 || seconds > 600 || !arguments.operands().isEmpty()) {
         return UsageError(
             QStringLiteral("--seconds takes a measuring time of 0-600 seconds (default 10)"));
     }

@@ -69,9 +69,10 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
     return oneBack[b.size()];
 }
 
-// The options a command's usage names ("--slot" of "FILE --slot N [--out OUT]").
-std::vector<std::string> usageOptions(const Command& command) {
-    std::vector<std::string> options;
+// The options a command's usage names ("--slot" of "FILE --slot N [--out OUT]"), each taking
+// a value when a word in capitals follows it.
+std::vector<OptionSpec> usageOptions(const Command& command) {
+    std::vector<OptionSpec> options;
     const std::string_view usage = command.arguments;
     for (std::size_t at = usage.find("--"); at != std::string_view::npos;
          at = usage.find("--", at + 2)) {
@@ -80,7 +81,9 @@ std::vector<std::string> usageOptions(const Command& command) {
                (std::islower(static_cast<unsigned char>(usage[end])) || usage[end] == '-')) {
             ++end;
         }
-        options.emplace_back(usage.substr(at, end - at));
+        const bool takesValue = end + 1 < usage.size() && usage[end] == ' ' &&
+                                std::isupper(static_cast<unsigned char>(usage[end + 1]));
+        options.push_back({std::string(usage.substr(at, end - at)), takesValue});
     }
     return options;
 }
@@ -139,7 +142,7 @@ void PrintCommandList(std::FILE* out, std::string_view group) {
     if (group.empty()) {
         printEntry("varneqz-cli help [COMMAND]",
                    "this list, or one command's usage (also COMMAND --help)");
-        printEntry("varneqz-cli --version", "the version");
+        printEntry("varneqz-cli --version", "the version (also -V)");
     }
     std::fprintf(out, "Exit codes: 0 done, 1 failed, 64 wrong command line.\n");
 }
@@ -189,28 +192,29 @@ std::string UnknownCommandText(const QStringList& arguments) {
     return text + "; 'varneqz-cli help' lists the commands";
 }
 
-std::string UnknownOptionText(const Command& command, const QStringList& arguments) {
-    const std::vector<std::string> options = usageOptions(command);
-    for (const QString& argument : arguments) {
-        const std::string typed = argument.toStdString();
-        if (!argument.startsWith(QLatin1String("--")) ||
-            std::find(options.begin(), options.end(), typed) != options.end()) {
-            continue;
-        }
-        const std::string text = "unknown option '" + typed + "'";
-        if (const std::string* nearest = nearestName(typed, options)) {
-            return text + "; did you mean '" + *nearest + "'?";
-        }
-        if (options.empty()) {
-            return text + "; '" + commandName(command) + "' takes none";
-        }
-        std::string list;
-        for (const std::string& option : options) {
-            list += (list.empty() ? "" : ", ") + option;
-        }
-        return text + "; '" + commandName(command) + "' takes " + list;
+std::vector<OptionSpec> CommandOptions(const Command& command) {
+    std::vector<OptionSpec> options = usageOptions(command);
+    options.push_back({std::string(kHelpOption)});
+    return options;
+}
+
+std::string UnknownOptionText(const Command& command, const std::string& typed) {
+    std::vector<std::string> options;
+    for (const OptionSpec& option : usageOptions(command)) {
+        options.push_back(option.name);
     }
-    return {};
+    const std::string text = "unknown option '" + typed + "'";
+    if (const std::string* nearest = nearestName(typed, options)) {
+        return text + "; did you mean '" + *nearest + "'?";
+    }
+    if (options.empty()) {
+        return text + "; '" + commandName(command) + "' takes none";
+    }
+    std::string list;
+    for (const std::string& option : options) {
+        list += (list.empty() ? "" : ", ") + option;
+    }
+    return text + "; '" + commandName(command) + "' takes " + list;
 }
 
 }  // namespace varneqz::cli

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/program_info.h"
 #include "cli/command.h"
 
 namespace varneqz::cli {
@@ -29,9 +31,11 @@ const Command* FindCommand(const QStringList& arguments);
 // mean 'profile show'?"), or the commands that follow a first word such as "macro".
 std::string UnknownCommandText(const QStringList& arguments);
 
-// Why `arguments` hold an option the command does not take, as one line: the nearest of its
-// options for a typo ("unknown option '--forse'; did you mean '--force'?"), or the options it
-// takes. Empty when every option is the command's own: the ones its usage names.
-std::string UnknownOptionText(const Command& command, const QStringList& arguments);
+// The options the command takes, as its usage names them, and --help.
+std::vector<OptionSpec> CommandOptions(const Command& command);
+
+// Why `typed` is none of the command's options, as one line: the nearest of them for a typo
+// ("unknown option '--forse'; did you mean '--force'?"), or the options it takes.
+std::string UnknownOptionText(const Command& command, const std::string& typed);
 
 }  // namespace varneqz::cli

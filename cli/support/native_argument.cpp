@@ -42,8 +42,9 @@ std::size_t sequenceLength(std::string_view bytes) {
     return length;
 }
 
-// Native bytes as text, each byte that is not part of UTF-8 escaped as U+DC80 + byte.
-QString decoded(std::string_view bytes) {
+}  // namespace
+
+QString DecodedArgument(std::string_view bytes) {
     QString text;
     std::size_t run = 0;
     std::size_t at = 0;
@@ -60,12 +61,10 @@ QString decoded(std::string_view bytes) {
     return text + QString::fromUtf8(bytes.data() + run, static_cast<qsizetype>(at - run));
 }
 
-}  // namespace
-
 QStringList CommandLineArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments << decoded(argv[i]);
+        arguments << DecodedArgument(argv[i]);
     }
     return arguments;
 }
@@ -81,7 +80,7 @@ QString ShownText(const QString& text) {
 }
 
 QString ShownPath(const std::filesystem::path& path) {
-    return ShownText(decoded(path.native()));
+    return ShownText(DecodedArgument(path.native()));
 }
 
 }  // namespace varneqz::cli

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace varneqz::cli {
 
@@ -14,6 +15,9 @@ namespace varneqz::cli {
 
 // The arguments after the program's name, decoded as above.
 QStringList CommandLineArguments(int argc, char** argv);
+
+// One argument's bytes, decoded as above.
+QString DecodedArgument(std::string_view bytes);
 
 // Whether the code unit at `at` stands for a byte that is not UTF-8: U+DC80-U+DCFF with no
 // high surrogate before it (UTF-8 never decodes to a lone surrogate).

@@ -1,6 +1,5 @@
 #include "cli/support/output.h"
 
-#include <QStringList>
 #include <cstdio>
 
 #include "cli/command.h"
@@ -8,8 +7,12 @@
 
 namespace varneqz::cli {
 
-int Fail(const QString& message, int exitCode) {
+void Note(const QString& message) {
     std::fprintf(stderr, "varneqz-cli: %s\n", qUtf8Printable(ShownText(message)));
+}
+
+int Fail(const QString& message, int exitCode) {
+    Note(message);
     return exitCode;
 }
 
@@ -20,26 +23,6 @@ int UsageError(const QString& problem) {
 void PrintLine(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
-}
-
-QString OptionValue(const QStringList& arguments, const QString& name) {
-    const qsizetype at = arguments.indexOf(name);
-    if (at < 0 || at + 1 >= arguments.size()) {
-        return {};
-    }
-    return arguments[at + 1];
-}
-
-QStringList Positionals(const QStringList& arguments, const QStringList& optionsWithValues) {
-    QStringList positionals;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (optionsWithValues.contains(arguments[i])) {
-            ++i;
-        } else if (!arguments[i].startsWith(QLatin1String("--"))) {
-            positionals << arguments[i];
-        }
-    }
-    return positionals;
 }
 
 }  // namespace varneqz::cli

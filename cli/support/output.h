@@ -5,8 +5,11 @@
 
 namespace varneqz::cli {
 
-// Prints "varneqz-cli: <message>" as one line on standard error and returns `exitCode`. Bytes
-// of arguments that are not UTF-8 show as U+FFFD (ShownText).
+// Prints "varneqz-cli: <message>" as one line on standard error. Bytes of arguments that are
+// not UTF-8 show as U+FFFD (ShownText).
+void Note(const QString& message);
+
+// Notes the message and returns `exitCode`.
 int Fail(const QString& message, int exitCode = 1);
 
 // Prints what is wrong with a command's arguments (main adds the command's usage) and returns
@@ -15,12 +18,5 @@ int UsageError(const QString& problem);
 
 // Writes text to standard output, followed by a line break.
 void PrintLine(const std::string& text);
-
-// The value of an option "--name VALUE" among the arguments, or a null string.
-QString OptionValue(const QStringList& arguments, const QString& name);
-
-// The arguments that are neither options nor option values. `optionsWithValues` lists the
-// options that take a value.
-QStringList Positionals(const QStringList& arguments, const QStringList& optionsWithValues);
 
 }  // namespace varneqz::cli

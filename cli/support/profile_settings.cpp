@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "macro/key_names.h"
+#include "profile/profile_values.h"
 
 namespace varneqz::cli {
 
@@ -130,7 +131,7 @@ Setting colourSetting(const char* name, Colour ProfileRecord::*field) {
     return {QString::fromLatin1(name),
             [field](const ProfileRecord& record) {
                 const Colour colour = record.*field;
-                if (colour > 0xFFFFFF) {
+                if (!kColourValues.contains(colour)) {
                     return kRawPrefix + QString::number(colour);
                 }
                 const Colour rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | colour >> 16;

@@ -1,5 +1,7 @@
-// The command-line conventions every program keeps: --version and --help without a display,
-// help and usage errors of varneqz-cli, errors that name their cause, "-" for standard input.
+// The command-line conventions every program keeps: --version (-V) and --help (-h) without a
+// display, options as "--name VALUE" or "--name=VALUE" up to "--", help and usage errors of
+// varneqz-cli, errors that name their cause on standard error, "-" for standard input,
+// profiles numbered 1-5 wherever one is typed, colours as #rrggbb.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -41,11 +43,13 @@ TEST_F(Conventions, EveryProgramAnswersVersionAndHelpWithoutADisplay) {
         // xcb without a display would end a program that made its application object first.
         const std::string noDisplay =
             "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " + std::string(program.path);
-        ProgramResult result = run(noDisplay + " --version");
-        EXPECT_EQ(result.exitCode, 0) << program.name << result.err;
-        EXPECT_EQ(result.out, std::string(program.name) + " (VARNE QZ) 1.22\n");
+        for (const char* version : {"--version", "-V"}) {
+            const ProgramResult result = run(noDisplay + " " + version);
+            EXPECT_EQ(result.exitCode, 0) << program.name << " " << version << result.err;
+            EXPECT_EQ(result.out, std::string(program.name) + " (VARNE QZ) 1.22\n") << version;
+        }
         for (const char* help : {"--help", "-h"}) {
-            result = run(noDisplay + " " + help);
+            const ProgramResult result = run(noDisplay + " " + help);
             EXPECT_EQ(result.exitCode, 0) << program.name << " " << help << result.err;
             EXPECT_EQ(result.out.rfind("usage: " + std::string(program.name) + " ", 0), 0u)
                 << result.out;
@@ -125,11 +129,48 @@ TEST_F(Conventions, AUsageErrorNamesTheProblemAndShowsOnlyThatCommandsUsage) {
                   "varneqz-cli: expects one profile number N, 1-5\n"
                   "usage: varneqz-cli select N\n"},
              Case{"macro add",
-                  "varneqz-cli: expects one FILE.macro and, with --library, a FOLDER\n"
+                  "varneqz-cli: expects one FILE.macro\n"
                   "usage: varneqz-cli macro add FILE.macro [--library FOLDER] [--force]\n"},
+             // An option that needs a value and has none.
              Case{"macro add a.macro --library",
-                  "varneqz-cli: expects one FILE.macro and, with --library, a FOLDER\n"
+                  "varneqz-cli: option '--library' needs a value\n"
                   "usage: varneqz-cli macro add FILE.macro [--library FOLDER] [--force]\n"},
+             Case{"surface --seconds",
+                  "varneqz-cli: option '--seconds' needs a value\n"
+                  "usage: varneqz-cli surface [--seconds S]\n"},
+             Case{"surface --seconds=",
+                  "varneqz-cli: option '--seconds' needs a value\n"
+                  "usage: varneqz-cli surface [--seconds S]\n"},
+             // The next word is an option, not the value.
+             Case{"profile image a.profile --slot --out b.bin",
+                  "varneqz-cli: option '--slot' needs a value\n"
+                  "usage: varneqz-cli profile image FILE --slot N [--out OUT] [--force]\n"},
+             Case{"apply a.profile --current -- b.profile",
+                  "varneqz-cli: option '--current' needs a value\n"
+                  "usage: varneqz-cli apply FILE1 [... FILE5] [--current N] [--force]\n"},
+             Case{"info --json=yes",
+                  "varneqz-cli: option '--json' takes no value\n"
+                  "usage: varneqz-cli info [--json]\n"},
+             Case{"apply a.profile --forse=1",
+                  "varneqz-cli: unknown option '--forse'; did you mean '--force'?\n"
+                  "usage: varneqz-cli apply FILE1 [... FILE5] [--current N] [--force]\n"},
+             // After "--" an option's name is a file's.
+             Case{"macro show -- a.macro --json",
+                  "varneqz-cli: expects one FILE.macro\n"
+                  "usage: varneqz-cli macro show FILE.macro\n"},
+             // Profiles count 1-5 wherever one is typed.
+             Case{"select 0",
+                  "varneqz-cli: expects one profile number N, 1-5\n"
+                  "usage: varneqz-cli select N\n"},
+             Case{"apply a.profile --current=6",
+                  "varneqz-cli: expects 1 to 5 profile files and, with --current, a profile 1-5\n"
+                  "usage: varneqz-cli apply FILE1 [... FILE5] [--current N] [--force]\n"},
+             Case{"profile image a.profile --slot 6",
+                  "varneqz-cli: expects one FILE and --slot with a profile number 1-5\n"
+                  "usage: varneqz-cli profile image FILE --slot N [--out OUT] [--force]\n"},
+             Case{"profile image a.profile",
+                  "varneqz-cli: expects one FILE and --slot with a profile number 1-5\n"
+                  "usage: varneqz-cli profile image FILE --slot N [--out OUT] [--force]\n"},
              Case{"profil show x.profile",
                   "varneqz-cli: unknown command 'profil show x.profile'; did you mean 'profile "
                   "show'?\n"},
@@ -190,10 +231,116 @@ TEST_F(Conventions, ErrorsNameTheirCause) {
                   path("file") + ": not a folder"},
              Case{"macro add '" + path("m.macro") + "' --library '" + path("file/lib") + "'",
                   path("file/lib") + ": Not a directory"},
+             // The JSON tells a script what failed; standard error tells a person.
+             Case{"firmware check '" + path("none.fub") + "'",
+                  path("none.fub") + ": Unable to Open Firmware File"},
+             Case{"firmware check '" + path("file") + "'",
+                  path("file") + ": read fub file header is failed"},
          }) {
         const ProgramResult result = cli(c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments;
         EXPECT_EQ(result.err, "varneqz-cli: " + c.err + "\n") << c.arguments;
+    }
+}
+
+TEST_F(Conventions, AnOptionTakesItsValueAsTheNextWordOrAfterAnEqualsSign) {
+    const std::string profile = "'" + path("p.profile") + "'";
+    ASSERT_EQ(cli("profile set " + profile + " name=Desk").exitCode, 0);
+    struct Case {
+        std::string arguments;
+        std::string sameAs;
+    };
+    for (const Case& c : {
+             Case{"profile image " + profile + " --slot=3",
+                  "profile image " + profile + " --slot 3"},
+             Case{"profile image --slot 3 -- " + profile, "profile image " + profile + " --slot 3"},
+             // The last of an option given twice counts.
+             Case{"profile image " + profile + " --slot 2 --slot=3",
+                  "profile image " + profile + " --slot 3"},
+             Case{"profile image " + profile + " --slot=3 --out=-",
+                  "profile image " + profile + " --slot 3 --out -"},
+         }) {
+        const ProgramResult result = cli(c.arguments);
+        const ProgramResult same = cli(c.sameAs);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.err;
+        EXPECT_EQ(result.out, same.out) << c.arguments;
+        EXPECT_NE(result.out, "") << c.arguments;
+        EXPECT_EQ(result.err, "") << c.arguments;
+    }
+
+    // After "--", words that look like options name files, here in the test's folder.
+    const auto inFolder = [this](const std::string& arguments) {
+        return run("cd '" + folder_.path().string() + "' && " + std::string(VARNEQZ_CLI) + " " +
+                   arguments);
+    };
+    ProgramResult result = inFolder("profile set -- --json name=Dashes");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path("--json")));
+    result = inFolder("profile describe -- --json");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("name=Dashes\n", 0), 0u) << result.out;
+    result = inFolder("macro show -- --help");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "varneqz-cli: --help: No such file or directory\n");
+}
+
+TEST_F(Conventions, ProfilesAreNumberedOneToFiveWhereverOneIsTyped) {
+    const std::string profile = "'" + path("p.profile") + "'";
+    ASSERT_EQ(cli("profile set " + profile + " name=Desk").exitCode, 0);
+    const auto image = [&](const std::string& slot) {
+        const ProgramResult result =
+            cli("profile image " + profile + " --slot " + slot + " --out -");
+        EXPECT_EQ(result.exitCode, 0) << slot << result.err;
+        EXPECT_EQ(result.out.size(), 2048u) << slot;
+        return result;
+    };
+    for (int number = 1; number <= 5; ++number) {
+        const ProgramResult result = image(std::to_string(number));
+        EXPECT_EQ(result.err, "") << number;
+        // The image's first byte is the mouse's index of the profile, from 0.
+        EXPECT_EQ(result.out.substr(0, 1), std::string(1, static_cast<char>(number - 1))) << number;
+    }
+    // --slot once counted from 0: its 0 still makes profile 1's image, with a note.
+    const ProgramResult old = image("0");
+    EXPECT_EQ(old.out, image("1").out);
+    EXPECT_EQ(old.err,
+              "varneqz-cli: --slot counts profiles 1-5 now, as select and apply do: --slot 0 is "
+              "taken as --slot 1\n");
+}
+
+TEST_F(Conventions, ColoursReadAsRedGreenBlueAndTheJsonNamesItsByteOrder) {
+    const std::string profile = "'" + path("p.profile") + "'";
+    struct Case {
+        const char* typed;
+        const char* described;
+        std::uint32_t json;  // 0xBBGGRR
+    };
+    for (const Case& c : {
+             Case{"#102030", "#102030", 0x302010},
+             Case{"#A0B0C0", "#a0b0c0", 0xC0B0A0},
+             Case{"#ff0000", "#ff0000", 0x0000FF},
+             Case{"code:3153936", "#102030", 0x302010},
+         }) {
+        ASSERT_EQ(cli("profile set " + profile + " wheel-colour=" + c.typed).exitCode, 0)
+            << c.typed;
+        EXPECT_NE(cli("profile describe " + profile)
+                      .out.find(std::string("\nwheel-colour=") + c.described + "\n"),
+                  std::string::npos)
+            << c.typed;
+        EXPECT_NE(cli("profile show " + profile)
+                      .out.find("\"wheelColour\": " + std::to_string(c.json) + ","),
+                  std::string::npos)
+            << c.typed;
+    }
+    // The JSON's number goes back into the file as the same colour.
+    const std::string json = write("p.json", R"({"logoColour": 3153936})");
+    ASSERT_EQ(cli("profile write --json '" + json + "' --out " + profile).exitCode, 0);
+    EXPECT_NE(cli("profile describe " + profile).out.find("\nlogo-colour=#102030\n"),
+              std::string::npos);
+    for (const char* help : {"profile show --help", "profile write --help"}) {
+        EXPECT_NE(cli(help).out.find("a colour is the number 0xBBGGRR, red in the low byte"),
+                  std::string::npos)
+            << help;
     }
 }
 

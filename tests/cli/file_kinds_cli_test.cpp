@@ -28,7 +28,7 @@ TEST(CliFileKinds, EveryReaderRefusesWhatIsNotARegularFile) {
     // Each command with the file in front of what follows it.
     const std::pair<std::string, std::string> commands[] = {
         {"profile show ", ""},
-        {"profile image ", " --slot 0"},
+        {"profile image ", " --slot 1"},
         {"profile describe ", ""},
         {"profile set ", " report-rate=500"},
         {"profile write --json ", " --out '" + (scratch.path() / "w.profile").string() + "'"},

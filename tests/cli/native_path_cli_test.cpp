@@ -66,7 +66,7 @@ const Row kRows[] = {
          succeeded(result);
          EXPECT_EQ(readWholeFile(folder / "out.profile"), profileBytes(deskProfile()));
      }},
-    {"profile image '{F}/in.profile' --slot 0 --out '{F}/out.bin'",
+    {"profile image '{F}/in.profile' --slot 1 --out '{F}/out.bin'",
      [](const fs::path& folder, const ProgramResult& result) {
          succeeded(result);
          const ProfileImage image = BuildProfileImage(deskProfile()).image;

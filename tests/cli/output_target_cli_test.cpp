@@ -65,7 +65,7 @@ const std::vector<Writer>& writers() {
          macroBytes()},
         {"ProfileImage",
          [](const fs::path& in, const std::string& target) {
-             return "profile image " + quoted(in / "in.profile") + " --slot 0 --out " + target;
+             return "profile image " + quoted(in / "in.profile") + " --slot 1 --out " + target;
          },
          imageBytes(deskProfile())},
     };

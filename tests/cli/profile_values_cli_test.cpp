@@ -192,7 +192,7 @@ TEST_F(ProfileValuesCli, ImageAndApplyRefuseWhatTheMouseWasNeverMeantToGet) {
         record.stepX1 = c.stepX1;
         ASSERT_TRUE(SaveProfile(record, at("p.profile")));
         for (const std::string& command :
-             {"profile image " + path("p.profile") + " --slot 0", "apply " + path("p.profile")}) {
+             {"profile image " + path("p.profile") + " --slot 1", "apply " + path("p.profile")}) {
             const ProgramResult result = cli(command);
             EXPECT_EQ(result.exitCode, 1) << command;
             EXPECT_NE(result.err.find("p.profile: "), std::string::npos) << result.err;
@@ -200,7 +200,7 @@ TEST_F(ProfileValuesCli, ImageAndApplyRefuseWhatTheMouseWasNeverMeantToGet) {
             EXPECT_EQ(result.out, "") << command;
         }
         const ProgramResult forced =
-            cli("profile image " + path("p.profile") + " --slot 0 --force");
+            cli("profile image " + path("p.profile") + " --slot 1 --force");
         EXPECT_EQ(forced.exitCode, 0) << forced.err;
     }
 }
@@ -211,7 +211,7 @@ TEST_F(ProfileValuesCli, ImageTakesANameOfFifteenBytesInTheMousesCodePage) {
     ASSERT_TRUE(SaveProfile(record, at("p.profile")));
 
     const ProgramResult result =
-        cli("profile image " + path("p.profile") + " --slot 2 --out " + path("p.bin"));
+        cli("profile image " + path("p.profile") + " --slot 3 --out " + path("p.bin"));
 
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string image = readWholeFile(at("p.bin"));
