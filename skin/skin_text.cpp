@@ -1,6 +1,7 @@
 #include "skin/skin_text.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "skin/text_placement.h"
 
@@ -36,6 +37,14 @@ void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, co
                                         centreHorizontally, centreVertically);
     painter.drawText(origin.x, origin.y + metrics.ascent(), shown);
     painter.restore();
+}
+
+void DrawShortenedSkinText(QPainter& painter, const std::u16string& text, Argb colour,
+                           const QFont* font, const Rect& box) {
+    const QFontMetrics metrics = font != nullptr ? QFontMetrics(*font) : painter.fontMetrics();
+    const QString shown =
+        metrics.elidedText(toQString(text), Qt::ElideRight, std::max(box.width, 0));
+    DrawSkinText(painter, shown.toStdU16String(), colour, font, false, true, box);
 }
 
 }  // namespace varneqz

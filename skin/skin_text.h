@@ -20,4 +20,9 @@ QString toQString(const std::u16string& text);
 void DrawSkinText(QPainter& painter, const std::u16string& text, Argb colour, const QFont* font,
                   bool centreHorizontally, bool centreVertically, const Rect& box);
 
+// DrawSkinText, left-aligned and centred vertically, of `text` shortened with an ellipsis to
+// the box's width where it is wider: a name never runs into what lies beside its box.
+void DrawShortenedSkinText(QPainter& painter, const std::u16string& text, Argb colour,
+                           const QFont* font, const Rect& box);
+
 }  // namespace varneqz

@@ -107,13 +107,9 @@ void CVexComboButton::paintText(QPainter& painter, const ButtonLook& look) {
     if (!showCaption_) {
         return;
     }
-    const Rect box = comboCaptionBox({width(), height()});
-    const QString shown =
-        QFontMetrics(captionFont_)
-            .elidedText(toQString(caption_), Qt::ElideRight, std::max(box.width, 0));
-    DrawSkinText(painter, shown.toStdU16String(),
-                 ComboCaptionColour(look, normalCaptionColour_, hoverCaptionColour_), &captionFont_,
-                 false, true, box);
+    DrawShortenedSkinText(painter, caption_,
+                          ComboCaptionColour(look, normalCaptionColour_, hoverCaptionColour_),
+                          &captionFont_, comboCaptionBox({width(), height()}));
 }
 
 void CVexComboButton::mousePressEvent(QMouseEvent* event) {

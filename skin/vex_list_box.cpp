@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "macro/list_rules.h"
 #include "skin/list_box_rules.h"
@@ -192,9 +193,17 @@ void CVexListBox::paintEvent(QPaintEvent*) {
     if (!background_.isNull()) {
         painter.drawImage(rect(), background_);
     }
+    // A long name ends a little before the scroll bar or the list's edge, as the name field
+    // does, rather than run under it.
+    constexpr int kNameGap = 2;
+    const int visibleRight =
+        (scrollBar_ != nullptr && scrollBar_->isVisible() ? scrollBar_->x() : width()) - kNameGap;
     for (const CBoxItem& row : rows_) {
-        DrawSkinText(painter, row.name, row.selected == 1 ? row.selectedTextColour : row.textColour,
-                     nullptr, false, true, row.rowRect);
+        Rect box = row.rowRect;
+        box.width = std::min(box.width, visibleRight - box.x);
+        DrawShortenedSkinText(painter, row.name,
+                              row.selected == 1 ? row.selectedTextColour : row.textColour, nullptr,
+                              box);
     }
 }
 

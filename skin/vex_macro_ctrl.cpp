@@ -264,9 +264,7 @@ void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event, int vis
     const EventRowTextPlaces places =
         EventRowTexts(row, visibleRight, metrics.horizontalAdvance(delay), !name.empty());
     if (!name.empty()) {
-        const QString shown =
-            metrics.elidedText(toQString(name), Qt::ElideRight, places.event.width);
-        DrawSkinText(painter, shown.toStdU16String(), colour, nullptr, false, true, places.event);
+        DrawShortenedSkinText(painter, name, colour, nullptr, places.event);
     }
     if (withDelay) {
         DrawSkinText(painter, delay.toStdU16String(), colour, nullptr, false, true, places.delay);

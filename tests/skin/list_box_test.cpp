@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 
 #include "skin/notify_codes.h"
 #include "skin/vex_edit.h"
@@ -19,11 +21,14 @@ using Reports = std::vector<std::pair<int, qintptr>>;
 class ListBoxTest : public testing::Test {
 protected:
     ListBoxTest() : list(&stage, 1078), reports(list) {
-        list.setGeometry(10, 10, 200, 199);
-        list.SetupScrollBar({Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
-                             Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
-                             Flat(16, 16, Qt::white)});
+        place(list);
         stage.show();
+    }
+    static void place(CVexListBox& box) {
+        box.setGeometry(10, 10, 200, 199);
+        box.SetupScrollBar({Flat(16, 16, kGrey), Flat(16, 20, kRed), Flat(16, 20, kGreen),
+                            Flat(16, 16, kBlue), Flat(16, 16, kYellow), Flat(16, 16, kCyan),
+                            Flat(16, 16, Qt::white)});
     }
     void addRows(int count) {
         for (int i = 0; i < count; ++i) {
@@ -98,6 +103,39 @@ TEST_F(ListBoxTest, ANewNameInAFullListOpensTwentyAboveTheBottom) {
     // At most the 16-pixel face, and a whole line (descenders included) inside the frame.
     EXPECT_LE(list.nameField()->font().pixelSize(), 16);
     EXPECT_LE(QFontMetrics(list.nameField()->font()).height(), list.nameField()->height() - 2);
+}
+
+// A name too long for its row ends in an ellipsis before the list's edge or its scroll bar,
+// which would otherwise cut it off mid-letter.
+TEST_F(ListBoxTest, ALongNameEndsBeforeTheEdgeOrTheScrollBar) {
+    CVexListBox plain(&stage, 1079);
+    place(plain);
+    const QImage nothing = plain.grab().toImage();
+    for (const int rows : {1, 12}) {
+        CVexListBox box(&stage, 1080);
+        place(box);
+        box.show();
+        // The list shows its last row, where the long name goes.
+        for (int i = 1; i < rows; ++i) {
+            box.AddRow(u"Row", 16 + i);
+        }
+        box.AddRow(std::u16string(60, u'W'), 16);
+        const Rect first = box.Rows().back().rowRect;
+        const QImage drawn = box.grab().toImage();
+        const int visibleRight = box.scrollBar()->isVisible() ? box.scrollBar()->x() : box.width();
+        const auto inkIn = [&](int left, int right) {
+            int ink = 0;
+            for (int y = std::max(first.y, 0); y <= std::min(first.bottom(), box.height() - 1);
+                 ++y) {
+                for (int x = left; x <= right; ++x) {
+                    ink += drawn.pixel(x, y) != nothing.pixel(x, y) ? 1 : 0;
+                }
+            }
+            return ink;
+        };
+        EXPECT_GT(inkIn(first.x, first.x + 20), 0) << rows;
+        EXPECT_EQ(inkIn(visibleRight - 2, visibleRight - 1), 0) << rows;
+    }
 }
 
 TEST_F(ListBoxTest, NewNamesAreMadeUniqueWithNewIdentifiers) {
