@@ -14,8 +14,6 @@ namespace varneqz {
 // A colour as 0x00BBGGRR: red in the low byte, top byte 0.
 using Colour = std::uint32_t;
 
-inline constexpr std::size_t kProfileCount = 5;
-
 struct CMacroEvent {
     std::uint8_t kind = 0;
     std::int16_t code = 0;

@@ -56,6 +56,11 @@ private:
     std::size_t count_ = 0;
 };
 
+// The five profiles. People number them 1 to 5, as the main window's profile buttons do,
+// wherever they type one; the mouse and a record's slotIndex count from 0.
+inline constexpr std::size_t kProfileCount = 5;
+inline constexpr ValueRange kProfileNumbers{1, static_cast<int>(kProfileCount)};
+
 // enabled, lineScrollOn, pageScrollOn, accelerationOn, xySeparate, definedModeOn.
 inline constexpr ValueRange kOnOff{0, 1};
 

@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "profile/profile_record.h"
 #include "profile/profile_values.h"
 
 namespace varneqz::cli {
-
-// The numbers a user types for a profile, wherever one is typed: 1 to 5, as the main
-// window's profile buttons count them. The mouse and the record's slotIndex count from 0.
-inline constexpr ValueRange kProfileNumbers{1, static_cast<int>(kProfileCount)};
 
 // "1-5", for messages.
 QString ProfileNumbersText();

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "base/program_info.h"
-#include "profile/profile_record.h"
+#include "profile/profile_values.h"
 
 namespace varneqz {
 
@@ -19,9 +19,10 @@ struct NumberOption {
 constexpr NumberOption kNumberOptions[] = {
     {"--firmware-version", 0, 65535,
      [](EmulatorOptions& o, long v) { o.state.firmwareVersion = static_cast<std::uint16_t>(v); }},
-    // Profiles are numbered from 1 for people and from 0 in the mouse.
-    {"--active-profile", 1, static_cast<long>(kProfileCount),
-     [](EmulatorOptions& o, long v) { o.state.activeProfile = static_cast<std::uint8_t>(v - 1); }},
+    {"--active-profile", kProfileNumbers.minimum, kProfileNumbers.maximum,
+     [](EmulatorOptions& o, long v) {
+         o.state.activeProfile = static_cast<std::uint8_t>(v - kProfileNumbers.minimum);
+     }},
     {"--surface-quality", 0, 255,
      [](EmulatorOptions& o, long v) { o.state.surfaceQuality = static_cast<std::uint8_t>(v); }},
     {"--restart-delay", 0, 60000,
