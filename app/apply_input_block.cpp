@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/apply_input_block.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "base/file_layer.h"
 
 #include <fcntl.h>

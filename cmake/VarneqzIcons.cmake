@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The icons of both programs: skingen draws them, both programs carry them built in (the
 # fallback when the icon theme lacks them), and cmake --install puts them into the hicolor
 # theme under the application id.

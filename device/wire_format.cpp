@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "device/wire_format.h"
 
 #include "base/little_endian.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The virtual VARNE QZ: a model of the mouse's side of its HID protocols, used in-process by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "macro/key_names.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "macro/macro_model.h"
 
 #include "macro/list_rules.h"

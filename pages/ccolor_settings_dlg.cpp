@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "pages/ccolor_settings_dlg.h"
 
 #include <QRegularExpressionValidator>

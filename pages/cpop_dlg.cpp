@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "pages/cpop_dlg.h"
 
 #include "skin/layouts/control_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "pages/csensor_dlg.h"
 
 #include "device/sensor_values.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "pages/skinned_page.h"
 
 #include "skin/skin_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "pages/surface_analysis_dlg.h"
 
 #include "base/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/composite_hid_backend.h"
 
 #include "platform/hidapi_backend.h"

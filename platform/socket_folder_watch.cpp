@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/socket_folder_watch.h"
 
 #include "platform/device_change.h"

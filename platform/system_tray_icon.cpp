@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/system_tray_icon.h"
 
 #include "platform/program_icons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/xcb_xinput_devices.h"
 
 #include <xcb/xcb.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "profile/program_profile_file.h"
 
 #include "profile/data_stream.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "session/apply_messages.h"
 
 #include "device/profile_image.h"

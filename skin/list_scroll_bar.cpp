@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/list_scroll_bar.h"
 
 #include "macro/list_rules.h"

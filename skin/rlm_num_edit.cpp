@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/rlm_num_edit.h"
 
 #include <QKeyEvent>

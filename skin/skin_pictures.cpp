@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/skin_pictures.h"
 
 #include "skin/layouts/skin_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/support/profile_loading.h"
 
 #include "cli/support/file_problem.h"

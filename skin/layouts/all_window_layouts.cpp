@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include <vector>
 
 #include "skin/layouts/window_layouts.h"

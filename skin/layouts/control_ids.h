@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The control ids of every window, named once. The numbers are the ones the windows' dialog

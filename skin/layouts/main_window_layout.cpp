@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The support page's firmware label following the mouse being plugged in and out.
 #include "app/device_watch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Work held back until a window's first frame is on the screen.
 #include "app/first_frame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as a user meets it: its controls, page and profile buttons, profile menus,
 // Apply, OK, Cancel and Reset, headless against the virtual mouse.
 #include <QKeyEvent>

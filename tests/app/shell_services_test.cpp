@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The services around the main window: following the mouse's active profile, the way out.
 #include "app/shell_services.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Apply in the main window against varneqz-emu on the real clock: the longest time the
 // window's event loop goes without a turn while the five profiles and the selection reach the
 // mouse, against the whole Apply (which a window that waited for the mouse would not answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick of the start-up benchmark: a plain Qt window of 60 stock widgets, the least a
 // Qt program of this size does before its first window shows.
 #include <QApplication>

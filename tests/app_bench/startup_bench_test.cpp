@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // varneqz and varne40-updater as a user starts them, on an X display of their own against
 // varneqz-emu: the time from a start to the first mapped window, measured against a bare Qt
 // window of 60 widgets in the same run; the memory 2 s after the window maps and the

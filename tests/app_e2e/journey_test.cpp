@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Journeys through varneqz as a user takes them, each checked from outside: what the virtual
 // mouse stored, the program's files, the desktop's settings and the screen.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // varneqz as a user runs it: the real program on an X display of its own, against varneqz-emu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // varneqz as a user runs it: starting twice, ending, the tray menu and the mouse coming and
 // going.
 #include "tests/app_e2e/program_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // varneqz as a user meets its own saved files damaged: it moves each file it cannot read into
 // "Set aside", says so once in a message box, saves over nothing it did not read, and keeps
 // what every save replaces in "History". Checked from outside: the files before and after,

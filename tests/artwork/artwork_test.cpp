@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawn skin pictures, as the two programs will load them from the build's bin folder.
 
 #include <gtest/gtest.h>

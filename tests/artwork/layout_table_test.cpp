@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The layout tables themselves: the rules every window's table keeps, whatever is drawn.
 
 #include <gtest/gtest.h>

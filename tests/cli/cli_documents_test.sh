@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The manual pages and the bash completion say what the programs do: every option a program's
 # --help names is in its manual page, every command and option of `varneqz-cli help` is in
 # the CLI's page and completes, and groff formats the pages without a warning.

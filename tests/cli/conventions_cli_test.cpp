@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command-line conventions every program keeps: --version (-V) and --help (-h) without a
 // display, options as "--name VALUE" or "--name=VALUE" up to "--", help and usage errors of
 // varneqz-cli, errors that name their cause on standard error, "-" for standard input,

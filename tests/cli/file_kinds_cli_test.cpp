@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every command that reads a file, given something that is not a readable regular file: a
 // clear message and exit 1, at once, never a crash or a wait.
 #include <gtest/gtest.h>

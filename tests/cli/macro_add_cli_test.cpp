@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // varneqz-cli macro add: a .macro file joins the library as the macro page would make it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // varneqz-cli against the virtual mouse: info and devices as JSON, refusals named by their code.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

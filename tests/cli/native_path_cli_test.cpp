@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Paths whose bytes are not UTF-8 reach the file system byte for byte, whichever argument
 // names them; messages show such bytes as U+FFFD.
 #include <gtest/gtest.h>

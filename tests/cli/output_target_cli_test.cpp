@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the commands that write a file put their bytes, for every kind of thing their output
 // argument can name: a regular file is replaced atomically, a link leads to its target, a
 // device or FIFO is written where it is, "-" is standard output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // profile set and profile describe: the pages' settings by readable names and values.
 #include <gtest/gtest.h>
 

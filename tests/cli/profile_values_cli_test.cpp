@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The values varneqz-cli lets through to a profile file and to the mouse: only what the
 // program's controls offer unless --force, and only names the mouse can show.
 #include <gtest/gtest.h>

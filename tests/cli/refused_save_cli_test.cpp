@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // varneqz-cli when the file system refuses a save: the file and the system's reason go to
 // standard error, the command fails, and nothing of the save is left behind.
 #include <gtest/gtest.h>

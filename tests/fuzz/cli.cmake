@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The command line's JSON readers need Qt Core, which a fuzz build looks for only here; its
 # sources come in directly, with an include root that shows cli/support and nothing else of
 # the command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "macro/list_rules.h"
 
 #include <gtest/gtest.h>

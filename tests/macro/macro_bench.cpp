@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "macro/macro_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The angle value field's text: what the profile keeps of it and how it is tidied.
 #include "pages/angle_value_text.h"
 

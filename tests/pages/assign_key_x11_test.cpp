@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The key-assignment pop-up on X11 (an Xvfb of the test's own): it holds the keyboard while
 // it is open, so keys the desktop keeps for itself reach it, and gives it back when it closes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The colour settings page against the built skin: its three radio groups, the zones on the
 // preview, the polled colour edits, the pickers, and Load and Save.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro page: its lists and buttons, the recorder behind "Start Record" and the event
 // menu, and the keys it swallows while recording. The tests post KeyHookEvents to the page
 // as the keyboard capture hook would.

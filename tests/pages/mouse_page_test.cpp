@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse settings page: function slots and their menus, the left-click guard, key
 // assignment through the capture hook, report rate, sliders, and Load and Save.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pop-up in each of its seven modes, and the rename dialog.
 #include <gtest/gtest.h>
 

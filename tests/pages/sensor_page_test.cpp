@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sensor page: the X and Y steps, the angle field, Load and Save, and the lift-off
 // Test and Save against the virtual mouse.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The support page: its four links and the two version labels.
 #include <gtest/gtest.h>
 

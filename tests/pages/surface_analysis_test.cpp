@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The surface analysis from the sensor page: its three pop-ups, the countdown driven by its
 // tick, and what the mouse is asked.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // GSettings with its keyfile backend in a private config folder: no dconf, no D-Bus, and the
 // settings read back from the file GSettings wrote. GSettings reads GSETTINGS_BACKEND
 // (set by CTest) and the config folder once per process, so one folder serves every test.

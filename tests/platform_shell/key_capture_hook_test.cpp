@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard capture hook: each key once, held keys, the stack of targets. Keys go to a
 // window's QWindow as the window system delivers them.
 #include "platform/key_capture_hook.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The virtual-key code of each kind of key event, as a table; no window is needed.
 #include "platform/virtual_key.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The X11 backend against an X server of the test's own (Xvfb). Xvfb has no libinput
 // devices, so its XTEST pointer is given libinput's properties first: the server keeps
 // properties that clients create, which lets the real XInput requests be checked too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "profile/profile_values.h"
 
 #include <gtest/gtest.h>

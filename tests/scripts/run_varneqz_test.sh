@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs scripts/run-varneqz as `scripts/setup run` does on a machine without a display.
 set -euo pipefail
 build=$1

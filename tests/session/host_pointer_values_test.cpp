@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "session/host_pointer_values.h"
 
 #include <gtest/gtest.h>

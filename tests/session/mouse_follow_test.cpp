@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's poll of the mouse's active profile and its watch of the mouse coming and
 // going, as rules of the session: what is asked, followed and shown, without a window.
 #include <gtest/gtest.h>

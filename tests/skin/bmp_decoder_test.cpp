@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/bmp_decoder.h"
 
 #include <gtest/gtest.h>

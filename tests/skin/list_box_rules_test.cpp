@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/list_box_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The message boxes of both programs: the skins' dark look, and the button pressed comes back.
 
 #include "skin/message_box_look.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Memory for decoded pictures: a window-sized background in huge pages, the pictures of a
 // program's start side by side in one shared huge page, the rest ordinary.
 #include "skin/picture_memory.h"

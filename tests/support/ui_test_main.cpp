@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The widget and window tests need one QApplication for the whole run; varneqz_test sets
 // QT_QPA_PLATFORM=offscreen, so no display is used.
 #include <gtest/gtest.h>

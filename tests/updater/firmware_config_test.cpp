@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "updater/firmware_config.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // varne40-updater as a user runs it: the real program on an X display of its own (Xvfb),
 // against varneqz-emu through its sockets, driven with xdotool and watched through
 // screenshots, which are kept in the build folder's e2e/ for people to look at.

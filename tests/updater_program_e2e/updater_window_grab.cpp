@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saves a picture of one window of an X display as PNG: updater_window_grab WINDOW-ID FILE.
 // The end-to-end test of the updater takes its screenshots with it.
 #include <QGuiApplication>

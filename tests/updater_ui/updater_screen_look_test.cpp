@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The version fields read as part of the sentences the screen pictures draw around them: the
 // words sit on the versions' baseline, one space away, measured on the shown window.
 

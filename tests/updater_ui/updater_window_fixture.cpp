@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/updater_ui/updater_window_fixture.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // skingen draws every skin picture of the configuration program and the updater from the
 // layout tables the windows use, so a control's picture is always where the control is.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/skingen/piece_art.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "updater/ui/cancellable_clock.h"
 
 #include <algorithm>
