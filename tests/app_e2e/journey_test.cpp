@@ -64,12 +64,12 @@ protected:
 
     bool holdsAllImages() const { return profileImage(4).size() == 2048; }
 
-    // The image varneqz-cli makes of a profile file for a slot.
-    std::string cliImage(const std::filesystem::path& profile, int slot) {
+    // The image varneqz-cli makes of a profile file as profile `number` (1-5).
+    std::string cliImage(const std::filesystem::path& profile, int number) {
         const std::filesystem::path out = files_.path() / "cli.bin";
         const ProgramResult made =
             runProgram(std::string(VARNEQZ_CLI) + " profile image '" + profile.string() +
-                           "' --slot " + std::to_string(slot) + " --out '" + out.string() + "'",
+                           "' --slot " + std::to_string(number) + " --out '" + out.string() + "'",
                        files_.path());
         EXPECT_EQ(made.exitCode, 0) << made.err;
         return readWholeFile(out);
@@ -108,7 +108,7 @@ TEST_F(Journey, FirstStartShowsTheFivePagesAndApplyStoresTheDefaults) {
     ASSERT_TRUE(apply([&] { return holdsAllImages(); })) << mouseLog();
     for (int k = 1; k <= 5; ++k) {
         ASSERT_TRUE(std::filesystem::exists(profileFile(k))) << k;
-        EXPECT_EQ(profileImage(k - 1), cliImage(profileFile(k), k - 1)) << k;
+        EXPECT_EQ(profileImage(k - 1), cliImage(profileFile(k), k)) << k;
     }
     EXPECT_TRUE(std::filesystem::exists(macroFolder() / "macroList.dat"));
     EXPECT_TRUE(waitUntil([&] {

@@ -163,7 +163,7 @@ TEST_F(DeviceEndToEnd, ApplyReportsAProfileWithTooManyMacroEvents) {
     const auto path = files_.path() / "big.profile";
     ASSERT_TRUE(SaveProfile(record, path));
 
-    ProgramResult result = cli("profile image '" + path.string() + "' --slot 0");
+    ProgramResult result = cli("profile image '" + path.string() + "' --slot 1");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("too many macro events: 168 (at most 164)"), std::string::npos)
         << result.err;

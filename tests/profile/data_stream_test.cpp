@@ -210,7 +210,8 @@ TEST(DataStream, ARefusedSaveSaysWhy) {
         std::string text;
     };
     const Case cases[] = {
-        {"a file inside a plain file", fine, blocker / "Default1.profile", Step::kCreate,
+        // The file's folder is a plain file: no folder can be made there.
+        {"a file inside a plain file", fine, blocker / "Default1.profile", Step::kMakeFolder,
          "Not a directory"},
         {"a folder inside a plain file", fine, blocker / "Sub" / "Default1.profile",
          Step::kMakeFolder, "Not a directory"},
