@@ -233,12 +233,14 @@ testing::AssertionResult ClearOfTheBorder(SkinMenu& menu) {
 }
 
 // Each arrow an item shows is drawn where it belongs, with background between it and the text.
+// `menu` may be a sub-menu the menu made itself, of its own class: asked through the member
+// Probed makes public, which needs no Probed object.
 template <typename Menu>
-testing::AssertionResult ArrowsApartFromTexts(Probed<Menu>& menu) {
+testing::AssertionResult ArrowsApartFromTexts(Menu& menu) {
     const QImage image = menu.grab().toImage();
     const QColor arrowColour = opaqueQColor(SkinMenu::kNormalTextColour);
     for (const MenuItem& item : menu.items()) {
-        if (!menu.opensSubMenu(item)) {
+        if (!(menu.*(&Probed<Menu>::opensSubMenu))(item)) {
             continue;
         }
         const MenuArrow arrow = menuArrowFor(item.rect, menu.width());
@@ -316,9 +318,10 @@ void ExpectDrawnInside(const OwnedMenu& owned) {
     }
     menu.ShowAt(MenuPlacement::TopLeft, QPoint(20, 20));
     EXPECT_TRUE(ClearOfTheBorder(menu));
-    EXPECT_TRUE(ArrowsApartFromTexts(menu));
+    EXPECT_TRUE(ArrowsApartFromTexts<Menu>(menu));
     if (owned.subMenuItem != 0) {
-        auto* sub = static_cast<Probed<Menu>*>(menu.SubMenuOf(owned.subMenuItem));
+        auto* sub = dynamic_cast<Menu*>(menu.SubMenuOf(owned.subMenuItem));
+        ASSERT_NE(sub, nullptr);
         sub->resize(owned.subMenuWidth, sub->height());
         sub->ShowAt(MenuPlacement::TopLeft, QPoint(300, 20));
         EXPECT_TRUE(ClearOfTheBorder(*sub));
