@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <utility>
 
 #include "base/program_info.h"
 
@@ -22,8 +21,8 @@ public:
     QString value(const QString& option) const;
 
 private:
+    CommandLine line_;
     QStringList operands_;
-    QList<std::pair<QString, QString>> options_;
 };
 
 }  // namespace varneqz::cli
