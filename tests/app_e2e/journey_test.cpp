@@ -64,6 +64,17 @@ protected:
 
     bool holdsAllImages() const { return profileImage(4).size() == 2048; }
 
+    // On the macro page: a new macro named `name`, recording. The new-name field and the
+    // recorder take the keys the window has.
+    void recordNewMacro(const std::string& name) {
+        ASSERT_TRUE(visit(kPages[3]));
+        onDisplay("xdotool windowfocus --sync " + window_);
+        clickControl(MacroSettingsLayout(), macro_page::kNewMacro);
+        onDisplay("xdotool type --delay 50 " + name);
+        onDisplay("xdotool key Return");
+        clickControl(MacroSettingsLayout(), macro_page::kStartRecord);
+    }
+
     // The image varneqz-cli makes of a profile file as profile `number` (1-5).
     std::string cliImage(const std::filesystem::path& profile, int number) {
         const std::filesystem::path out = files_.path() / "cli.bin";
@@ -256,13 +267,7 @@ TEST_F(Journey, AKeyCapturedForFunction4ReachesButtonEntry4) {
 
 TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
     ASSERT_NO_FATAL_FAILURE(startWithMouse());
-    ASSERT_TRUE(visit(kPages[3]));
-    // The new-name field and the recorder take the keys the window has.
-    onDisplay("xdotool windowfocus --sync " + window_);
-    clickControl(MacroSettingsLayout(), macro_page::kNewMacro);
-    onDisplay("xdotool type --delay 50 Jump");
-    onDisplay("xdotool key Return");
-    clickControl(MacroSettingsLayout(), macro_page::kStartRecord);
+    ASSERT_NO_FATAL_FAILURE(recordNewMacro("Jump"));
     onDisplay("xdotool type --delay 100 ab");
     shoot("recorded");
     clickControl(MacroSettingsLayout(), macro_page::kStopRecord);
@@ -321,12 +326,7 @@ TEST_F(Journey, ARecordedMacroOnFunction5ReachesTheImageWithItsStream) {
 // press and one release in the macro.
 TEST_F(Journey, AKeyHeldWhileRecordingIsOnePressAndOneRelease) {
     ASSERT_NO_FATAL_FAILURE(startWithMouse());
-    ASSERT_TRUE(visit(kPages[3]));
-    onDisplay("xdotool windowfocus --sync " + window_);
-    clickControl(MacroSettingsLayout(), macro_page::kNewMacro);
-    onDisplay("xdotool type --delay 50 Hold");
-    onDisplay("xdotool key Return");
-    clickControl(MacroSettingsLayout(), macro_page::kStartRecord);
+    ASSERT_NO_FATAL_FAILURE(recordNewMacro("Hold"));
     constexpr int kHolds = 20;
     for (int hold = 0; hold < kHolds; ++hold) {
         onDisplay("xdotool keydown a sleep 1 keyup a sleep 0.1");
