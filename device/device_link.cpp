@@ -31,10 +31,17 @@ bool isTransient(HidError error) {
 
 bool DeviceLink::open_device() {
     closeDevice();
+    refusedPath_.clear();
     for (const HidInterfaceInfo& info : backend_.enumerate()) {
         HidOpenResult opened = backend_.open(info.path);
-        if (opened.device == nullptr || !IsMouseCommandCollection(info)) {
+        if (!IsMouseCommandCollection(info)) {
             continue;  // leaving scope closes an interface that is not the one
+        }
+        if (opened.device == nullptr) {
+            if (opened.error == HidError::kAccessDenied && refusedPath_.empty()) {
+                refusedPath_ = info.path;
+            }
+            continue;
         }
         deviceHandle_ = std::move(opened.device);
         devicePath_ = info.path;

@@ -41,6 +41,11 @@ public:
     // collection. Every other interface opened on the way is closed again. True when found
     // (`devicePresent` becomes 1), false otherwise with no handle left open.
     bool open_device();
+    // The node of the mouse's vendor collection that this discovery found but was not allowed
+    // to open (the system denied this user access); empty when there was none. Kept until the
+    // next discovery, so a failed one can tell a mouse that is absent from one that is
+    // present but out of reach.
+    const std::string& refusedPath() const { return refusedPath_; }
 
     // Sends a feature report; a send that fails with one of the transient errors 21, 23, 29,
     // 87 or 1627 is sent once more at once and that attempt decides. kOk when the report was
@@ -80,6 +85,7 @@ private:
     Clock& clock_;
     std::unique_ptr<HidDevice> deviceHandle_;
     std::string devicePath_;
+    std::string refusedPath_;
     std::uint16_t devicePresent_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "device/device_commands.h"
 #include "tests/device/device_fixture.h"
@@ -55,11 +56,57 @@ TEST(OpenDevice, MouseAbsentLeavesNothingOpen) {
 
 TEST(OpenDevice, SkipsAnInterfaceThatCannotBeOpened) {
     DeviceFixture f;
-    HidSystem system(f.backend, {}, {}, {kVendorPath});
+    HidSystem system(f.backend, {}, {}, {{kVendorPath, HidError::kAccessDenied}});
     DeviceLink link(system, f.clock);
 
     EXPECT_FALSE(link.open_device());
     EXPECT_TRUE(f.backend.openPaths().empty());
+}
+
+// A mouse whose node this user may not open is told apart from one that is not there: only
+// an access refusal of the mouse's own vendor collection names a node.
+TEST(OpenDevice, NamesTheMouseNodeThatRefusedThisUser) {
+    struct Case {
+        const char* name;
+        std::map<std::string, HidError> refusals;
+        std::string refusedPath;
+    };
+    for (const Case& c : {
+             Case{
+                 "vendor collection denied", {{kVendorPath, HidError::kAccessDenied}}, kVendorPath},
+             Case{"vendor collection busy", {{kVendorPath, HidError::kNotReady}}, ""},
+             Case{"vendor collection gone", {{kVendorPath, HidError::kDeviceNotConnected}}, ""},
+             // The mouse's keyboard collection and another device's lookalike collection are
+             // not the one the program talks to.
+             Case{"other collections denied",
+                  {{"3E5A-2C41-0001-0006", HidError::kAccessDenied},
+                   {"a-vendor-lookalike", HidError::kAccessDenied},
+                   {"a-same-ids", HidError::kAccessDenied},
+                   {kVendorPath, HidError::kGeneralFailure}},
+                  ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        DeviceFixture f;
+        HidSystem system(f.backend, otherDevices("a-"), {}, c.refusals);
+        DeviceLink link(system, f.clock);
+
+        EXPECT_FALSE(link.open_device());
+        EXPECT_EQ(link.refusedPath(), c.refusedPath);
+        EXPECT_FALSE(link.isOpen());
+    }
+}
+
+TEST(OpenDevice, ADiscoveryForgetsTheRefusalOfTheOneBefore) {
+    DeviceFixture f;
+    std::map<std::string, HidError> refusals{{kVendorPath, HidError::kAccessDenied}};
+    HidSystem denied(f.backend, {}, {}, refusals);
+    DeviceLink link(denied, f.clock);
+    ASSERT_FALSE(link.open_device());
+    ASSERT_EQ(link.refusedPath(), kVendorPath);
+
+    f.mouse.unplug();
+    EXPECT_FALSE(link.open_device());
+    EXPECT_EQ(link.refusedPath(), "");
 }
 
 TEST(OpenDevice, ClosesTheOldHandleFirst) {

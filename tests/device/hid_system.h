@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,11 +12,12 @@
 namespace varneqz {
 
 // A system's HID interfaces for discovery tests: other devices listed before and after the
-// virtual mouse's collections. It counts the handles open on the other devices.
+// virtual mouse's collections, and paths whose open fails with the error given for them. It
+// counts the handles open on the other devices.
 class HidSystem final : public HidBackend {
 public:
     HidSystem(VirtualMouseBackend& mouse, std::vector<HidInterfaceInfo> before,
-              std::vector<HidInterfaceInfo> after, std::set<std::string> unopenable = {})
+              std::vector<HidInterfaceInfo> after, std::map<std::string, HidError> unopenable = {})
         : mouse_(mouse),
           before_(std::move(before)),
           after_(std::move(after)),
@@ -33,8 +34,8 @@ public:
     }
 
     HidOpenResult open(const std::string& path) override {
-        if (unopenable_.contains(path)) {
-            return {nullptr, HidError::kAccessDenied};
+        if (const auto refusal = unopenable_.find(path); refusal != unopenable_.end()) {
+            return {nullptr, refusal->second};
         }
         for (const auto* list : {&before_, &after_}) {
             for (const HidInterfaceInfo& info : *list) {
@@ -71,7 +72,7 @@ private:
     VirtualMouseBackend& mouse_;
     std::vector<HidInterfaceInfo> before_;
     std::vector<HidInterfaceInfo> after_;
-    std::set<std::string> unopenable_;
+    std::map<std::string, HidError> unopenable_;
     std::shared_ptr<int> openOthers_;
     int opened_ = 0;
 };
