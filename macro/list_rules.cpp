@@ -133,4 +133,26 @@ std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_
     return ScrollTarget{static_cast<std::size_t>(row), viewRect.bottom() + drop};
 }
 
+std::optional<std::int32_t> EventListValueShowing(std::size_t row, std::size_t eventCount,
+                                                  const Rect& viewRect, bool below) {
+    if (row >= eventCount || EventsFitView(eventCount, viewRect)) {
+        return std::nullopt;
+    }
+    const auto last = static_cast<std::int32_t>(eventCount) - 1;
+    std::optional<std::int32_t> found;
+    for (std::int32_t value = RowsPerPage(viewRect.height); value <= last; ++value) {
+        const std::optional<ScrollTarget> target =
+            EventListScrollTarget(value, eventCount, viewRect);
+        const std::int64_t rowsAbove = static_cast<std::int64_t>(target->row) - row;
+        const std::int64_t bottom = target->bottom - rowsAbove * kRowHeight;
+        if (bottom - kRowHeight >= viewRect.y && bottom <= viewRect.bottom()) {
+            found = value;
+            if (below) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace varneqz

@@ -70,4 +70,10 @@ bool EventsFitView(std::size_t eventCount, const Rect& viewRect);
 std::optional<ScrollTarget> EventListScrollTarget(std::int32_t value, std::size_t eventCount,
                                                   const Rect& viewRect);
 
+// Event list: the scroll bar value that shows row `row` whole, scrolling as little as it can:
+// a row below the view comes in at the bottom (`below`), one above it at the top. None when
+// the events fit the view or no value shows the row whole.
+std::optional<std::int32_t> EventListValueShowing(std::size_t row, std::size_t eventCount,
+                                                  const Rect& viewRect, bool below);
+
 }  // namespace varneqz

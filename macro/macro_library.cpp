@@ -289,4 +289,27 @@ bool MacroLibrary::SelectEventAt(std::int32_t x, std::int32_t y) {
     return true;
 }
 
+void MacroLibrary::SelectEventBy(std::int32_t step) {
+    if (current_ == nullptr || current_->events.empty()) {
+        return;
+    }
+    const auto& events = current_->events;
+    const auto last = static_cast<std::int64_t>(events.size()) - 1;
+    const std::optional<std::size_t> selected = firstSelected();
+    const std::int64_t target =
+        selected ? std::clamp(static_cast<std::int64_t>(*selected) + step, std::int64_t{0}, last)
+                 : 0;
+    const auto index = static_cast<std::size_t>(target);
+    selectOnly(index);
+    const Rect& row = events[index].rowRect;
+    const Rect& view = current_->viewRect;
+    if (row.y < view.y || row.bottom() > view.bottom()) {
+        if (const std::optional<std::int32_t> value =
+                EventListValueShowing(index, events.size(), view, row.y >= view.y)) {
+            tellObserver([value](MacroLibraryObserver& list) { list.scrollTo(*value); });
+        }
+    }
+    Repaint();
+}
+
 }  // namespace varneqz

@@ -38,6 +38,9 @@ public:
     // Event `row` became selected after events were added or removed; it may lie outside the
     // view.
     virtual void selectionMoved(std::int32_t row) = 0;
+    // The keys moved the selection out of view: the scroll bar takes `value`, which shows it
+    // whole.
+    virtual void scrollTo(std::int32_t value) = 0;
     // An empty macro was made; it becomes current next.
     virtual void macroCreated() = 0;
     // A macro holding `eventCount` events became current.
@@ -118,6 +121,10 @@ public:
     // A click at (x, y): the first event whose row contains the point becomes the only
     // selected one. False when no row contains it (the selection is then unchanged).
     bool SelectEventAt(std::int32_t x, std::int32_t y);
+    // The keys: the event `step` rows after the selected one (before it for a negative step,
+    // kept to the first and the last) becomes the only selected one, the first event when none
+    // is; the view is told to scroll to it when its row is not whole in view.
+    void SelectEventBy(std::int32_t step);
 
     CMacro* currentMacro() { return current_; }
     const CMacro* currentMacro() const { return current_; }

@@ -21,6 +21,9 @@ public:
     void selectionMoved(std::int32_t row) override {
         calls.push_back("selected " + std::to_string(row));
     }
+    void scrollTo(std::int32_t value) override {
+        calls.push_back("scroll " + std::to_string(value));
+    }
     void macroCreated() override { calls.push_back("created"); }
     void currentMacroChanged(std::int32_t eventCount) override {
         calls.push_back("current " + std::to_string(eventCount));
