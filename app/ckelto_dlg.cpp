@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "pages/csupport_dlg.h"
 #include "profile/folders.h"
 #include "profile/text.h"
+#include "skin/focus_order.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/notify_codes.h"
@@ -428,6 +430,52 @@ void CKELTODlg::relayMenuVisibility(qintptr value) {
     if (QWindow* handle = windowHandle()) {
         handle->setFlag(Qt::WindowStaysOnTopHint, value == 1);
     }
+}
+
+std::vector<QWidget*> CKELTODlg::focusOrder() {
+    std::vector<QWidget*> order;
+    for (CVexButton& button : pageButtons_) {
+        order.push_back(&button);
+    }
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        order.push_back(&profileMenus_[i]);
+        order.push_back(&profileButtons_[i]);
+    }
+    if (const auto& page = pages_[static_cast<std::size_t>(session_.visiblePage())]) {
+        const std::vector<QWidget*> stops = TabStopsIn(*page);
+        order.insert(order.end(), stops.begin(), stops.end());
+    }
+    order.insert(order.end(), {&reset_, &language_, &ok_, &apply_, &cancel_});
+    return order;
+}
+
+bool CKELTODlg::focusNextPrevChild(bool next) {
+    QWidget* target = NextTabStop(focusOrder(), focusWidget(), next);
+    if (target == nullptr) {
+        return false;
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void CKELTODlg::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::ControlModifier) {
+        const int key = event->key();
+        if (key >= Qt::Key_1 && key < Qt::Key_1 + static_cast<int>(kProfileCount)) {
+            const auto index = static_cast<std::size_t>(key - Qt::Key_1);
+            if (profileButtons_[index].isEnabled()) {
+                selectProfile(index);
+            }
+            return;
+        }
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            const auto shown = static_cast<std::size_t>(session_.visiblePage());
+            const std::size_t step = key == Qt::Key_PageDown ? 1 : kPageCount - 1;
+            showPage(kPages[(shown + step) % kPageCount].id);
+            return;
+        }
+    }
+    CVexImageDialog::keyPressEvent(event);
 }
 
 void CKELTODlg::paintEvent(QPaintEvent* event) {

@@ -125,6 +125,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override {}
+    // Ctrl+1 ... Ctrl+5 choose a profile and Ctrl+Page Up and Ctrl+Page Down the page before
+    // and after, as their buttons do; they reach the window only when no control took them.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go through the window in reading order (see focusOrder()).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void placeControls();
@@ -150,6 +155,9 @@ private:
     void putAway();
     void finishApply();
     void showMessages(const std::vector<std::u16string>& messages);
+    // Page buttons, the profiles' menus and buttons, the visible page's controls, Reset,
+    // language, OK, Apply, Cancel.
+    std::vector<QWidget*> focusOrder();
     CMacroSettingsDlg& macroPage();
 
     const SkinPictureList& pictures_;

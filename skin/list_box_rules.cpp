@@ -42,6 +42,18 @@ ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) 
     return {true, count, count};
 }
 
+std::optional<std::int32_t> ListBoxValueShowing(std::size_t row, const Rect& rowRect,
+                                                std::int32_t clientHeight) {
+    const auto index = static_cast<std::int32_t>(row);
+    if (rowRect.bottom() > clientHeight) {
+        return index + 1;
+    }
+    if (rowRect.y < 0) {
+        return index + RowsPerPage(clientHeight);
+    }
+    return std::nullopt;
+}
+
 NewRowPlace NewRowPlacement(std::optional<std::int32_t> lastRowBottom, std::int32_t clientWidth,
                             std::int32_t clientHeight) {
     std::int32_t top = lastRowBottom.value_or(0);

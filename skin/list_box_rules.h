@@ -32,6 +32,11 @@ struct ListBoxScrollBar {
 };
 ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight);
 
+// Macro list: the scroll bar's value that brings row `row`, now at `rowRect`, whole into view
+// (last on the page when it lies below, first when above); none when it shows whole already.
+std::optional<std::int32_t> ListBoxValueShowing(std::size_t row, const Rect& rowRect,
+                                                std::int32_t clientHeight);
+
 // Macro list: where the field for a new name opens. When the rows would not leave room for
 // one more row, they first move up by `moveUp` pixels.
 struct NewRowPlace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/skin_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +10,7 @@ namespace varneqz {
 SkinButton::SkinButton(QWidget* parent, int controlId) : SkinControl(parent, controlId) {
     // Hover is seen from the first move over the control, without a button held.
     setMouseTracking(true);
+    takeKeyboardFocus();
 }
 
 void SkinButton::SetPictures(const QImage& normal, const QImage& over, const QImage& down,
@@ -63,6 +65,7 @@ void SkinButton::paintEvent(QPaintEvent*) {
         painter.drawImage(rect(), pictures_[static_cast<std::size_t>(picture)]);
     }
     paintText(painter, current);
+    paintFocusRing(painter);
 }
 
 void SkinButton::mousePressEvent(QMouseEvent* event) {
@@ -104,14 +107,35 @@ void SkinButton::pointerLeft() {
     tracking_ = false;
 }
 
-void SkinButton::focusInEvent(QFocusEvent* event) {
-    SkinControl::focusInEvent(event);
-    update();
+void SkinButton::keyPressEvent(QKeyEvent* event) {
+    SkinControl::keyPressEvent(event);
+    switch (event->key()) {
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                setPressedState(true, kButtonDown);
+            }
+            event->accept();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            activate();
+            break;
+        default:
+            break;
+    }
 }
 
-void SkinButton::focusOutEvent(QFocusEvent* event) {
-    SkinControl::focusOutEvent(event);
-    update();
+void SkinButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        SkinControl::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (pressed()) {
+        setPressedState(false, kButtonNormal);
+        activate();
+    }
 }
 
 }  // namespace varneqz

@@ -53,8 +53,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    // Space (on its release, as a click ends on the button's release) and Enter do on the
+    // focused control what a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // What a click does; sends clicked() unless the class does more.
+    virtual void activate() { emit clicked(); }
 
 private:
     void pointerLeft();

@@ -8,6 +8,12 @@ namespace varneqz {
 
 namespace {
 
+// The largest multiple of step at or below value, also below zero.
+int floorToStep(int value, int step) {
+    const int remainder = ((value % step) + step) % step;
+    return value - remainder;
+}
+
 float ratio(int value, ValueRange range) {
     return static_cast<float>(value - range.minimum) /
            static_cast<float>(range.maximum - range.minimum);
@@ -67,6 +73,32 @@ Rect levelFillRect(Size client, int value, ValueRange range, bool vertical) {
         return {0, client.height - rows, client.width, rows};
     }
     return {0, 0, static_cast<int>(filled * static_cast<float>(client.width)), client.height};
+}
+
+int sliderValueAfter(SliderMove move, int value, ValueRange range) {
+    const int step = std::max(range.step, 1);
+    const int page = std::max((range.maximum - range.minimum) / step / 10, 1) * step;
+    const int from = std::clamp(value, range.minimum, range.maximum);
+    int to = from;
+    switch (move) {
+        case SliderMove::kStepDown:
+            to = -floorToStep(-(from - step), step);
+            break;
+        case SliderMove::kStepUp:
+            to = floorToStep(from + step, step);
+            break;
+        case SliderMove::kPageDown:
+            to = -floorToStep(-(from - page), step);
+            break;
+        case SliderMove::kPageUp:
+            to = floorToStep(from + page, step);
+            break;
+        case SliderMove::kStart:
+            return range.minimum;
+        case SliderMove::kEnd:
+            return range.maximum;
+    }
+    return std::clamp(to, range.minimum, range.maximum);
 }
 
 }  // namespace varneqz

@@ -33,4 +33,11 @@ Rect sliderThumbRect(int centre, Size thumb, int tallest, int clientWidth);
 // than the client.
 Rect levelFillRect(Size client, int value, ValueRange range, bool vertical);
 
+// What a key does to a slider's value.
+enum class SliderMove { kStepDown, kStepUp, kPageDown, kPageUp, kStart, kEnd };
+// The value a key moves a slider to: one step of range.step, or a page of a tenth of the
+// range (at least one step), from `value`; a value between steps goes to the next step the
+// way it moves. Always inside the range.
+int sliderValueAfter(SliderMove move, int value, ValueRange range);
+
 }  // namespace varneqz

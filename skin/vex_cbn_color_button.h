@@ -32,6 +32,8 @@ protected:
     bool showsSelected() const override { return false; }
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Opens or closes the colour panel, as a click does.
+    void activate() override { togglePanel(); }
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 

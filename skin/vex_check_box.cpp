@@ -23,4 +23,9 @@ void CVexCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     SkinButton::mouseReleaseEvent(event);
 }
 
+void CVexCheckBox::activate() {
+    setChecked(!checked_);
+    SkinButton::activate();
+}
+
 }  // namespace varneqz

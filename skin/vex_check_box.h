@@ -19,6 +19,8 @@ public:
 protected:
     bool showsSelected() const override { return checked_; }
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Ticks or unticks, then tells the parent as a click does.
+    void activate() override;
 
 private:
     bool checked_ = false;

@@ -2,6 +2,7 @@
 #include "skin/vex_combo_button.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -127,14 +128,50 @@ void CVexComboButton::showMenu() {
 
 void CVexComboButton::mouseReleaseEvent(QMouseEvent* event) {
     SkinButton::mouseReleaseEvent(event);
-    if (!endLeftRelease(event)) {
-        return;
+    if (endLeftRelease(event)) {
+        openMenu();
     }
+}
+
+void CVexComboButton::openMenu() {
     if (menu_ != nullptr && !justClosed_) {
         justClosed_ = true;
         menuWatch_.start();
         showMenu();
     }
+}
+
+void CVexComboButton::activate() {
+    if (menu_ == nullptr || menu_->isVisible()) {
+        return;
+    }
+    // A key never closes the menu the way a click on the button does, so nothing has just
+    // closed it.
+    justClosed_ = false;
+    openMenu();
+    menu_->lightFirstItem();
+}
+
+void CVexComboButton::keyPressEvent(QKeyEvent* event) {
+    const bool menuOpen = menu_ != nullptr && menu_->isVisible();
+    if (menuOpen && menu_->handleKey(event->key())) {
+        SkinControl::keyPressEvent(event);
+        event->accept();
+        return;
+    }
+    const bool altArrow = (event->modifiers() & Qt::AltModifier) != 0 &&
+                          (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
+    if (altArrow || event->key() == Qt::Key_F4) {
+        SkinControl::keyPressEvent(event);
+        event->accept();
+        if (menuOpen) {
+            menu_->HideChain();
+        } else {
+            activate();
+        }
+        return;
+    }
+    SkinButton::keyPressEvent(event);
 }
 
 void CVexComboButton::menuNotified(int code, qintptr value) {

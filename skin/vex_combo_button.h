@@ -68,9 +68,16 @@ protected:
     void paintText(QPainter& painter, const ButtonLook& look) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // While the menu is open the keys work it (the menu never takes the focus); Alt+Down,
+    // Alt+Up and F4 open or close it, as Space and Enter open it.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Opens the menu with its first item lit.
+    void activate() override;
 
 private:
     void ensureMenu(QSize size);
+    // Opens the menu unless a click has just closed it.
+    void openMenu();
     // At the button's lower-left corner, or its upper-left corner opening upward.
     void showMenu();
     void menuNotified(int code, qintptr value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/vex_list_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -19,7 +20,9 @@ namespace {
 constexpr int kNameFieldFontHeight = 16;
 }  // namespace
 
-CVexListBox::CVexListBox(QWidget* parent, int controlId) : SkinControl(parent, controlId) {}
+CVexListBox::CVexListBox(QWidget* parent, int controlId) : SkinControl(parent, controlId) {
+    takeKeyboardFocus();
+}
 
 void CVexListBox::setBackgroundPicture(const QImage& picture) {
     background_ = picture;
@@ -206,6 +209,7 @@ void CVexListBox::paintEvent(QPaintEvent*) {
                               row.selected == 1 ? row.selectedTextColour : row.textColour, nullptr,
                               box);
     }
+    paintFocusRing(painter);
 }
 
 void CVexListBox::mousePressEvent(QMouseEvent* event) {
@@ -225,9 +229,50 @@ void CVexListBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (const std::optional<std::size_t> row = rowAt(event->position().toPoint())) {
-        selectOnly(row);
-        emit notify(NOTIFY_SELECT, rows_[*row].id);
-        update();
+        choose(*row);
+    }
+}
+
+void CVexListBox::choose(std::size_t row) {
+    selectOnly(row);
+    emit notify(NOTIFY_SELECT, rows_[row].id);
+    update();
+}
+
+void CVexListBox::keyPressEvent(QKeyEvent* event) {
+    SkinControl::keyPressEvent(event);
+    if (rows_.empty() || nameFieldOpen()) {
+        return;
+    }
+    const auto selected = std::find_if(rows_.begin(), rows_.end(),
+                                       [](const CBoxItem& row) { return row.selected == 1; });
+    const std::size_t current = static_cast<std::size_t>(selected - rows_.begin());
+    const std::size_t last = rows_.size() - 1;
+    std::size_t next = 0;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            next = selected == rows_.end() || current == 0 ? 0 : current - 1;
+            break;
+        case Qt::Key_Down:
+            next = selected == rows_.end() ? 0 : std::min(current + 1, last);
+            break;
+        case Qt::Key_Home:
+            next = 0;
+            break;
+        case Qt::Key_End:
+            next = last;
+            break;
+        default:
+            return;
+    }
+    event->accept();
+    if (scrollBar_ != nullptr && scrollBar_->isVisible()) {
+        if (const auto value = ListBoxValueShowing(next, rows_[next].rowRect, height())) {
+            scrollBar_->SetValue(*value);
+        }
+    }
+    if (selected == rows_.end() || next != current) {
+        choose(next);
     }
 }
 

@@ -45,6 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Up and Down select the row above or below, Home and End the first and the last, as a
+    // click does, scrolling it into view.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool nameFieldOpen() const;
@@ -57,6 +60,8 @@ private:
     // The first row under the point, or none.
     std::optional<std::size_t> rowAt(QPoint pos) const;
     void selectOnly(std::optional<std::size_t> row);
+    // Selects the row and tells the parent, as a click does.
+    void choose(std::size_t row);
 
     QImage background_;
     CVexEdit* nameField_ = nullptr;

@@ -2,6 +2,7 @@
 #include "skin/vex_macro_ctrl.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -43,7 +44,8 @@ std::int32_t DelayFromText(const QString& text) {
 }  // namespace
 
 CVexMacroCtrl::CVexMacroCtrl(QWidget* parent, int controlId) : SkinControl(parent, controlId) {
-    setFocusPolicy(Qt::ClickFocus);
+    // A click takes the focus as ever, and Tab reaches the list too.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CVexMacroCtrl::~CVexMacroCtrl() {
@@ -124,6 +126,12 @@ void CVexMacroCtrl::rowsOverflowed(std::int32_t lastRow) {
 void CVexMacroCtrl::selectionMoved(std::int32_t row) {
     if (scrollBar_ != nullptr) {
         scrollBar_->SetValue(row);
+    }
+}
+
+void CVexMacroCtrl::scrollTo(std::int32_t value) {
+    if (scrollBar_ != nullptr) {
+        scrollBar_->SetValue(value);
     }
 }
 
@@ -219,23 +227,23 @@ void CVexMacroCtrl::menuChosen(int itemId) {
 
 void CVexMacroCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setClipRect(0, 0, width() - kScrollBarStrip, height());
+    const QRect rows(0, 0, width() - kScrollBarStrip, height());
+    painter.setClipRect(rows);
     if (!background_.isNull()) {
         painter.drawImage(rect(), background_);
     }
-    const CMacro* macro = shownMacro();
-    if (macro == nullptr) {
-        return;
+    if (const CMacro* macro = shownMacro()) {
+        painter.setFont(SkinFont(QString::fromLatin1(kDefaultFace), kRowFontHeight));
+        painter.setPen(kLineColour);
+        // The open delay field stands for the selected event's delay; a long delay drawn under
+        // it would show its first digits beside the field.
+        const bool editingDelay = delayField_ != nullptr && delayField_->isVisible();
+        for (const CEventItem& event : macro->events) {
+            paintRow(painter, event, std::min(event.rowRect.right(), rows.width()),
+                     !(editingDelay && event.selected == 1));
+        }
     }
-    painter.setFont(SkinFont(QString::fromLatin1(kDefaultFace), kRowFontHeight));
-    painter.setPen(kLineColour);
-    // The open delay field stands for the selected event's delay; a long delay drawn under it
-    // would show its first digits beside the field.
-    const bool editingDelay = delayField_ != nullptr && delayField_->isVisible();
-    for (const CEventItem& event : macro->events) {
-        paintRow(painter, event, std::min(event.rowRect.right(), width() - kScrollBarStrip),
-                 !(editingDelay && event.selected == 1));
-    }
+    paintFocusRing(painter, rows);
 }
 
 void CVexMacroCtrl::paintRow(QPainter& painter, const CEventItem& event, int visibleRight,
@@ -284,13 +292,67 @@ void CVexMacroCtrl::mousePressEvent(QMouseEvent* event) {
         }
         update();
     } else if (event->button() == Qt::RightButton) {
-        if (recording_ || menu_ == nullptr) {
+        showMenuAt(event->globalPosition().toPoint());
+    }
+}
+
+void CVexMacroCtrl::showMenuAt(QPoint globalPos) {
+    if (recording_ || menu_ == nullptr) {
+        return;
+    }
+    if (menu_->isVisible()) {
+        menu_->HideChain();
+    }
+    menu_->ShowAt(MenuPlacement::TopLeft, globalPos);
+}
+
+void CVexMacroCtrl::keyPressEvent(QKeyEvent* event) {
+    SkinControl::keyPressEvent(event);
+    if (menu_ != nullptr && menu_->isVisible()) {
+        if (menu_->handleKey(event->key())) {
+            event->accept();
+        }
+        return;
+    }
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        event->accept();
+        const CMacro* macro = shownMacro();
+        const auto selected =
+            macro == nullptr
+                ? std::vector<CEventItem>::const_iterator{}
+                : std::find_if(macro->events.begin(), macro->events.end(),
+                               [](const CEventItem& row) { return row.selected == 1; });
+        const bool rowShown = macro != nullptr && selected != macro->events.end() &&
+                              rect().contains(toQRect(selected->rowRect).bottomLeft());
+        showMenuAt(mapToGlobal(rowShown ? toQRect(selected->rowRect).bottomLeft() : QPoint(0, 0)));
+        if (menu_ != nullptr && menu_->isVisible()) {
+            menu_->lightFirstItem();
+        }
+        return;
+    }
+    constexpr std::int32_t kWholeList = 1 << 30;
+    std::int32_t step = 0;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        case Qt::Key_Home:
+            step = -kWholeList;
+            break;
+        case Qt::Key_End:
+            step = kWholeList;
+            break;
+        default:
             return;
-        }
-        if (menu_->isVisible()) {
-            menu_->HideChain();
-        }
-        menu_->ShowAt(MenuPlacement::TopLeft, event->globalPosition().toPoint());
+    }
+    event->accept();
+    if (library_ != nullptr && !recording_) {
+        library_->SelectEventBy(step);
     }
 }
 

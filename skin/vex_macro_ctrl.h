@@ -55,6 +55,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Up and Down move the selection, Home and End to the first and last event; the menu key
+    // (or Shift+F10) opens the event menu at the selected row, whose keys then work it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // MacroLibraryObserver. The scroll bar's minimum is the rows per page; whenever the bar
@@ -64,11 +67,14 @@ private:
     void macrosRenamed() override;
     void rowsOverflowed(std::int32_t lastRow) override;
     void selectionMoved(std::int32_t row) override;
+    void scrollTo(std::int32_t value) override;
     void macroCreated() override;
     void currentMacroChanged(std::int32_t eventCount) override;
 
     void menuNotified(int code, qintptr value);
     void menuChosen(int itemId);
+    // Opens the event menu at a point of the screen, unless the page records.
+    void showMenuAt(QPoint globalPos);
     // Draws the event's row, whose texts end where it stops showing, at `visibleRight`; its
     // delay only `withDelay`.
     void paintRow(QPainter& painter, const CEventItem& event, int visibleRight,

@@ -7,7 +7,9 @@
 namespace varneqz {
 
 CVexSliderCtrl::CVexSliderCtrl(QWidget* parent, int controlId)
-    : SkinTrackControl(parent, controlId) {}
+    : SkinTrackControl(parent, controlId) {
+    workByKeys();
+}
 
 void CVexSliderCtrl::SetImages(const QImage& track, const QImage& normalThumb,
                                const QImage& activeThumb, const QImage& disabledThumb) {
@@ -33,12 +35,24 @@ int CVexSliderCtrl::thumbCentre() const {
 }
 
 void CVexSliderCtrl::valueFromPointer(int x) {
-    const int r = sliderValueAt(x, width(), normalThumb_.width(), range_, step_);
-    value_ = r;
-    if (r != lastReported_) {
-        lastReported_ = r;
-        notifyParent(r);
+    moveTo(sliderValueAt(x, width(), normalThumb_.width(), range_, range_.step));
+}
+
+void CVexSliderCtrl::moveTo(int value) {
+    value_ = value;
+    if (value != lastReported_) {
+        lastReported_ = value;
+        notifyParent(value);
     }
+}
+
+QRect CVexSliderCtrl::thumbRect() const {
+    const int halfThumb = normalThumb_.width() / 2;
+    return {thumbCentre() - halfThumb, 0, normalThumb_.width(), height()};
+}
+
+std::optional<int> CVexSliderCtrl::thumbValueAt(QPoint pos) const {
+    return thumbRect().contains(pos) ? std::optional<int>(value_) : std::nullopt;
 }
 
 const QImage& CVexSliderCtrl::thumbForState() const {
@@ -58,11 +72,10 @@ void CVexSliderCtrl::paintEvent(QPaintEvent*) {
         painter.drawImage(rect(), track_);
     }
     const QImage& thumb = thumbForState();
-    const int centre = thumbCentre();
-    const int halfThumb = normalThumb_.width() / 2;
     if (!thumb.isNull()) {
-        painter.drawImage(centre - halfThumb, 0, thumb);
+        painter.drawImage(thumbRect().topLeft(), thumb);
     }
+    paintFocusRing(painter);
 }
 
 void CVexSliderCtrl::pointerMoved(QPoint pos) {

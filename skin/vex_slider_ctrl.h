@@ -22,19 +22,24 @@ public:
     // snapped.
     void SetValue(int value);
     int value() const { return value_; }
-    void setStep(int step) { step_ = step; }
 
     // The thumb's horizontal centre for the current value.
     int thumbCentre() const;
 
 protected:
     void pointerMoved(QPoint pos) override;
+    int keyValue() const override { return value_; }
+    void moveByKey(int value) override { moveTo(value); }
+    std::optional<int> thumbValueAt(QPoint pos) const override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void valueFromPointer(int x);
+    // Shows the value, reporting it when it differs from the last one reported.
+    void moveTo(int value);
+    QRect thumbRect() const;
     const QImage& thumbForState() const;
 
     QImage track_;
@@ -42,7 +47,6 @@ private:
     QImage activeThumb_;
     QImage disabledThumb_;
     int value_ = 0;
-    int step_ = 1;
     int lastReported_ = 0;
 };
 

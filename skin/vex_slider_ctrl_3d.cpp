@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/vex_slider_ctrl_3d.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "skin/skin_text.h"
 #include "skin/slider_scale.h"
 
 namespace varneqz {
 
+namespace {
+
+// The ring around the thumb the keys move reaches this far past the thumb.
+constexpr int kRingMargin = 3;
+
+}  // namespace
+
 CVexSliderCtrl3D::CVexSliderCtrl3D(QWidget* parent, int controlId)
-    : SkinTrackControl(parent, controlId) {}
+    : SkinTrackControl(parent, controlId) {
+    workByKeys();
+}
 
 void CVexSliderCtrl3D::SetImages(const QImage& track, const QImage& thumb1, const QImage& thumb2,
                                  const QImage& thumb3) {
@@ -47,7 +58,7 @@ void CVexSliderCtrl3D::valueFromPointer(int x) {
         return;
     }
     const std::size_t i = index(activeThumb_);
-    const int r = sliderValueAt(x, width(), thumbs_[i].width(), range_, step_);
+    const int r = sliderValueAt(x, width(), thumbs_[i].width(), range_, range_.step);
     values_[i] = r;
     if (r != lastReported_[i]) {
         lastReported_[i] = r;
@@ -67,6 +78,37 @@ void CVexSliderCtrl3D::paintEvent(QPaintEvent*) {
             painter.drawImage(where.x, where.y, thumbs_[index(k)]);
         }
     }
+    paintFocusRing(painter, toQRect(thumbRect(keyThumb_))
+                                .adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin)
+                                .intersected(rect()));
+}
+
+std::optional<int> CVexSliderCtrl3D::thumbValueAt(QPoint pos) const {
+    // The first thumb under the point, as a press picks it.
+    for (int k = 1; k <= 3; ++k) {
+        if (thumbRect(k).contains(pos.x(), pos.y())) {
+            return value(k);
+        }
+    }
+    return std::nullopt;
+}
+
+bool CVexSliderCtrl3D::focusNextPrevChild(bool next) {
+    if (hasFocus() && (next ? keyThumb_ < 3 : keyThumb_ > 1)) {
+        keyThumb_ += next ? 1 : -1;
+        update();
+        return true;
+    }
+    return SkinTrackControl::focusNextPrevChild(next);
+}
+
+void CVexSliderCtrl3D::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason) {
+        keyThumb_ = 1;
+    } else if (event->reason() == Qt::BacktabFocusReason) {
+        keyThumb_ = 3;
+    }
+    SkinTrackControl::focusInEvent(event);
 }
 
 void CVexSliderCtrl3D::pointerMoved(QPoint pos) {

@@ -24,7 +24,9 @@ public:
     void SetThumb(int k, int value, bool withReport);
     int value(int k) const { return values_[index(k)]; }
     int activeThumb() const { return activeThumb_; }
-    void setStep(int step) { step_ = step; }
+    // The thumb the keys move: Tab and Shift+Tab go from thumb to thumb before they leave
+    // the slider.
+    int keyThumb() const { return keyThumb_; }
 
     Rect thumbRect(int k) const;
 
@@ -32,6 +34,11 @@ public:
 
 protected:
     void pointerMoved(QPoint pos) override;
+    int keyValue() const override { return value(keyThumb_); }
+    void moveByKey(int value) override { SetThumb(keyThumb_, value, true); }
+    std::optional<int> thumbValueAt(QPoint pos) const override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -45,7 +52,7 @@ private:
     std::array<int, 3> values_{};
     std::array<int, 3> lastReported_{};
     int activeThumb_ = 0;
-    int step_ = 1;
+    int keyThumb_ = 1;
 };
 
 }  // namespace varneqz
