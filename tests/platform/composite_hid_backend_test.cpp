@@ -2,9 +2,15 @@
 #include "platform/composite_hid_backend.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/hid_errno.h"
 #include "platform/hidapi_backend.h"
+#include "tests/support/temp_folder.h"
 
 namespace varneqz {
 namespace {
@@ -83,6 +89,32 @@ TEST(HidapiBackend, OpeningAMissingDeviceReportsNotConnected) {
     const HidOpenResult opened = backend.open("/dev/hidraw-missing-for-test");
     EXPECT_EQ(opened.device, nullptr);
     EXPECT_EQ(opened.error, HidError::kDeviceNotConnected);
+}
+
+// A hidraw node this user may not open (no udev rule gave it to them) is a refusal, not an
+// absent mouse. root opens any file, so the open runs in a child that gives up root first.
+TEST(HidapiBackend, ANodeClosedToThisUserReportsAccessDenied) {
+    TempFolder folder;
+    const std::filesystem::path node = folder.path() / "hidraw9";
+    std::ofstream(node) << "";
+    std::filesystem::permissions(node, std::filesystem::perms::none);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all |
+                                                    std::filesystem::perms::group_exec |
+                                                    std::filesystem::perms::others_exec);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(255);
+        }
+        HidapiBackend backend;
+        ::_exit(static_cast<int>(backend.open(node.string()).error));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(HidError::kAccessDenied));
 }
 
 }  // namespace
