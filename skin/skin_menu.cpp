@@ -2,6 +2,7 @@
 #include "skin/skin_menu.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -253,12 +254,7 @@ void SkinMenu::mouseMoveEvent(QMouseEvent* event) {
     const MenuItem& item = items_[static_cast<std::size_t>(hit)];
     if (item.hasSubMenu && item.enabled) {
         if (hit != hoverIndex_) {
-            HideSubMenus();
-            if (opensSubMenu(item)) {
-                const Rect window{x(), y(), width(), height()};
-                const Point origin = subMenuOrigin(window, item.rect);
-                SubMenuOf(item.id)->ShowAt(MenuPlacement::TopLeft, QPoint(origin.x, origin.y));
-            }
+            openSubMenuOf(item);
         }
     } else {
         HideSubMenus();
@@ -277,10 +273,23 @@ void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
     hoverIndex_ = -1;
     update();
     const int hit = itemAt(event->position().toPoint());
-    if (hit < 0) {
-        return;
+    if (hit >= 0) {
+        choose(hit);
     }
-    const MenuItem item = items_[static_cast<std::size_t>(hit)];
+}
+
+void SkinMenu::openSubMenuOf(const MenuItem& item) {
+    HideSubMenus();
+    if (opensSubMenu(item)) {
+        const Rect window{x(), y(), width(), height()};
+        const Point origin = subMenuOrigin(window, item.rect);
+        SubMenuOf(item.id)->ShowAt(MenuPlacement::TopLeft, QPoint(origin.x, origin.y));
+    }
+}
+
+void SkinMenu::choose(int index) {
+    // A copy: the owner may change the menu's items when it hears of the choice.
+    const MenuItem item = items_[static_cast<std::size_t>(index)];
     if (item.hasSubMenu) {
         return;
     }
@@ -288,6 +297,94 @@ void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
         emit notify(menuId_, item.id);
     }
     HideChain();
+}
+
+void SkinMenu::lightFirstItem() {
+    hoverIndex_ = items_.empty() ? -1 : 0;
+    update();
+}
+
+SkinMenu* SkinMenu::rootMenu() {
+    SkinMenu* menu = this;
+    while (menu->parentMenu_ != nullptr) {
+        menu = menu->parentMenu_;
+    }
+    return menu;
+}
+
+SkinMenu* SkinMenu::deepestOpenMenu() {
+    if (!isVisible()) {
+        return nullptr;
+    }
+    for (SkinMenu* sub : subMenus_) {
+        if (sub->isVisible()) {
+            return sub->deepestOpenMenu();
+        }
+    }
+    return this;
+}
+
+void SkinMenu::moveHover(int step) {
+    const int count = static_cast<int>(items_.size());
+    if (hoverIndex_ < 0) {
+        hoverIndex_ = step > 0 ? 0 : count - 1;
+    } else {
+        hoverIndex_ = (hoverIndex_ + step + count) % count;
+    }
+    update();
+}
+
+bool SkinMenu::handleKey(int key) {
+    SkinMenu* menu = deepestOpenMenu();
+    if (menu == nullptr || menu->items_.empty()) {
+        return false;
+    }
+    const int lit = menu->hoverIndex_;
+    const MenuItem* item = lit >= 0 ? &menu->items_[static_cast<std::size_t>(lit)] : nullptr;
+    const bool opensItsSubMenu =
+        item != nullptr && item->hasSubMenu && item->enabled && menu->opensSubMenu(*item);
+    switch (key) {
+        case Qt::Key_Up:
+            menu->moveHover(-1);
+            return true;
+        case Qt::Key_Down:
+            menu->moveHover(1);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            if (opensItsSubMenu) {
+                menu->openSubMenuOf(*item);
+                SkinMenu* sub = menu->SubMenuOf(item->id);
+                if (!sub->isVisible()) {
+                    return false;
+                }
+                sub->lightFirstItem();
+                return true;
+            }
+            if (key == Qt::Key_Right || item == nullptr || item->hasSubMenu) {
+                return false;
+            }
+            menu->choose(lit);
+            return true;
+        case Qt::Key_Left:
+            if (menu->parentMenu_ == nullptr) {
+                return false;
+            }
+            menu->parentMenu_->HideSubMenus();
+            return true;
+        case Qt::Key_Escape:
+            menu->HideChain();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SkinMenu::keyPressEvent(QKeyEvent* event) {
+    if (!rootMenu()->handleKey(event->key())) {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace varneqz

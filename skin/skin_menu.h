@@ -63,6 +63,16 @@ public:
     // Hides the open sub-menus of this menu (and theirs).
     void HideSubMenus();
 
+    // Works the chain from the keyboard while its owner keeps the focus; call it on the root
+    // menu. It acts on the deepest open menu: Up and Down move the lit item (wrapping), Right,
+    // Enter or Return on an item with a sub-menu open it with its first item lit, Left closes
+    // that menu when it is a sub-menu, Enter or Return on any other item chooses it as a click
+    // does, and Escape hides the chain as a click outside does. Returns whether the key did
+    // any of that.
+    bool handleKey(int key);
+    // Lights the first item, for a menu opened from the keyboard.
+    void lightFirstItem();
+
 signals:
     void notify(int code, qintptr value);
 
@@ -81,12 +91,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A menu receives keys only while it holds the keyboard; they work its chain.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int textWidth(const MenuItem& item) const;
     void layoutItems();
     int itemAt(QPoint pos) const;
     bool chainContains(QPoint globalPos) const;
+    SkinMenu* rootMenu();
+    SkinMenu* deepestOpenMenu();
+    // Closes any open sub-menu and opens the item's own when it has one that opens.
+    void openSubMenuOf(const MenuItem& item);
+    // What releasing the button on an item does: an item with a sub-menu does nothing, any
+    // other reports its choice (when enabled) and hides the chain.
+    void choose(int index);
+    void moveHover(int step);
     void reportVisibility(int value);
 
     int menuId_;
