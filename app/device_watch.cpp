@@ -12,16 +12,22 @@ DeviceWatch::DeviceWatch(HotplugMonitor& monitor, CKELTODlg& window, FirmwareDis
     : monitor_(monitor), window_(window), firmware_(firmware), presence_(window.session()) {
     settle_.setSingleShot(true);
     settle_.setInterval(settleMs);
-    connect(&settle_, &QTimer::timeout, this, [this] { show(presence_.arrived()); });
+    connect(&settle_, &QTimer::timeout, this, [this] { lookedForMouse(presence_.arrived()); });
     connect(&monitor_, &HotplugMonitor::deviceArrived, this, &DeviceWatch::deviceArrived);
     connect(&monitor_, &HotplugMonitor::deviceRemoved, this, &DeviceWatch::deviceRemoved);
-    connect(&window_, &CKELTODlg::applyFinished, this, [this] { show(presence_.applyEnded()); });
+    connect(&window_, &CKELTODlg::applyFinished, this, &DeviceWatch::applyEnded);
 }
 
 void DeviceWatch::start() {
     if (!monitor_.start()) {
         window_.messages().showMessage(u"RegisterDeviceNotification Failed!");
     }
+    lookedForMouse(presence_.arrived());
+}
+
+void DeviceWatch::showAvailabilityOn(MouseAvailabilityView& view) {
+    views_.push_back(&view);
+    view.showAvailability(availability_);
 }
 
 void DeviceWatch::deviceArrived(const QString& path) {
@@ -33,12 +39,42 @@ void DeviceWatch::deviceArrived(const QString& path) {
 void DeviceWatch::deviceRemoved(const QString& path) {
     if (concernsMouse(path.toStdString())) {
         show(presence_.removed());
+        setAvailability(MouseAvailability::Absent());
+    }
+}
+
+void DeviceWatch::lookedForMouse(const std::optional<std::u16string>& text) {
+    show(text);
+    if (text) {
+        setAvailability(MouseAvailability::Connected(*text));
+    } else if (!window_.session().applyBusy()) {
+        setAvailability(MouseAvailabilityWithoutLink(window_.deviceLink()));
+    }
+}
+
+void DeviceWatch::applyEnded() {
+    if (const std::optional<std::u16string> text = presence_.applyEnded()) {
+        lookedForMouse(text);
+    } else if (!window_.deviceLink().isOpen()) {
+        // The Apply looked for the mouse and did not find it, or an arrival that waited for
+        // the Apply did not.
+        setAvailability(MouseAvailabilityWithoutLink(window_.deviceLink()));
     }
 }
 
 void DeviceWatch::show(const std::optional<std::u16string>& text) {
     if (text) {
         firmware_.setFirmwareText(*text);
+    }
+}
+
+void DeviceWatch::setAvailability(const MouseAvailability& availability) {
+    if (availability == availability_) {
+        return;
+    }
+    availability_ = availability;
+    for (MouseAvailabilityView* view : views_) {
+        view->showAvailability(availability_);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace varneqz {
 
 SystemTrayIcon::SystemTrayIcon(QObject* parent) : TrayIcon(parent), icon_(trayIconPicture(), this) {
-    icon_.setToolTip(QStringLiteral("VARNE QZ Optical Gaming Mouse"));
+    icon_.setToolTip(toolTip());
     connect(&icon_, &QSystemTrayIcon::activated, this, &SystemTrayIcon::activated);
 }
 
@@ -24,6 +24,11 @@ void SystemTrayIcon::hide() {
 
 void SystemTrayIcon::setContextMenu(QMenu* menu) {
     icon_.setContextMenu(menu);
+}
+
+void SystemTrayIcon::setToolTip(const QString& text) {
+    TrayIcon::setToolTip(text);
+    icon_.setToolTip(text);
 }
 
 void SystemTrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {

@@ -19,6 +19,7 @@ public:
     void show() override;
     void hide() override;
     void setContextMenu(QMenu* menu) override;
+    void setToolTip(const QString& text) override;
 
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);

@@ -30,6 +30,13 @@ struct MouseAvailability {
     bool operator==(const MouseAvailability&) const = default;
 };
 
+// Where the mouse's availability is shown: the window's header, the tray icon's tip.
+class MouseAvailabilityView {
+public:
+    virtual ~MouseAvailabilityView() = default;
+    virtual void showAvailability(const MouseAvailability& availability) = 0;
+};
+
 // The file name of the udev rule that gives the user at the seat the mouse's nodes.
 inline constexpr char kUdevRuleName[] = "70-varneqz.rules";
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The support page's firmware label following the mouse being plugged in and out.
+// The support page's firmware label, the header's state line and the tray's tip following the
+// mouse being plugged in and out.
 #include "app/device_watch.h"
 
+#include "app/mouse_state_line.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/fake_hotplug_monitor.h"
+#include "tests/support/fake_tray_icon.h"
 
 namespace varneqz::test {
 namespace {
@@ -18,20 +21,70 @@ struct RecordingFirmware final : FirmwareDisplay {
     std::vector<std::u16string> texts;
 };
 
+constexpr char16_t kConnected[] = u"VARNE QZ connected \u00B7 firmware 1.22";
+constexpr char16_t kAbsent[] = u"No VARNE QZ found \u2014 plug it in";
+
+// The system's HID devices with a gate on the mouse's nodes: shut, their opens are refused as
+// a hidraw node without the udev rule refuses a user.
+class AccessGate final : public HidBackend {
+public:
+    explicit AccessGate(HidBackend& backend) : backend_(backend) {}
+    std::vector<HidInterfaceInfo> enumerate() override { return backend_.enumerate(); }
+    HidOpenResult open(const std::string& path) override {
+        if (shut) {
+            return {nullptr, HidError::kAccessDenied};
+        }
+        return backend_.open(path);
+    }
+
+    bool shut = false;
+
+private:
+    HidBackend& backend_;
+};
+
 class DeviceWatchTest : public MainWindowTest {
 protected:
     DeviceWatch& startWatch() {
         start();
+        return watchWindow();
+    }
+    // The window reaches the mouse through the gate.
+    DeviceWatch& startBehindGate() {
+        window = std::make_unique<CKELTODlg>(
+            MainWindowSetup{pictures(), gate, clock, host, &messages, &dialogs, &links});
+        window->initialise();
+        window->show();
+        return watchWindow();
+    }
+    DeviceWatch& watchWindow() {
         // No wait for the events to settle: the test's own events come in one go.
         watch = std::make_unique<DeviceWatch>(hotplug, *window, firmware, 0);
         watch->start();
+        // The start looks for the mouse once; the tests see what follows.
+        firmware.texts.clear();
+        // The window owns its header line.
+        line = new MouseStateLine(window.get(), kMouseStateLinePlace);
+        watch->showAvailabilityOn(*line);
+        watch->showAvailabilityOn(trayTip);
         return *watch;
     }
     void settle() { QCoreApplication::processEvents(); }
+    // What the header and the tray's tip say, and the tip's lines below the tray's title.
+    void expectShown(const std::u16string& sentence, const std::u16string& description) {
+        EXPECT_EQ(line->text().toStdU16String(), sentence);
+        EXPECT_EQ(line->toolTip().toStdU16String(), description);
+        EXPECT_EQ(tray.toolTip().toStdU16String(),
+                  u"VARNE QZ Optical Gaming Mouse\n" + description);
+    }
 
     FakeHotplugMonitor hotplug;
     RecordingFirmware firmware;
+    AccessGate gate{backend};
+    FakeTrayIcon tray;
+    TrayMouseTip trayTip{tray};
     std::unique_ptr<DeviceWatch> watch;
+    MouseStateLine* line = nullptr;
 };
 
 TEST_F(DeviceWatchTest, SeveralEventsOfOnePlugShowTheVersionOnce) {
@@ -94,6 +147,53 @@ TEST_F(DeviceWatchTest, AnArrivalDuringApplyIsHandledAfterIt) {
     clock.release();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(firmware.texts, std::vector<std::u16string>{u"1.22"});
+}
+
+TEST_F(DeviceWatchTest, TheHeaderAndTheTrayFollowTheMouse) {
+    startWatch();
+    expectShown(kConnected, kConnected);
+
+    mouse.unplug();
+    emit hotplug.deviceRemoved(QString::fromLatin1(kMousePath));
+    expectShown(kAbsent, kAbsent);
+
+    mouse.plugIn();
+    emit hotplug.deviceArrived(QString::fromLatin1(kMousePath));
+    settle();
+    expectShown(kConnected, kConnected);
+}
+
+TEST_F(DeviceWatchTest, AMouseClosedToThisUserNamesItsNodeAndTheFix) {
+    gate.shut = true;
+    startBehindGate();
+    const std::u16string sentence =
+        u"VARNE QZ found, but 3E5A-2C41-FF01-0002 is not accessible \u2014 install the udev "
+        u"rule";
+    EXPECT_EQ(line->text().toStdU16String(), sentence);
+    EXPECT_EQ(line->toolTip().toStdU16String().rfind(sentence + u"\nThe udev rule "
+                                                                u"70-varneqz.rules gives",
+                                                     0),
+              0u)
+        << line->toolTip().toStdString();
+    EXPECT_NE(tray.toolTip().indexOf(QStringLiteral(" /etc/udev/rules.d/ && sudo udevadm "
+                                                    "control --reload && sudo udevadm trigger")),
+              -1)
+        << tray.toolTip().toStdString();
+
+    // The rule installed, udev replays the mouse's nodes.
+    gate.shut = false;
+    emit hotplug.deviceArrived(QString::fromLatin1(kMousePath));
+    settle();
+    expectShown(kConnected, kConnected);
+}
+
+TEST_F(DeviceWatchTest, AnApplyThatFindsTheMouseGoneShowsItAbsent) {
+    startWatch();
+    mouse.unplug();
+    QSignalSpy finished(window.get(), &CKELTODlg::applyFinished);
+    window->applyAll();
+    ASSERT_TRUE(finished.wait(5000));
+    expectShown(kAbsent, kAbsent);
 }
 
 TEST_F(DeviceWatchTest, NoSourceOfDeviceChangesIsSaidAndTheProgramGoesOn) {
