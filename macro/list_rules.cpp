@@ -140,7 +140,9 @@ std::optional<std::int32_t> EventListValueShowing(std::size_t row, std::size_t e
     }
     const auto last = static_cast<std::int32_t>(eventCount) - 1;
     std::optional<std::int32_t> found;
-    for (std::int32_t value = RowsPerPage(viewRect.height); value <= last; ++value) {
+    // The scroll target keeps the value to rows-per-page ... last, the last winning.
+    for (std::int32_t value = std::min(RowsPerPage(viewRect.height), last); value <= last;
+         ++value) {
         const std::optional<ScrollTarget> target =
             EventListScrollTarget(value, eventCount, viewRect);
         const std::int64_t rowsAbove = static_cast<std::int64_t>(target->row) - row;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace varneqz {
 namespace {
@@ -132,6 +133,46 @@ TEST(ListRules, EventListScrolling) {
         EXPECT_EQ(EventListScrollTarget(c.value, c.events, c.view), c.expected)
             << c.name << ": " << c.value << " of " << c.events;
     }
+}
+
+// Wherever the rows stand, the value the keys ask for brings a row that is not whole into view
+// whole.
+TEST(ListRules, EventListValueShowingBringsTheRowWhole) {
+    const Rect views[] = {kView, Rect::fromEdges(0, 50, 200, 199)};
+    for (const Rect& view : views) {
+        for (const std::size_t events : {std::size_t{11}, std::size_t{13}, std::size_t{40}}) {
+            const auto bottomsAfter = [&](std::int32_t value) {
+                const ScrollTarget target = *EventListScrollTarget(value, events, view);
+                std::vector<std::int32_t> bottoms(events);
+                for (std::size_t i = 0; i < events; ++i) {
+                    const auto rowsAbove =
+                        static_cast<std::int32_t>(target.row) - static_cast<std::int32_t>(i);
+                    bottoms[i] = target.bottom - rowsAbove * kRowHeight;
+                }
+                return bottoms;
+            };
+            const auto whole = [&](std::int32_t bottom) {
+                return bottom - kRowHeight >= view.y && bottom <= view.bottom();
+            };
+            for (std::int32_t from = 0; from < static_cast<std::int32_t>(events); ++from) {
+                const std::vector<std::int32_t> before = bottomsAfter(from);
+                for (std::size_t row = 0; row < events; ++row) {
+                    if (whole(before[row])) {
+                        continue;
+                    }
+                    SCOPED_TRACE(testing::Message() << "view top " << view.y << ", " << events
+                                                    << " events, from " << from << ", row " << row);
+                    const std::optional<std::int32_t> value =
+                        EventListValueShowing(row, events, view, before[row] > view.bottom());
+                    ASSERT_TRUE(value.has_value());
+                    EXPECT_TRUE(whole(bottomsAfter(*value)[row]));
+                }
+            }
+        }
+    }
+    // Events that fit never scroll; a row past the end has no value.
+    EXPECT_EQ(EventListValueShowing(3, 10, kView, true), std::nullopt);
+    EXPECT_EQ(EventListValueShowing(13, 13, kView, true), std::nullopt);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST_F(MacroLibraryTest, EditingTheCurrentMacro) {
     };
     const Edit remove = [](MacroLibrary& l) { l.DeleteSelectedEvent(); };
     const Edit previous = [](MacroLibrary& l) { l.SelectPreviousEvent(); };
+    const auto by = [](std::int32_t step) {
+        return [=](MacroLibrary& l) { l.SelectEventBy(step); };
+    };
     struct Case {
         const char* what;
         std::string before;
@@ -89,6 +92,14 @@ TEST_F(MacroLibraryTest, EditingTheCurrentMacro) {
         {"previous", "1 2 [3]", {previous}, "1 [2] 3"},
         {"previous of the first", "[1] 2 3", {previous}, "1 2 3"},
         {"previous without selection", "1 2 3", {previous}, "1 2 3"},
+        {"a key down", "1 [2] 3", {by(1)}, "1 2 [3]"},
+        {"a key up, twice", "1 2 [3]", {by(-1), by(-1)}, "[1] 2 3"},
+        {"down from the last stays", "1 2 [3]", {by(1)}, "1 2 [3]"},
+        {"up from the first stays", "[1] 2 3", {by(-1)}, "[1] 2 3"},
+        {"a key without selection: the first", "1 2 3", {by(1)}, "[1] 2 3"},
+        {"to the end and back", "1 [2] 3 4", {by(1 << 30), by(-(1 << 30))}, "[1] 2 3 4"},
+        {"a key keeps one selection", "1 [2] [3] 4", {by(1)}, "1 2 [3] 4"},
+        {"a key in an empty macro", "", {by(1)}, ""},
         {"record before the first event",
          "[1] 2",
          {previous, insert(9, true), insert(8, true)},
@@ -101,6 +112,27 @@ TEST_F(MacroLibraryTest, EditingTheCurrentMacro) {
         }
         EXPECT_EQ(describe(library_.currentMacro()->events), c.after) << c.what;
     }
+}
+
+TEST_F(MacroLibraryTest, AKeyScrollsOnlyToARowThatIsNotWholeInView) {
+    // 13 events in a 199-pixel view: rows 0-9 whole, row 10 ends 4 pixels below.
+    current("1 2 3 4 5 6 7 8 9 [10] 11 12 13");
+    library_.SelectEventBy(-1);
+    EXPECT_TRUE(owner_.calls.empty());
+    library_.SelectEventBy(1);
+    library_.SelectEventBy(1);
+    // Row 10 shows whole from value 12 on; 11, the first page, leaves its last 2 pixels cut.
+    EXPECT_EQ(owner_.calls, std::vector<std::string>{"scroll 12"});
+    EXPECT_EQ(owner_.repaints, 3);
+
+    // Scrolled to the end, rows 2-12 show whole; row 1 comes in at the top with the first page.
+    library_.ScrollEvents(12);
+    library_.SelectEventBy(-7);
+    owner_.calls.clear();
+    library_.SelectEventBy(-1);
+    EXPECT_EQ(owner_.calls, std::vector<std::string>{});
+    library_.SelectEventBy(-1);
+    EXPECT_EQ(owner_.calls, std::vector<std::string>{"scroll 11"});
 }
 
 TEST_F(MacroLibraryTest, InsertedEventsGetFreshIdentifiersAndTheirRowsAreLaidOut) {
