@@ -44,7 +44,6 @@ void TrayMenu::createMenu() {
     // their controls'.
     menuId_ = static_cast<int>(window_.clock().tickMs() & 0x7FFFFFFF);
     menu_ = new CVexMenu(&window_, menuId_, QSize(kWidth, 20));
-    menu_->setWindowTitle(QStringLiteral("menu"));
     menu_->AddItem(kConfigMouse, u"Config Mouse");
     menu_->AddItem(kExit, u"Exit");
     connect(menu_, &SkinMenu::notify, this, &TrayMenu::menuNotified);

@@ -4,13 +4,13 @@
 #include <QCursor>
 #include <QPainter>
 
+#include "skin/skin_menu.h"
+
 namespace varneqz {
 
 CColorPanel::CColorPanel(QWidget* picker, int panelId)
     : SkinControl(picker, panelId), picker_(picker) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
+    MakePopupMenuWindow(*this, Qt::WA_X11NetWmWindowTypeDropDownMenu);
     leaveTimer_.setInterval(kLeaveCheckMs);
     connect(&leaveTimer_, &QTimer::timeout, this, &CColorPanel::leaveCheckTick);
 }

@@ -15,17 +15,29 @@
 
 namespace varneqz {
 
+void MakePopupMenuWindow(QWidget& window, Qt::WidgetAttribute netWmType) {
+    // The window manager does not manage a window that bypasses it, so the menu stays out of
+    // the task bar and window list, is never given the focus and is stacked as placed; the
+    // window type tells the desktop what the window is.
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::BypassWindowManagerHint);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.setFocusPolicy(Qt::NoFocus);
+    window.setWindowTitle(QStringLiteral("VARNE QZ menu"));
+    // Qt's xcb platform writes the window type only onto a window that exists; set before, it
+    // is lost and the window is typed a utility window.
+    window.winId();
+    window.setAttribute(netWmType);
+}
+
 SkinMenu::SkinMenu(QWidget* owner, int menuId, QSize size, SkinMenu* parentMenu)
-    : QWidget(parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : owner,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : owner),
       menuId_(menuId),
       font_(DefaultSkinFont()),
       parentMenu_(parentMenu) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
+    MakePopupMenuWindow(*this, Qt::WA_X11NetWmWindowTypePopupMenu);
     setMouseTracking(true);
     setObjectName(QStringLiteral("menu"));
-    setWindowTitle(QStringLiteral("menu"));
     resize(size);
 }
 

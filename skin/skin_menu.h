@@ -14,6 +14,11 @@ namespace varneqz {
 
 class MenuHook;
 
+// Makes a window a pop-up the desktop knows by its `netWmType` (one of the
+// Qt::WA_X11NetWmWindowType…Menu attributes): frameless, out of the task bar and window list,
+// never taking the focus or the activation, titled "VARNE QZ menu".
+void MakePopupMenuWindow(QWidget& window, Qt::WidgetAttribute netWmType);
+
 // A skinned pop-up menu: a frameless window that never takes the focus, with items that may
 // open sub-menus. Choices and the visibility codes reach the owner through notify: (menu id,
 // item id) when an item without a sub-menu is clicked, (MENU_VISIBILITY_CODE, 1) before a

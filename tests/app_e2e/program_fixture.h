@@ -303,7 +303,8 @@ protected:
 
     // The visible skinned menu opened last; empty when none shows.
     std::string openMenu() {
-        std::istringstream lines(onDisplay("xdotool search --onlyvisible --name '^menu$'").out);
+        std::istringstream lines(
+            onDisplay("xdotool search --onlyvisible --name '^VARNE QZ menu$'").out);
         std::string menu;
         for (std::string id; std::getline(lines, id);) {
             menu = id;
