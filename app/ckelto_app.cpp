@@ -31,7 +31,17 @@ constexpr std::chrono::milliseconds kShellLatest{500};
 
 }  // namespace
 
-int CKELTOApp::run() {
+int CKELTOApp::run(WindowAtStart windowAtStart) {
+    // Until the shell takes them over, a stop signal ends a message box of the start: after
+    // the skin's failure box the program ends, after any other the start goes on to the shell,
+    // which ends the program the usual way.
+    StopSignals stopSignals;
+    const QMetaObject::Connection startBoxes =
+        QObject::connect(&stopSignals, &StopSignals::arrived, [] {
+            if (QApplication::activeModalWidget() != nullptr) {
+                QApplication::exit(0);
+            }
+        });
     const QString instanceName = QString::fromLatin1(kConfigurationProgramInstance);
     // A copy that runs already shows its window instead.
     if (SendToRunningInstance(instanceName, kShowRequest)) {
@@ -60,17 +70,24 @@ int CKELTOApp::run() {
         // one huge page.
         const PictureArena firstPictures;
         window.initialise();
-        window.show();
+        if (windowAtStart == WindowAtStart::kShown) {
+            window.show();
+        }
     }
     // The first frame needs none of these, and they take a while: the hidden sensor and
     // colour pages, the tray icon, which asks the session bus or looks for an XEmbed tray,
-    // and the window's icon, looked up in the icon theme.
+    // and the window's icon, looked up in the icon theme. A hidden window paints no frame and
+    // waits for the latest.
     RunAfterFirstFrame(window, kShellLatest, [&] {
         window.completePages();
         tray = std::make_unique<SystemTrayIcon>();
         hotplug = std::make_unique<SystemHotplugMonitor>();
-        shell = std::make_unique<ShellServices>(window, instance, *tray, *hotplug);
+        QObject::disconnect(startBoxes);
+        shell = std::make_unique<ShellServices>(window, instance, *tray, *hotplug, stopSignals);
         window.setWindowIcon(applicationIcon());
+        if (windowAtStart == WindowAtStart::kHidden && !tray->isAvailable()) {
+            window.showMinimized();
+        }
         malloc_trim(0);
         // After the shell is up: the box waits for the user, the tray and hot-plug need not.
         QTimer::singleShot(0, &window, [&window] { window.tellStartProblems(); });

@@ -3,12 +3,17 @@
 
 namespace varneqz {
 
+// How the configuration program starts: with its window, or in the tray alone (--hidden), as
+// at login. Without a tray the hidden start shows the window minimised, so that the program
+// can still be reached.
+enum class WindowAtStart { kShown, kHidden };
+
 // The configuration program: one copy per user, its skin and fonts, the mouse's HID devices
 // and the main window, until the user ends it.
 class CKELTOApp {
 public:
     // The process's exit code.
-    int run();
+    int run(WindowAtStart windowAtStart);
 };
 
 }  // namespace varneqz

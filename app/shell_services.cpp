@@ -39,8 +39,39 @@ sigset_t stopSignalSet() {
 
 }  // namespace
 
+void StopSignals::hold() {
+    const sigset_t held = stopSignalSet();
+    ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
+}
+
+StopSignals::StopSignals() {
+    if (stopPipe[0] < 0 && ::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(stopPipe[0], QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        while (::read(stopPipe[0], &byte, 1) == 1) {
+        }
+        arrived_ = true;
+        emit arrived();
+    });
+    for (int signal : kStopSignals) {
+        std::signal(signal, onStopSignal);
+    }
+    // A stop signal held back since the start arrives now.
+    const sigset_t held = stopSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
+StopSignals::~StopSignals() {
+    for (int signal : kStopSignals) {
+        std::signal(signal, SIG_DFL);
+    }
+}
+
 ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance, TrayIcon& tray,
-                             HotplugMonitor& hotplug)
+                             HotplugMonitor& hotplug, StopSignals& stopSignals)
     : window_(window),
       tray_(tray),
       trayMenu_(std::make_unique<TrayMenu>(tray, window)),
@@ -57,38 +88,14 @@ ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance, TrayIc
     connect(&activeProfileTimer_, &QTimer::timeout, this, &ShellServices::followMouseProfile);
     activeProfileTimer_.start(kActiveProfileIntervalMs);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &ShellServices::shutdown);
-    watchStopSignals();
-}
-
-ShellServices::~ShellServices() {
-    for (int signal : kStopSignals) {
-        std::signal(signal, SIG_DFL);
+    connect(&stopSignals, &StopSignals::arrived, this, &ShellServices::shutdown);
+    if (stopSignals.hasArrived()) {
+        // From the event loop, as a signal that comes now would.
+        QTimer::singleShot(0, this, &ShellServices::shutdown);
     }
 }
 
-void ShellServices::watchStopSignals() {
-    if (stopPipe[0] < 0 && ::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        return;
-    }
-    stopSignals_ = std::make_unique<QSocketNotifier>(stopPipe[0], QSocketNotifier::Read);
-    connect(stopSignals_.get(), &QSocketNotifier::activated, this, [this] {
-        char byte = 0;
-        while (::read(stopPipe[0], &byte, 1) == 1) {
-        }
-        shutdown();
-    });
-    for (int signal : kStopSignals) {
-        std::signal(signal, onStopSignal);
-    }
-    // A stop signal held back since the start arrives now.
-    const sigset_t held = stopSignalSet();
-    ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
-}
-
-void ShellServices::holdStopSignals() {
-    const sigset_t held = stopSignalSet();
-    ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
-}
+ShellServices::~ShellServices() = default;
 
 void ShellServices::followMouseProfile() {
     window_.followMouseProfile();

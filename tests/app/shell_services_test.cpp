@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "app/desktop_services.h"
 #include "app/tray_menu.h"
 #include "device/device_commands.h"
 #include "platform/single_instance.h"
@@ -25,7 +26,10 @@ protected:
         start();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        shell = std::make_unique<ShellServices>(*window, instance, tray, hotplug);
+        if (!stopSignals) {
+            stopSignals = std::make_unique<StopSignals>();
+        }
+        shell = std::make_unique<ShellServices>(*window, instance, tray, hotplug, *stopSignals);
         return *shell;
     }
     // The mouse's own profile button: the mouse makes `slot` its active profile.
@@ -37,6 +41,8 @@ protected:
     FakeTrayIcon tray;
     FakeHotplugMonitor hotplug;
     SingleInstance instance{QStringLiteral("varneqz-shell-test-%1").arg(::getpid())};
+    // Made by the first shell unless a test makes it earlier.
+    std::unique_ptr<StopSignals> stopSignals;
     std::unique_ptr<ShellServices> shell;
 };
 
@@ -120,15 +126,58 @@ TEST_F(ShellServicesTest, ShutdownSavesTheMacroLibraryAndEndsTheLoop) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(ShellServicesTest, AStopSignalHeldBackBeforeTheShellEndsTheProgramProperlyOnceItIsUp) {
-    ShellServices::holdStopSignals();
-    // Held: without the hold the default action would end the test process here.
-    ASSERT_EQ(::raise(SIGTERM), 0);
-    startShell();
-    // Ends a loop the signal failed to end; gone with the test.
+// Each stop signal while the process is held or taken, ending the loop the way the shell
+// does; the loop is given up with exit code 1 when the signal did not end it.
+int loopAfter(const std::function<void()>& start) {
     QObject giveUp;
     QTimer::singleShot(5000, &giveUp, [] { QApplication::exit(1); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    start();
+    return QApplication::exec();
+}
+
+TEST_F(ShellServicesTest, AStopSignalEndsTheProgramProperlyWhenItComesBeforeTheShell) {
+    struct Case {
+        const char* name;
+        // What happens between the signal and the shell.
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"held back until the stop signals are taken", [] {}},
+        {"taken by the event loop before the shell",
+         [this] { ASSERT_TRUE(QTest::qWaitFor([this] { return stopSignals->hasArrived(); })); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path library =
+            config.path() / "Haldor" / "VARNE QZ" / "Macros" / "macroList.dat";
+        std::filesystem::remove(library);
+        StopSignals::hold();
+        // Held: without the hold the default action would end the test process here.
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        stopSignals = std::make_unique<StopSignals>();
+        c.meanwhile();
+        EXPECT_EQ(loopAfter([this] { startShell(); }), 0);
+        EXPECT_TRUE(std::filesystem::exists(library));
+        shell.reset();
+        stopSignals.reset();
+    }
+}
+
+TEST_F(ShellServicesTest, AStopSignalEndsTheProgramWhileAMessageBoxIsOpen) {
+    startShell();
+    bool boxWasOpen = false;
+    EXPECT_EQ(loopAfter([&] {
+                  QTimer::singleShot(0, [&] {
+                      // Comes in the box's own loop.
+                      QTimer::singleShot(0, [&] {
+                          boxWasOpen = QApplication::activeModalWidget() != nullptr;
+                          ::raise(SIGTERM);
+                      });
+                      MessageBoxes(window.get()).showMessage(u"VARNE QZ mouse not found");
+                  });
+              }),
+              0);
+    EXPECT_TRUE(boxWasOpen);
     EXPECT_TRUE(std::filesystem::exists(config.path() / "Haldor" / "VARNE QZ" / "Macros" /
                                         "macroList.dat"));
 }
