@@ -45,11 +45,13 @@ ListBoxScrollBar ListBoxLayout(std::size_t rowCount, std::int32_t clientHeight) 
 std::optional<std::int32_t> ListBoxValueShowing(std::size_t row, const Rect& rowRect,
                                                 std::int32_t clientHeight) {
     const auto index = static_cast<std::int32_t>(row);
+    const std::int32_t perPage = RowsPerPage(clientHeight);
     if (rowRect.bottom() > clientHeight) {
-        return index + 1;
+        // The bar's minimum shows the rows unscrolled, where the row is cut.
+        return std::max(index + 1, perPage + 1);
     }
     if (rowRect.y < 0) {
-        return index + RowsPerPage(clientHeight);
+        return index + perPage;
     }
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace varneqz {
 namespace {
 
@@ -104,6 +106,41 @@ TEST(ListBoxRules, ListBoxSelectionAfterDelete) {
     EXPECT_EQ(ListBoxSelectionAfterDelete(1, 2), 1u);
     EXPECT_EQ(ListBoxSelectionAfterDelete(2, 2), 1u);  // the last of three: the second
     EXPECT_EQ(ListBoxSelectionAfterDelete(0, 0), std::nullopt);
+}
+
+// However the 13 rows of a 199-pixel list are scrolled, the value the keys ask for shows the
+// row whole, and a row that is whole asks for none.
+TEST(ListBoxRules, ListBoxValueShowingBringsTheRowWhole) {
+    constexpr std::size_t kRows = 13;
+    constexpr std::int32_t kHeight = 199;
+    const auto rowsAt = [](std::int32_t value) {
+        std::vector<Rect> rows;
+        for (std::size_t i = 0; i < kRows; ++i) {
+            rows.push_back(UnscrolledRowRect(i, 200));
+        }
+        if (const std::optional<ScrollTarget> target = ListBoxScrollTarget(value, kRows, kHeight)) {
+            const std::int32_t dy = target->bottom - rows[target->row].bottom();
+            for (Rect& row : rows) {
+                row = row.translated(0, dy);
+            }
+        }
+        return rows;
+    };
+    const auto whole = [](const Rect& row) { return row.y >= 0 && row.bottom() <= kHeight; };
+    for (std::int32_t from = 11; from <= 13; ++from) {
+        const std::vector<Rect> before = rowsAt(from);
+        for (std::size_t row = 0; row < kRows; ++row) {
+            const std::optional<std::int32_t> value =
+                ListBoxValueShowing(row, before[row], kHeight);
+            SCOPED_TRACE(testing::Message() << "from " << from << ", row " << row);
+            if (whole(before[row])) {
+                EXPECT_EQ(value, std::nullopt);
+            } else {
+                ASSERT_TRUE(value.has_value());
+                EXPECT_TRUE(whole(rowsAt(*value)[row]));
+            }
+        }
+    }
 }
 
 }  // namespace

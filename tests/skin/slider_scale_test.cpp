@@ -95,5 +95,43 @@ TEST(LevelFillRect, LeftPartOrBottomRows) {
     }
 }
 
+TEST(SliderValueAfter, KeysMoveByStepsAndPagesInsideTheRange) {
+    using enum SliderMove;
+    const struct {
+        SliderMove move;
+        int value;
+        ValueRange range;
+        int expected;
+    } cases[] = {
+        {kStepUp, 800, {200, 1400, 200}, 1000},
+        {kStepDown, 800, {200, 1400, 200}, 600},
+        // Kept to the range at both ends.
+        {kStepUp, 1400, {200, 1400, 200}, 1400},
+        {kStepDown, 200, {200, 1400, 200}, 200},
+        // A value between steps goes to the next step the way it moves, not a whole step on.
+        {kStepUp, 750, {200, 1400, 200}, 800},
+        {kStepDown, 750, {200, 1400, 200}, 600},
+        // A value outside the range moves from the nearer end, as its thumb shows.
+        {kStepDown, 5000, {200, 1400, 200}, 1200},
+        {kStepUp, -50, {200, 1400, 200}, 400},
+        // A page is a tenth of the range, at least one step.
+        {kPageUp, 0, {0, 100, 1}, 10},
+        {kPageDown, 55, {0, 100, 1}, 45},
+        {kPageUp, 1, {0, 4, 1}, 2},
+        {kPageUp, 200, {200, 16000, 100}, 1700},
+        {kStart, 700, {200, 1400, 200}, 200},
+        {kEnd, 700, {200, 1400, 200}, 1400},
+        // Steps count from 0, as a drag snaps them; negative values too.
+        {kStepUp, -7, {-20, 20, 5}, -5},
+        {kStepDown, -7, {-20, 20, 5}, -10},
+        // No step at all moves by one.
+        {kStepUp, 3, {0, 10, 0}, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sliderValueAfter(c.move, c.value, c.range), c.expected)
+            << static_cast<int>(c.move) << " from " << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace varneqz
