@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "profile/profile_values.h"
+#include "skin/colour_name.h"
 #include "skin/layouts/window_layouts.h"
 
 namespace varneqz {
@@ -22,6 +23,40 @@ constexpr int kLogoZoneIndex = 1;
 // The edits hold at most three digits.
 constexpr int kEditDigits = 3;
 constexpr int kMaxComponent = 255;
+
+constexpr ControlName kNames[] = {
+    {ids::kAllZonesOn, QT_TRANSLATE_NOOP("ControlNames", "All zones on")},
+    {ids::kAllZonesOff, QT_TRANSLATE_NOOP("ControlNames", "All zones off")},
+    {ids::kChooseZones, QT_TRANSLATE_NOOP("ControlNames", "Choose zones")},
+    {ids::kWheelZone, QT_TRANSLATE_NOOP("ControlNames", "Wheel light")},
+    {ids::kDpiIndicator, QT_TRANSLATE_NOOP("ControlNames", "DPI indicator light")},
+    {ids::kDpiButtons, QT_TRANSLATE_NOOP("ControlNames", "DPI buttons light")},
+    {ids::kLogoZone, QT_TRANSLATE_NOOP("ControlNames", "Logo light")},
+    {ids::kWheelColourPicker, QT_TRANSLATE_NOOP("ControlNames", "Wheel colour"),
+     QT_TRANSLATE_NOOP("ControlNames", "Wheel colour: click to choose")},
+    {ids::kZoneButton2, QT_TRANSLATE_NOOP("ControlNames", "DPI indicator colour")},
+    {ids::kZoneButton3, QT_TRANSLATE_NOOP("ControlNames", "DPI buttons colour")},
+    {ids::kLogoColourPicker, QT_TRANSLATE_NOOP("ControlNames", "Logo colour"),
+     QT_TRANSLATE_NOOP("ControlNames", "Logo colour: click to choose")},
+    {ids::kEffectSolid, QT_TRANSLATE_NOOP("ControlNames", "Solid")},
+    {ids::kEffectBlinking, QT_TRANSLATE_NOOP("ControlNames", "Blinking")},
+    {ids::kEffectPulsating, QT_TRANSLATE_NOOP("ControlNames", "Pulsating")},
+    {ids::kEffectBreathing, QT_TRANSLATE_NOOP("ControlNames", "Breathing")},
+    {ids::kColourShift, QT_TRANSLATE_NOOP("ControlNames", "Colour shift")},
+    {ids::kSolidColour, QT_TRANSLATE_NOOP("ControlNames", "Solid colour")},
+    {ids::kRedValue, QT_TRANSLATE_NOOP("ControlNames", "Red")},
+    {ids::kGreenValue, QT_TRANSLATE_NOOP("ControlNames", "Green")},
+    {ids::kBlueValue, QT_TRANSLATE_NOOP("ControlNames", "Blue")},
+    {ids::kPreview, QT_TRANSLATE_NOOP("ControlNames", "Mouse lighting preview")},
+};
+
+// A swatch is named by the colour it gives, which only its picture shows.
+void NameSwatch(CVexButton& swatch, const SwatchColour& colour) {
+    const QString name = ControlText(QT_TRANSLATE_NOOP("ControlNames", "Colour %1"))
+                             .arg(ColourName(MakeColourRef(colour.red, colour.green, colour.blue)));
+    swatch.setAccessibleName(name);
+    swatch.setToolTip(name);
+}
 
 }  // namespace
 
@@ -86,7 +121,9 @@ void CColorSettingsDlg::wireControls() {
         const SwatchColour& swatch = kSwatchColours[i / kSwatchColumns][i % kSwatchColumns];
         const Argb colour = MakeArgb(0xFF, swatch.red, swatch.green, swatch.blue);
         connect(&swatches_[i], &SkinButton::clicked, this, [this, colour] { applySwatch(colour); });
+        NameSwatch(swatches_[i], swatch);
     }
+    nameControls(kNames);
     for (int effect = 0; effect < static_cast<int>(effects_.size()); ++effect) {
         connect(effects_[static_cast<std::size_t>(effect)], &SkinButton::clicked, this,
                 [this, effect] { chooseEffect(effect); });

@@ -23,13 +23,25 @@ bool isAltCombination(const QKeyEvent& key) {
     return key.key() == Qt::Key_Alt || key.modifiers().testFlag(Qt::AltModifier);
 }
 
+using namespace macro_page;
+constexpr ControlName kNames[] = {
+    {kMacroList, QT_TRANSLATE_NOOP("ControlNames", "Macros")},
+    {kEventList, QT_TRANSLATE_NOOP("ControlNames", "Macro events"),
+     QT_TRANSLATE_NOOP("ControlNames", "Right-click to add, record or delete events")},
+    {kNewMacro, QT_TRANSLATE_NOOP("ControlNames", "New macro")},
+    {kDeleteMacro, QT_TRANSLATE_NOOP("ControlNames", "Delete macro")},
+    {kRecordDelay, QT_TRANSLATE_NOOP("ControlNames", "Record delays")},
+    {kRecordHold, QT_TRANSLATE_NOOP("ControlNames", "Record hold")},
+    {kStartRecord, QT_TRANSLATE_NOOP("ControlNames", "Start recording")},
+    {kStopRecord, QT_TRANSLATE_NOOP("ControlNames", "Stop recording")},
+};
+
 }  // namespace
 
 CMacroSettingsDlg::CMacroSettingsDlg(PageHost& host, QWidget* parent)
     : SkinnedPage(host, MacroSettingsLayout(), parent),
       recorder_(host.macroLibrary(), host.clock()) {
     events_.showLibrary(host.macroLibrary());
-    using namespace macro_page;
     listControls({{kMacroList, &macroList_},
                   {kEventList, &events_},
                   {kNewMacro, &newMacro_},
@@ -38,6 +50,9 @@ CMacroSettingsDlg::CMacroSettingsDlg(PageHost& host, QWidget* parent)
                   {kRecordHold, &recordHold_},
                   {kStartRecord, &startRecord_},
                   {kStopRecord, &stopRecord_}});
+    nameControls(kNames);
+    NameFieldWhenMade(macroList_, QT_TRANSLATE_NOOP("ControlNames", "New macro name"));
+    NameFieldWhenMade(events_, QT_TRANSLATE_NOOP("ControlNames", "Delay in milliseconds"));
     connect(&macroList_, &SkinControl::notify, this, &CMacroSettingsDlg::macroListNotified);
     connect(&events_, &SkinControl::notify, this, &CMacroSettingsDlg::eventListNotified);
     connect(&newMacro_, &SkinButton::clicked, this, &CMacroSettingsDlg::newMacro);

@@ -79,6 +79,33 @@ void setUp(CVexSliderCtrl& slider, const SliderSetting& setting) {
     slider.SetValue(setting.start);
 }
 
+constexpr ControlName kNames[] = {
+    {kFunction1, QT_TRANSLATE_NOOP("ControlNames", "Button 1 assignment")},
+    {kFunction2, QT_TRANSLATE_NOOP("ControlNames", "Button 2 assignment")},
+    {kFunction3, QT_TRANSLATE_NOOP("ControlNames", "Button 3 assignment")},
+    {kFunction4, QT_TRANSLATE_NOOP("ControlNames", "Button 4 assignment")},
+    {kFunction5, QT_TRANSLATE_NOOP("ControlNames", "Button 5 assignment")},
+    {kFunction6, QT_TRANSLATE_NOOP("ControlNames", "Button 6 assignment")},
+    {kFunction7, QT_TRANSLATE_NOOP("ControlNames", "Button 7 assignment")},
+    {kFunction8, QT_TRANSLATE_NOOP("ControlNames", "Button 8 assignment")},
+    {kFunction9, QT_TRANSLATE_NOOP("ControlNames", "Button 9 assignment")},
+    {kMarker1, QT_TRANSLATE_NOOP("ControlNames", "Button 1")},
+    {kMarker2, QT_TRANSLATE_NOOP("ControlNames", "Button 2")},
+    {kMarker3, QT_TRANSLATE_NOOP("ControlNames", "Button 3")},
+    {kMarker4, QT_TRANSLATE_NOOP("ControlNames", "Button 4")},
+    {kMarker5, QT_TRANSLATE_NOOP("ControlNames", "Button 5")},
+    {kMarker6, QT_TRANSLATE_NOOP("ControlNames", "Button 6")},
+    {kMarker7, QT_TRANSLATE_NOOP("ControlNames", "Button 7")},
+    {kRate125, QT_TRANSLATE_NOOP("ControlNames", "Report rate 125 Hz")},
+    {kRate250, QT_TRANSLATE_NOOP("ControlNames", "Report rate 250 Hz")},
+    {kRate500, QT_TRANSLATE_NOOP("ControlNames", "Report rate 500 Hz")},
+    {kRate1000, QT_TRANSLATE_NOOP("ControlNames", "Report rate 1000 Hz")},
+    {kDoubleClickSpeed, QT_TRANSLATE_NOOP("ControlNames", "Double-click speed")},
+    {kScrollSpeed, QT_TRANSLATE_NOOP("ControlNames", "Scroll speed")},
+    {kPointerAcceleration, QT_TRANSLATE_NOOP("ControlNames", "Pointer acceleration")},
+    {kAccelerationOn, QT_TRANSLATE_NOOP("ControlNames", "Pointer acceleration on")},
+};
+
 }  // namespace
 
 CMouseSettingsDlg::CMouseSettingsDlg(PageHost& host, QWidget* parent)
@@ -114,6 +141,7 @@ CMouseSettingsDlg::CMouseSettingsDlg(PageHost& host, QWidget* parent)
     adopt(accelerationOn_, kAccelerationOn);
     connect(&accelerationOn_, &SkinButton::clicked, this,
             &CMouseSettingsDlg::showAccelerationState);
+    nameControls(kNames);
 }
 
 void CMouseSettingsDlg::fillMenu(CVexComboButton& slot) {

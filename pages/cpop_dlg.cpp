@@ -1,9 +1,34 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "pages/cpop_dlg.h"
 
+#include <array>
+
 #include "skin/layouts/control_ids.h"
+#include "skin/skin_accessible_names.h"
 
 namespace varneqz {
+
+namespace {
+
+// By PopupMode: the window manager's and the screen reader's title of each mode.
+constexpr std::array<const char*, kPopupModeCount> kTitles{
+    QT_TRANSLATE_NOOP("ControlNames", "Left click must stay assigned"),
+    QT_TRANSLATE_NOOP("ControlNames", "Delete macro"),
+    QT_TRANSLATE_NOOP("ControlNames", "Surface analysis"),
+    QT_TRANSLATE_NOOP("ControlNames", "Surface analysis"),
+    QT_TRANSLATE_NOOP("ControlNames", "Surface analysis result"),
+    QT_TRANSLATE_NOOP("ControlNames", "Reset to default"),
+    QT_TRANSLATE_NOOP("ControlNames", "Assign a key"),
+};
+
+constexpr ControlName kNames[] = {
+    {popup::kOk, QT_TRANSLATE_NOOP("ControlNames", "OK")},
+    {popup::kCancel, QT_TRANSLATE_NOOP("ControlNames", "Cancel")},
+    {popup::kClose, QT_TRANSLATE_NOOP("ControlNames", "Close")},
+    {popup::kImage, QT_TRANSLATE_NOOP("ControlNames", "Progress picture")},
+};
+
+}  // namespace
 
 CPopDlg::CPopDlg(PopupMode mode, const SkinPictureList& pictures, QWidget* parent)
     : CVexImageDialog(parent),
@@ -21,6 +46,12 @@ CPopDlg::CPopDlg(PopupMode mode, const SkinPictureList& pictures, QWidget* paren
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     placeWindow(*this, PopupLayout(mode_), pictures, controls_);
+    setWindowTitle(ControlText(kTitles[static_cast<std::size_t>(mode_)]));
+    NameControls(kNames, [this](int id) { return control(id); });
+    // The time static shows the captured key, or the analysis' seconds left.
+    time_.setAccessibleDescription(ControlText(
+        mode_ == PopupMode::AssignKey ? QT_TRANSLATE_NOOP("ControlNames", "Key")
+                                      : QT_TRANSLATE_NOOP("ControlNames", "Seconds left")));
     // The statics show only in the modes whose pages fill them.
     time_.hide();
     image_.hide();

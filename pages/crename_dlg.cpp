@@ -3,9 +3,21 @@
 
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/skin_accessible_names.h"
 #include "skin/skin_pictures.h"
 
 namespace varneqz {
+
+namespace {
+
+constexpr ControlName kNames[] = {
+    {rename_dialog::kOk, QT_TRANSLATE_NOOP("ControlNames", "OK")},
+    {rename_dialog::kCancel, QT_TRANSLATE_NOOP("ControlNames", "Cancel")},
+    {rename_dialog::kClose, QT_TRANSLATE_NOOP("ControlNames", "Close")},
+    {rename_dialog::kName, QT_TRANSLATE_NOOP("ControlNames", "Profile name")},
+};
+
+}  // namespace
 
 CRenameDlg::CRenameDlg(std::size_t index, PageHost& host, QWidget* parent)
     : CVexImageDialog(parent),
@@ -22,6 +34,8 @@ CRenameDlg::CRenameDlg(std::size_t index, PageHost& host, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     placeWindow(*this, RenameLayout(), host.skinPictures(), controls_);
+    setWindowTitle(ControlText(QT_TRANSLATE_NOOP("ControlNames", "Rename profile")));
+    NameControls(kNames, [this](int id) { return control(id); });
     // The field is lower than a line of its font: the name is set small enough to show whole.
     name_.FitFontToField();
     connect(&ok_, &SkinButton::clicked, this, &CRenameDlg::rename);

@@ -38,11 +38,43 @@ void showNumber(CVexStatic& label, int value) {
     }
 }
 
+using namespace sensor_page;
+constexpr ControlName kNames[] = {
+    {kSeparateXY, QT_TRANSLATE_NOOP("ControlNames", "Separate X and Y resolution")},
+    {kDefinedMode, QT_TRANSLATE_NOOP("ControlNames", "Defined mode")},
+    {kXResolution, QT_TRANSLATE_NOOP("ControlNames", "X resolution steps")},
+    {kYResolution, QT_TRANSLATE_NOOP("ControlNames", "Y resolution steps")},
+    {kPointerSpeed, QT_TRANSLATE_NOOP("ControlNames", "Pointer speed")},
+    {kLiftOffDistance, QT_TRANSLATE_NOOP("ControlNames", "Lift-off distance")},
+    {kAngleSnap, QT_TRANSLATE_NOOP("ControlNames", "Angle snapping"),
+     QT_TRANSLATE_NOOP("ControlNames", "Angle snapping on or off")},
+    {kAngleValue, QT_TRANSLATE_NOOP("ControlNames", "Angle snapping degrees")},
+    {kStep1XLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 1 resolution"), nullptr,
+     ControlName::kDescription},
+    {kStep2XLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 2 resolution"), nullptr,
+     ControlName::kDescription},
+    {kStep3XLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 3 resolution"), nullptr,
+     ControlName::kDescription},
+    {kStep1YLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 1 Y resolution"), nullptr,
+     ControlName::kDescription},
+    {kStep2YLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 2 Y resolution"), nullptr,
+     ControlName::kDescription},
+    {kStep3YLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 3 Y resolution"), nullptr,
+     ControlName::kDescription},
+    {kColumnPanel1, QT_TRANSLATE_NOOP("ControlNames", "Step 1")},
+    {kColumnPanel2, QT_TRANSLATE_NOOP("ControlNames", "Step 2")},
+    {kColumnPanel3, QT_TRANSLATE_NOOP("ControlNames", "Step 3")},
+    {kQualityMeter, QT_TRANSLATE_NOOP("ControlNames", "Surface quality")},
+    {kQualityPicture, QT_TRANSLATE_NOOP("ControlNames", "Surface quality picture")},
+    {kAnalyzeSurface, QT_TRANSLATE_NOOP("ControlNames", "Analyze surface")},
+    {kTest, QT_TRANSLATE_NOOP("ControlNames", "Test")},
+    {kSave, QT_TRANSLATE_NOOP("ControlNames", "Save")},
+};
+
 }  // namespace
 
 CSensorDlg::CSensorDlg(PageHost& host, QWidget* parent)
     : SkinnedPage(host, SensorLayout(), parent) {
-    using namespace sensor_page;
     listControls({
         {kSeparateXY, &separate_},
         {kDefinedMode, &definedMode_},
@@ -67,6 +99,7 @@ CSensorDlg::CSensorDlg(PageHost& host, QWidget* parent)
         {kTest, &test_},
         {kSave, &save_},
     });
+    nameControls(kNames);
     for (CVexStatic& panel : panels_) {
         separateLooks_.push_back({&panel, false, {}, {}});
     }

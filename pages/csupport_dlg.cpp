@@ -28,17 +28,29 @@ std::u16string firmwareLabelText(DeviceLink& link) {
     return Utf16FromUtf8(FormatFirmwareVersion(answered ? version : 0));
 }
 
+using namespace support_page;
+constexpr ControlName kNames[] = {
+    {kFaq, QT_TRANSLATE_NOOP("ControlNames", "FAQ")},
+    {kOnlineSupport, QT_TRANSLATE_NOOP("ControlNames", "Online support")},
+    {kCheckUpdates, QT_TRANSLATE_NOOP("ControlNames", "Check for updates")},
+    {kCheckFirmware, QT_TRANSLATE_NOOP("ControlNames", "Check firmware")},
+    {kSoftwareVersion, QT_TRANSLATE_NOOP("ControlNames", "Software version"), nullptr,
+     ControlName::kDescription},
+    {kFirmwareVersion, QT_TRANSLATE_NOOP("ControlNames", "Firmware version"), nullptr,
+     ControlName::kDescription},
+};
+
 }  // namespace
 
 CSupportDlg::CSupportDlg(PageHost& host, QWidget* parent)
     : SkinnedPage(host, SupportLayout(), parent) {
-    using namespace support_page;
     listControls({{kFaq, &faq_},
                   {kOnlineSupport, &onlineSupport_},
                   {kCheckUpdates, &checkUpdates_},
                   {kCheckFirmware, &checkFirmware_},
                   {kSoftwareVersion, &softwareVersion_},
                   {kFirmwareVersion, &firmwareVersion_}});
+    nameControls(kNames);
     const std::pair<CVexButton*, SupportLink> links[] = {
         {&faq_, SupportLink::kFaq},
         {&onlineSupport_, SupportLink::kSupportHome},

@@ -14,6 +14,10 @@ void SkinnedPage::listControls(std::initializer_list<PlacedWidget> controls) {
     controls_.insert(controls_.end(), controls);
 }
 
+void SkinnedPage::nameControls(std::span<const ControlName> names) {
+    NameControls(names, [this](int id) { return control(id); });
+}
+
 QWidget* SkinnedPage::control(int id) const {
     return findPlaced(controls_, id);
 }

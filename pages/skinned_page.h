@@ -4,11 +4,13 @@
 #include <QTimer>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "pages/page_host.h"
 #include "skin/control_placer.h"
 #include "skin/layouts/window_layout.h"
+#include "skin/skin_accessible_names.h"
 #include "skin/vex_image_dialog.h"
 
 namespace varneqz {
@@ -36,6 +38,8 @@ protected:
     void reject() override {}
     // The page lists each of its controls once, with its id, when it is made.
     void listControls(std::initializer_list<PlacedWidget> controls);
+    // Names the listed controls for screen readers and gives them their tooltips.
+    void nameControls(std::span<const ControlName> names);
     // The controls have their places and cuts: the page makes the further cuts of the looks it
     // switches itself (cutControl), before the whole pictures are released.
     virtual void placed() {}

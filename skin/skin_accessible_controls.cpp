@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "skin/color_panel.h"
+#include "skin/colour_name.h"
 #include "skin/skin_accessible_press.h"
 #include "skin/skin_menu.h"
 #include "skin/vex_button.h"
@@ -51,15 +52,6 @@ int IndexOfPopUp(const QAccessibleWidget& owner, QWidget* popUp,
 }
 
 }  // namespace
-
-QString ColourName(ColourRef colour) {
-    const Argb argb = ArgbFromColourRef(colour);
-    return QStringLiteral("#%1%2%3")
-        .arg(RedOf(argb), 2, 16, QLatin1Char('0'))
-        .arg(GreenOf(argb), 2, 16, QLatin1Char('0'))
-        .arg(BlueOf(argb), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
 
 SkinAccessible::SkinAccessible(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role) {}
@@ -309,6 +301,14 @@ CVexScrollCtrl& ScrollBarAccessible::bar() const {
     return *static_cast<CVexScrollCtrl*>(widget());
 }
 
+QString ScrollBarAccessible::shownText() const {
+    const QWidget* list = widget()->parentWidget();
+    const QString listName = list != nullptr ? list->accessibleName() : QString();
+    return listName.isEmpty()
+               ? QCoreApplication::translate("SkinAccessibility", "Scroll bar")
+               : QCoreApplication::translate("SkinAccessibility", "%1 scroll bar").arg(listName);
+}
+
 int ScrollBarAccessible::current() const {
     return bar().value();
 }
@@ -328,8 +328,10 @@ QAccessible::Role StaticAccessible::role() const {
     return label().CurrentText().empty() ? QAccessible::Graphic : QAccessible::StaticText;
 }
 
+// A value field that shows nothing yet is called by what it will show.
 QString StaticAccessible::shownText() const {
-    return FromU16(label().CurrentText());
+    const QString shown = FromU16(label().CurrentText());
+    return shown.isEmpty() ? widget()->accessibleDescription() : shown;
 }
 
 MousePictureAccessible::MousePictureAccessible(CVexMouseStatic* picture)

@@ -3,8 +3,6 @@
 
 #include <QAccessibleWidget>
 
-#include "skin/argb.h"
-
 namespace varneqz {
 
 class CVexButton;
@@ -18,9 +16,6 @@ class CVexSliderCtrl;
 class CVexSliderCtrl3D;
 class CVexStatic;
 class SkinTrackControl;
-
-// A colour as "#RRGGBB", the way screen readers are given the pickers' and swatches' colours.
-QString ColourName(ColourRef colour);
 
 // What every skinned control tells an accessibility client: the name its page gave it
 // (accessibleName) or else the text it shows, and its value as text.
@@ -154,11 +149,13 @@ private:
     int shownThumb() const;
 };
 
+// A list's scroll bar is named after its list.
 class ScrollBarAccessible final : public TrackAccessible {
 public:
     explicit ScrollBarAccessible(CVexScrollCtrl* bar);
 
 protected:
+    QString shownText() const override;
     int current() const override;
     void setLimited(int value) override;
 
@@ -166,7 +163,8 @@ private:
     CVexScrollCtrl& bar() const;
 };
 
-// Static text, or a picture when it shows no text.
+// Static text, or a picture when it shows no text. A value field (a version, a resolution)
+// shows its value and describes what it is.
 class StaticAccessible final : public SkinAccessible {
 public:
     explicit StaticAccessible(CVexStatic* label);

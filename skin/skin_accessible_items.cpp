@@ -7,7 +7,7 @@
 #include "macro/key_names.h"
 #include "macro/macro_library.h"
 #include "skin/color_panel.h"
-#include "skin/skin_accessible_controls.h"
+#include "skin/colour_name.h"
 #include "skin/skin_accessible_press.h"
 #include "skin/skin_menu.h"
 #include "skin/vex_list_box.h"

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/vex_mouse_static.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include "skin/colour_name.h"
 #include "skin/skin_text.h"
 
 namespace varneqz {
@@ -24,6 +28,36 @@ CVexMouseStatic::CVexMouseStatic(QWidget* parent, LightingAnimation* animation)
     connect(&effectTimer_, &QTimer::timeout, this, &CVexMouseStatic::effectTick);
     shiftTimer_.setInterval(kColourShiftMs);
     connect(&shiftTimer_, &QTimer::timeout, this, &CVexMouseStatic::colourShiftTick);
+}
+
+std::optional<int> CVexMouseStatic::ZoneAt(QPoint pos) {
+    for (int zone = 0; zone < kZoneCount; ++zone) {
+        if (zoneRect(zone).contains(pos.x(), pos.y())) {
+            return zone;
+        }
+    }
+    return std::nullopt;
+}
+
+QString CVexMouseStatic::zoneToolTip(int zone) const {
+    const char* const kZoneNames[kZoneCount] = {
+        QT_TRANSLATE_NOOP("CVexMouseStatic", "Wheel light %1"),
+        QT_TRANSLATE_NOOP("CVexMouseStatic", "Logo light %1"),
+    };
+    return QCoreApplication::translate("CVexMouseStatic", kZoneNames[index(zone)])
+        .arg(ColourName(ColourRefFromArgb(zoneColour(zone))));
+}
+
+// A tooltip names the zone under the pointer; elsewhere the control's own tooltip, if any.
+bool CVexMouseStatic::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const std::optional<int> zone = ZoneAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), zoneToolTip(*zone), this);
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void CVexMouseStatic::setPicture(const QImage& picture) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "base/geometry.h"
 #include "skin/argb.h"
@@ -36,6 +37,10 @@ public:
     void setSavedColour(int zone, Argb colour) { savedColours_[index(zone)] = colour; }
     Argb savedColour(int zone) const { return savedColours_[index(zone)]; }
     static const Rect& zoneRect(int zone) { return kZoneRects[index(zone)]; }
+    // The zone whose light shows at a point of the control; none elsewhere.
+    static std::optional<int> ZoneAt(QPoint pos);
+    // What the tooltip says over a zone: which zone it is and its colour.
+    QString zoneToolTip(int zone) const;
     void setZoneShown(int zone, bool shown);
     bool zoneShown(int zone) const { return zoneShown_[index(zone)]; }
     int effect() const { return effect_; }
@@ -59,6 +64,7 @@ public:
     void colourShiftTick();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

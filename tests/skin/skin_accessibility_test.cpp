@@ -163,13 +163,33 @@ const KindCase kKinds[] = {
          bar->setMaximum(40);
          return bar;
      },
-     {QAccessible::ScrollBar, "", "0", false, false, false, std::pair{0, 40}}},
+     {QAccessible::ScrollBar, "Scroll bar", "0", false, false, false, std::pair{0, 40}}},
+    {"a list's scroll bar is named after the list",
+     [](QWidget* p, VirtualClock&) {
+         p->setAccessibleName(QStringLiteral("Macros"));
+         return new CVexScrollCtrl(p, 8);
+     },
+     {QAccessible::ScrollBar, "Macros scroll bar", "0", false, false, false, std::pair{0, 100}}},
     {"static text",
      [](QWidget* p, VirtualClock&) { return Label(p, u"1000 Hz"); },
      {QAccessible::StaticText, "1000 Hz", ""}},
     {"static picture",
      [](QWidget* p, VirtualClock&) { return Label(p, u""); },
      {QAccessible::Graphic, "", ""}},
+    {"described value field: its value is its name",
+     [](QWidget* p, VirtualClock&) {
+         QWidget* label = Label(p, u"1.22");
+         label->setAccessibleDescription(QStringLiteral("Firmware version"));
+         return label;
+     },
+     {QAccessible::StaticText, "1.22", ""}},
+    {"described value field showing nothing yet: named by its description",
+     [](QWidget* p, VirtualClock&) {
+         QWidget* label = Label(p, u"");
+         label->setAccessibleDescription(QStringLiteral("Firmware version"));
+         return label;
+     },
+     {QAccessible::Graphic, "Firmware version", ""}},
     {"mouse picture",
      [](QWidget* p, VirtualClock&) { return new CVexMouseStatic(p); },
      {QAccessible::Graphic, "Mouse lighting", ""}},
@@ -211,6 +231,7 @@ TEST_F(SkinAccessibilityTest, EachKindTellsItsRoleNameStateAndValue) {
             EXPECT_EQ(value->maximumValue().toInt(), c.expected.range->second);
         }
         delete control;
+        stage.setAccessibleName(QString());
     }
 }
 
@@ -403,6 +424,33 @@ TEST_F(SkinAccessibilityTest, ColourPanelSwatchesAreNamedByTheirColour) {
         EXPECT_EQ(panel->child(static_cast<int>(i))->text(QAccessible::Name),
                   QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)).name().toUpper());
     }
+}
+
+struct ZoneCase {
+    const char* label;
+    QPoint at;
+    std::optional<int> zone;
+};
+
+TEST_F(SkinAccessibilityTest, TheMousePicturesTooltipNamesTheZoneUnderThePointer) {
+    const Rect wheel = CVexMouseStatic::zoneRect(0);
+    const Rect logo = CVexMouseStatic::zoneRect(1);
+    const ZoneCase cases[] = {
+        {"wheel's top-left corner", {wheel.x, wheel.y}, 0},
+        {"wheel's last pixel", {wheel.right() - 1, wheel.bottom() - 1}, 0},
+        {"just right of the wheel", {wheel.right(), wheel.y}, std::nullopt},
+        {"logo's middle", {logo.x + logo.width / 2, logo.y + logo.height / 2}, 1},
+        {"just above the logo", {logo.x, logo.y - 1}, std::nullopt},
+        {"the picture's corner", {0, 0}, std::nullopt},
+    };
+    for (const ZoneCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(CVexMouseStatic::ZoneAt(c.at), c.zone);
+    }
+    CVexMouseStatic picture(&stage);
+    picture.setZoneColour(1, MakeArgb(0xFF, 0x12, 0x34, 0xAB));
+    EXPECT_EQ(picture.zoneToolTip(0), QStringLiteral("Wheel light #A1FF22"));
+    EXPECT_EQ(picture.zoneToolTip(1), QStringLiteral("Logo light #1234AB"));
 }
 
 }  // namespace

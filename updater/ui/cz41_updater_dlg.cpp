@@ -8,6 +8,7 @@
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/message_box_look.h"
+#include "skin/skin_accessible_names.h"
 #include "skin/skin_font.h"
 
 namespace varneqz {
@@ -22,6 +23,19 @@ constexpr char kNoticeText[] =
     "VARNE QZ Firmware Updater Software is trying to find the bootloader device, this may take "
     "several minutes";
 constexpr int kProgressMaximum = 100;
+
+constexpr ControlName kNames[] = {
+    {kProgress, QT_TRANSLATE_NOOP("ControlNames", "Update progress")},
+    {kOk, QT_TRANSLATE_NOOP("ControlNames", "OK")},
+    {kCancel, QT_TRANSLATE_NOOP("ControlNames", "Cancel")},
+    {kClose, QT_TRANSLATE_NOOP("ControlNames", "Close")},
+    {kSoftwareVersion, QT_TRANSLATE_NOOP("ControlNames", "Updater version"), nullptr,
+     ControlName::kDescription},
+    {kMouseVersion, QT_TRANSLATE_NOOP("ControlNames", "Mouse firmware version"), nullptr,
+     ControlName::kDescription},
+    {kFileVersion, QT_TRANSLATE_NOOP("ControlNames", "New firmware version"), nullptr,
+     ControlName::kDescription},
+};
 
 // "NeoSans-Light" 11. Where that face is missing the free fallback face stands in at the same
 // height: the fields are 11 pixels high and 24 to 38 wide, and a 15-pixel face would cut the
@@ -63,6 +77,7 @@ CZ41UpdaterDlg::CZ41UpdaterDlg(const UpdaterWindowSetup& setup, QWidget* parent)
     connect(&ok_, &SkinButton::clicked, this, &CZ41UpdaterDlg::okClicked);
     connect(&cancel_, &SkinButton::clicked, this, &CZ41UpdaterDlg::reject);
     connect(&close_, &SkinButton::clicked, this, &CZ41UpdaterDlg::reject);
+    NameControls(kNames, [this](int id) { return control(id); });
 }
 
 CZ41UpdaterDlg::~CZ41UpdaterDlg() {
