@@ -91,5 +91,10 @@ foreach(name postinst postrm)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/cpack-debian/${name} CONTENT "${script}" @ONLY)
     list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/cpack-debian/${name})
 endforeach()
+# What the package puts under /etc (the autostart entry) is the administrator's to change, and
+# dpkg keeps such changes only for the files listed here; debhelper lists them itself.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/cpack-debian/conffiles
+    CONTENT "/etc/xdg/autostart/com.haldor.VarneQZ.desktop\n")
+list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/cpack-debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -22,12 +22,16 @@ expect share/varneqz/VARNEQZ_Skins/Main_Normal.bmp
 expect share/varneqz/VARNEQZUpdater_Skins
 expect share/applications/com.haldor.VarneQZ.desktop
 expect share/metainfo/com.haldor.VarneQZ.metainfo.xml
+# The autostart entry lies in the prefix's etc (/etc itself for the prefix /usr).
+autostart=etc/xdg/autostart/com.haldor.VarneQZ.desktop
+expect "$autostart"
 expect share/doc/varneqz/help.html
 expect lib/udev/rules.d/70-varneqz.rules
 for program in varneqz varne40-updater varneqz-cli varneqz-emu; do
     expect "share/man/man1/$program.1"
 done
 expect share/bash-completion/completions/varneqz-cli
+expect share/bash-completion/completions/varneqz
 for size in 16 22 24 32 48 64 128 256; do
     expect "share/icons/hicolor/${size}x${size}/apps/com.haldor.VarneQZ.png"
 done
@@ -37,6 +41,15 @@ if [ -n "$(find "$prefix" -iname '*updater*.desktop')" ]; then
 fi
 
 desktop-file-validate "$prefix/share/applications/com.haldor.VarneQZ.desktop" || failed=1
+desktop-file-validate "$prefix/$autostart" || failed=1
+# At login the program starts into the tray, and the desktop's startup settings list the entry
+# (they leave out hidden ones), so that the user can switch it off there.
+grep -qx 'Exec=varneqz --hidden' "$prefix/$autostart" ||
+    { echo "the autostart entry does not start varneqz hidden"; failed=1; }
+if grep -Eqx '(NoDisplay|Hidden)=true' "$prefix/$autostart"; then
+    echo "the autostart entry is hidden from the desktop's startup settings"
+    failed=1
+fi
 appstreamcli validate --no-net "$prefix/share/metainfo/com.haldor.VarneQZ.metainfo.xml" \
     >/dev/null || failed=1
 
@@ -65,6 +78,9 @@ completion="$prefix/share/bash-completion/completions/varneqz-cli"
 completed=$(bash -c 'source "$1"; COMP_WORDS=(varneqz-cli mac); COMP_CWORD=1; _varneqz_cli
     echo "${COMPREPLY[*]}"' _ "$completion" 2>&1)
 [ "$completed" = macro ] || { echo "the installed completion gives '$completed'"; failed=1; }
+completed=$(bash -c 'source "$1"; COMP_WORDS=(varneqz --hi); COMP_CWORD=1; _varneqz
+    echo "${COMPREPLY[*]}"' _ "$prefix/share/bash-completion/completions/varneqz" 2>&1)
+[ "$completed" = --hidden ] || { echo "varneqz's completion gives '$completed'"; failed=1; }
 
 # Both programs start from the installed tree: they find their skins under share/varneqz
 # (no line naming the folders searched) and keep running until stopped. varneqz starts on an X

@@ -41,7 +41,14 @@ for program in varneqz varne40-updater varneqz-cli varneqz-emu; do
         fail "no compressed manual page of $program"
 done
 
+# The desktop starts the program into the tray at login; the entry is the administrator's to
+# change, so dpkg keeps it as a configuration file.
+autostart=/etc/xdg/autostart/com.haldor.VarneQZ.desktop
+grep -q "\.$autostart\$" <<<"$contents" || fail "no autostart entry $autostart"
+
 dpkg-deb -e "$deb" "$work/control"
+grep -qx "$autostart" "$work/control/conffiles" 2>/dev/null ||
+    fail "$autostart is not among its conffiles"
 for script in postinst postrm; do
     grep -q '^ *udevadm trigger --subsystem-match=hidraw --action=add || true$' \
         "$work/control/$script" 2>/dev/null || fail "its $script does not replay the hidraw devices"
