@@ -16,6 +16,7 @@ namespace {
 constexpr int kFontHeight = 13;
 // The header's quieter grey, as its "Version" caption.
 constexpr Argb kTextColour = 0xFFB4BDC8;
+constexpr int kShorteningRoom = 2;
 
 }  // namespace
 
@@ -29,6 +30,8 @@ MouseStateLine::MouseStateLine(QWidget* window, const Rect& place)
     : QWidget(window), font_(ProgramFont(kFontHeight)) {
     setGeometry(toQRect(place));
     showAvailability(MouseAvailability::Absent());
+    // Also when the window is on screen already.
+    show();
 }
 
 void MouseStateLine::showAvailability(const MouseAvailability& availability) {
@@ -42,8 +45,9 @@ void MouseStateLine::showAvailability(const MouseAvailability& availability) {
 
 void MouseStateLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Right-aligned when it fits; else from the left edge, shortened.
-    const int textWidth = QFontMetrics(font_).horizontalAdvance(text_);
+    // Right-aligned when it fits; else from the left edge, shortened. The shortening measures
+    // a text a little wider than its advance, so the box leaves it that room.
+    const int textWidth = QFontMetrics(font_).horizontalAdvance(text_) + kShorteningRoom;
     const int left = std::max(0, width() - textWidth);
     DrawShortenedSkinText(painter, text_.toStdU16String(), kTextColour, &font_,
                           {left, 0, width() - left, height()});

@@ -41,8 +41,8 @@ std::u16string MouseAvailabilitySentence(const MouseAvailability& state) {
         case MouseAvailability::Kind::kConnected:
             return u"VARNE QZ connected \u00B7 firmware " + state.firmware;
         case MouseAvailability::Kind::kNotAccessible:
-            return u"VARNE QZ found, but " + Utf16FromUtf8(state.node) +
-                   u" is not accessible \u2014 install the udev rule";
+            return u"No access to VARNE QZ at " + Utf16FromUtf8(state.node) +
+                   u" \u2014 install the udev rule";
         case MouseAvailability::Kind::kAbsent:
             break;
     }

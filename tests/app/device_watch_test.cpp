@@ -167,8 +167,7 @@ TEST_F(DeviceWatchTest, AMouseClosedToThisUserNamesItsNodeAndTheFix) {
     gate.shut = true;
     startBehindGate();
     const std::u16string sentence =
-        u"VARNE QZ found, but 3E5A-2C41-FF01-0002 is not accessible \u2014 install the udev "
-        u"rule";
+        u"No access to VARNE QZ at 3E5A-2C41-FF01-0002 \u2014 install the udev rule";
     EXPECT_EQ(line->text().toStdU16String(), sentence);
     EXPECT_EQ(line->toolTip().toStdU16String().rfind(sentence + u"\nThe udev rule "
                                                                 u"70-varneqz.rules gives",

@@ -36,11 +36,8 @@ TEST(MouseAvailability, SentencesAndDescriptions) {
              Case{"absent", MouseAvailability::Absent(), u"No VARNE QZ found \u2014 plug it in",
                   u"No VARNE QZ found \u2014 plug it in"},
              Case{"not accessible", MouseAvailability::NotAccessible("/dev/hidraw3"),
-                  u"VARNE QZ found, but /dev/hidraw3 is not accessible \u2014 install the udev "
-                  u"rule",
-                  u"VARNE QZ found, but /dev/hidraw3 is not accessible \u2014 install the udev "
-                  u"rule" +
-                      fix},
+                  u"No access to VARNE QZ at /dev/hidraw3 \u2014 install the udev rule",
+                  u"No access to VARNE QZ at /dev/hidraw3 \u2014 install the udev rule" + fix},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MouseAvailabilitySentence(c.state), c.sentence);
