@@ -41,7 +41,7 @@ int listDevices(const CommandArguments& arguments) {
         }
     }
     if (mouse.empty()) {
-        return Fail(QString::fromLatin1(kMouseNotFound));
+        return Fail(session.missingMouseText());
     }
     const bool opened = session.link().open_device();
     if (json) {
@@ -71,6 +71,8 @@ int listDevices(const CommandArguments& arguments) {
         PrintLine("* the interface the programs open");
     } else if (session.bootloaderPresent()) {
         return session.failMouseMissing();
+    } else if (!session.link().refusedPath().empty()) {
+        PrintLine(session.missingMouseText().toStdString());
     } else {
         PrintLine("No interface of the mouse in normal operation could be opened.");
     }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/support/device_session.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "cli/support/output.h"
 #include "device/device_protocol.h"
 #include "platform/composite_hid_backend.h"
+#include "session/mouse_availability.h"
 
 namespace varneqz::cli {
 
@@ -94,7 +96,14 @@ int DeviceSession::failMouseMissing() {
                                    "firmware update did not finish; ") +
                     QLatin1String(kFinishUpdate));
     }
-    return Fail(QString::fromLatin1(kMouseNotFound));
+    return Fail(missingMouseText());
+}
+
+QString DeviceSession::missingMouseText() const {
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdString();
+    return QString::fromStdU16String(MouseAvailabilityDescription(
+        MouseAvailabilityWithoutLink(link_), ShippedUdevRule(programFolder)));
 }
 
 }  // namespace varneqz::cli

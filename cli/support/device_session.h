@@ -10,8 +10,6 @@
 
 namespace varneqz::cli {
 
-// What the programs show when there is no mouse to talk to.
-inline constexpr char kMouseNotFound[] = "VARNE QZ mouse not found";
 // Names the command that finishes an update the mouse's bootloader still waits for.
 inline constexpr char kFinishUpdate[] = "'varneqz-cli flash IMAGE' finishes the update";
 
@@ -28,9 +26,12 @@ public:
     bool openMouse();
     // True when the vendor collection of the mouse's bootloader is present.
     bool bootloaderPresent();
-    // Says why the mouse in normal operation cannot be used (only its bootloader answers, or
-    // "VARNE QZ mouse not found") and returns 1.
+    // Says why the mouse in normal operation cannot be used (only its bootloader answers; or
+    // it is absent, or its node refused this user, with the fix) and returns 1.
     int failMouseMissing();
+    // The mouse's availability after a discovery that did not open it, with the fix when its
+    // node refused this user.
+    QString missingMouseText() const;
 
     // " (report refused with error 5)" when the last report sent to or read from the mouse
     // was refused, else empty: what to add to a failure's message.

@@ -67,7 +67,7 @@ TEST_F(MouseCli, WithoutAMouseBothFail) {
         const ProgramResult result = cli(command);
         EXPECT_EQ(result.exitCode, 1) << command;
         EXPECT_EQ(result.out, "") << command;
-        EXPECT_EQ(result.err, "varneqz-cli: VARNE QZ mouse not found\n") << command;
+        EXPECT_EQ(result.err, "varneqz-cli: No VARNE QZ found \u2014 plug it in\n") << command;
     }
 }
 
