@@ -22,7 +22,9 @@ void CColorPanel::setPicture(const QImage& picture) {
 
 void CColorPanel::showAt(QPoint topLeft) {
     resize(picture_.size());
-    move(topLeft);
+    const Point origin = menuOrigin(MenuPlacement::TopLeft, {topLeft.x(), topLeft.y()},
+                                    {width(), height()}, AvailableAreaAt(topLeft, *this));
+    move(origin.x, origin.y);
     show();
     raise();
     leaveTimer_.start();

@@ -27,7 +27,7 @@ public:
 
     void setPicture(const QImage& picture);
     // Shows the panel, sized to its picture, with its top-left corner at a point of the
-    // screen, and starts the timer.
+    // screen (or, where it would not fit, as a menu there would be put), and starts the timer.
     void showAt(QPoint topLeft);
     // Stops the timer and hides.
     void hidePanel();

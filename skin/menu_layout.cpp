@@ -14,6 +14,23 @@ constexpr int arrowTipX(int menuWidth) {
     return menuWidth - kMenuBorderWidth - 1 - kMenuArrowMargin;
 }
 
+// One axis of a menu of `length` in the area [areaStart, areaEnd).
+int placeOnAxis(int preferred, int alternative, int length, int areaStart, int areaEnd) {
+    const auto fits = [&](int start) { return start >= areaStart && start + length <= areaEnd; };
+    if (fits(preferred)) {
+        return preferred;
+    }
+    if (fits(alternative)) {
+        return alternative;
+    }
+    return std::max(areaStart, std::min(preferred, areaEnd - length));
+}
+
+Point placeInside(Point preferred, Point alternative, Size size, const Rect& area) {
+    return {placeOnAxis(preferred.x, alternative.x, size.width, area.x, area.right()),
+            placeOnAxis(preferred.y, alternative.y, size.height, area.y, area.bottom())};
+}
+
 }  // namespace
 
 MenuLayout layoutMenu(int itemCount, int textHeight, int rightLimit) {
@@ -26,20 +43,23 @@ MenuLayout layoutMenu(int itemCount, int textHeight, int rightLimit) {
     return layout;
 }
 
-Point menuOrigin(MenuPlacement placement, Point at, Size size) {
+Point menuOrigin(MenuPlacement placement, Point at, Size size, const Rect& area) {
     switch (placement) {
         case MenuPlacement::BottomLeft:
-            return {at.x, at.y - size.height};
+            return placeInside({at.x, at.y - size.height}, {at.x, at.y}, size, area);
         case MenuPlacement::BottomRight:
-            return {at.x - size.width, at.y - size.height};
+            return placeInside({at.x - size.width, at.y - size.height}, {at.x - size.width, at.y},
+                               size, area);
         case MenuPlacement::TopLeft:
             break;
     }
-    return at;
+    return placeInside(at, {at.x, at.y - size.height}, size, area);
 }
 
-Point subMenuOrigin(const Rect& menuWindow, const Rect& item) {
-    return {menuWindow.right() - kSubMenuOverlap, menuWindow.y + item.y - kSubMenuOverlap};
+Point subMenuOrigin(const Rect& menuWindow, const Rect& item, Size size, const Rect& area) {
+    const int top = menuWindow.y + item.y - kSubMenuOverlap;
+    return placeInside({menuWindow.right() - kSubMenuOverlap, top},
+                       {menuWindow.x + kSubMenuOverlap - size.width, top}, size, area);
 }
 
 int menuWidthFor(int width, const std::vector<MenuRowContent>& rows) {

@@ -23,12 +23,21 @@ enum class MenuPlacement {
     BottomRight = 3,  // its bottom-right corner at the point
 };
 
-// The window's top-left corner for a menu of `size` shown at `at`.
-Point menuOrigin(MenuPlacement placement, Point at, Size size);
+// Menus stay inside the screen's available area (the screen less its panels). On each axis a
+// menu takes its preferred position when it fits there, else its alternative when that fits,
+// else the preferred position moved inside the area (to the area's start when the menu is
+// longer than the area).
 
-// A sub-menu opens beside its menu, overlapping it by 5 pixels, level with its item.
+// The window's top-left corner for a menu of `size` shown at `at`: placed as asked, opening
+// the other way up when it would pass the bottom (or, opening upward, the top), and moved left
+// when it would pass the right edge.
+Point menuOrigin(MenuPlacement placement, Point at, Size size, const Rect& area);
+
+// A sub-menu opens beside its menu, overlapping it by 5 pixels, level with its item: on the
+// right, or on the left when there is no room on the right; moved up when it would pass the
+// bottom.
 inline constexpr int kSubMenuOverlap = 5;
-Point subMenuOrigin(const Rect& menuWindow, const Rect& item);
+Point subMenuOrigin(const Rect& menuWindow, const Rect& item, Size size, const Rect& area);
 
 // Texts are drawn 10 pixels right of their item and end at least 8 pixels before the sub-menu
 // arrow or the border; the arrow, 5 pixels wide, ends 6 pixels before the border, so that the

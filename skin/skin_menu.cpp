@@ -2,11 +2,14 @@
 #include "skin/skin_menu.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QScreen>
 #include <algorithm>
+#include <climits>
 
 #include "skin/menu_hook.h"
 #include "skin/notify_codes.h"
@@ -142,6 +145,25 @@ void SkinMenu::layoutItems() {
 }
 
 void SkinMenu::ShowAt(MenuPlacement placement, QPoint at) {
+    showPlaced(at, [placement, at](Size size, const Rect& area) {
+        return menuOrigin(placement, {at.x(), at.y()}, size, area);
+    });
+}
+
+Rect AvailableAreaAt(QPoint at, const QWidget& window) {
+    const QScreen* holder = QGuiApplication::screenAt(at);
+    if (holder == nullptr) {
+        holder = window.screen();
+    }
+    if (holder == nullptr) {
+        // No screen to keep to: any place is allowed.
+        return {INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX};
+    }
+    const QRect area = holder->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void SkinMenu::showPlaced(QPoint anchor, const Placer& place) {
     if (items_.empty()) {
         hide();
         return;
@@ -150,7 +172,7 @@ void SkinMenu::ShowAt(MenuPlacement placement, QPoint at) {
     // open its sub-menu until the pointer left it and came back.
     hoverIndex_ = -1;
     layoutItems();
-    const Point origin = menuOrigin(placement, {at.x(), at.y()}, {width(), height()});
+    const Point origin = place({width(), height()}, AvailableAreaAt(anchor, *this));
     move(origin.x, origin.y);
     layoutItems();
     show();
@@ -294,8 +316,11 @@ void SkinMenu::openSubMenuOf(const MenuItem& item) {
     HideSubMenus();
     if (opensSubMenu(item)) {
         const Rect window{x(), y(), width(), height()};
-        const Point origin = subMenuOrigin(window, item.rect);
-        SubMenuOf(item.id)->ShowAt(MenuPlacement::TopLeft, QPoint(origin.x, origin.y));
+        const QPoint anchor = mapToGlobal(QPoint(item.rect.right(), item.rect.y));
+        SubMenuOf(item.id)->showPlaced(anchor,
+                                       [window, itemRect = item.rect](Size size, const Rect& area) {
+                                           return subMenuOrigin(window, itemRect, size, area);
+                                       });
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ class MenuHook;
 // Qt::WA_X11NetWmWindowType…Menu attributes): frameless, out of the task bar and window list,
 // never taking the focus or the activation, titled "VARNE QZ menu".
 void MakePopupMenuWindow(QWidget& window, Qt::WidgetAttribute netWmType);
+
+// The available area (the screen less its panels) of the screen holding a point, or else of
+// the window's screen.
+Rect AvailableAreaAt(QPoint at, const QWidget& window);
 
 // A skinned pop-up menu: a frameless window that never takes the focus, with items that may
 // open sub-menus. Choices and the visibility codes reach the owner through notify: (menu id,
@@ -61,7 +66,8 @@ public:
     int WidestText(int id);
 
     // Lays the items out and shows the menu at a point of the screen, keeping its width unless
-    // a text or an arrow needs more; a menu without items stays hidden.
+    // a text or an arrow needs more, and inside the available area of the screen holding the
+    // point; a menu without items stays hidden.
     void ShowAt(MenuPlacement placement, QPoint at);
     // Hides this menu, its parents and their open sub-menus.
     void HideChain();
@@ -100,7 +106,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where a menu of a size goes inside an available area.
+    using Placer = std::function<Point(Size, const Rect&)>;
+
     int textWidth(const MenuItem& item) const;
+    void showPlaced(QPoint anchor, const Placer& place);
     void layoutItems();
     int itemAt(QPoint pos) const;
     bool chainContains(QPoint globalPos) const;

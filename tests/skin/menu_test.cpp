@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "skin/event_menu.h"
 #include "skin/menu_hook.h"
@@ -70,6 +72,18 @@ TYPED_TEST(MenuTest, PlacementModes) {
     EXPECT_EQ(this->menu.geometry().bottomLeft(), QPoint(300, 399));
     this->menu.ShowAt(MenuPlacement::BottomRight, QPoint(300, 400));
     EXPECT_EQ(this->menu.geometry().bottomRight(), QPoint(299, 399));
+}
+
+TYPED_TEST(MenuTest, KeptOnTheScreenWithItsSubMenuOnTheLeftAtTheRightEdge) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    this->menu.ShowAt(MenuPlacement::TopLeft, area.bottomRight() - QPoint(10, 10));
+    EXPECT_TRUE(area.contains(this->menu.geometry())) << this->menu.geometry().x();
+    Move(this->menu, this->itemCentre(this->menu, 1));
+    SkinMenu* sub = this->sub();
+    ASSERT_TRUE(sub->isVisible());
+    EXPECT_TRUE(area.contains(sub->geometry()));
+    // On the left, overlapping the menu by 5 pixels.
+    EXPECT_EQ(sub->geometry().right(), this->menu.x() + 5 - 1);
 }
 
 TYPED_TEST(MenuTest, AMenuWithoutItemsIsNotShown) {
