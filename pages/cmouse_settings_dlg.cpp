@@ -103,7 +103,7 @@ constexpr ControlName kNames[] = {
     {kDoubleClickSpeed, QT_TRANSLATE_NOOP("ControlNames", "Double-click speed")},
     {kScrollSpeed, QT_TRANSLATE_NOOP("ControlNames", "Scroll speed")},
     {kPointerAcceleration, QT_TRANSLATE_NOOP("ControlNames", "Pointer acceleration")},
-    {kAccelerationOn, QT_TRANSLATE_NOOP("ControlNames", "Pointer acceleration on")},
+    {kAccelerationOn, QT_TRANSLATE_NOOP("ControlNames", "Enable pointer acceleration")},
 };
 
 }  // namespace

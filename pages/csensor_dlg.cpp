@@ -40,15 +40,15 @@ void showNumber(CVexStatic& label, int value) {
 
 using namespace sensor_page;
 constexpr ControlName kNames[] = {
-    {kSeparateXY, QT_TRANSLATE_NOOP("ControlNames", "Separate X and Y resolution")},
-    {kDefinedMode, QT_TRANSLATE_NOOP("ControlNames", "Defined mode")},
-    {kXResolution, QT_TRANSLATE_NOOP("ControlNames", "X resolution steps")},
-    {kYResolution, QT_TRANSLATE_NOOP("ControlNames", "Y resolution steps")},
+    {kSeparateXY, QT_TRANSLATE_NOOP("ControlNames", "Set X and Y separately")},
+    {kDefinedMode, QT_TRANSLATE_NOOP("ControlNames", "Enable defined mode")},
+    {kXResolution, QT_TRANSLATE_NOOP("ControlNames", "X sensitivity steps")},
+    {kYResolution, QT_TRANSLATE_NOOP("ControlNames", "Y sensitivity steps")},
     {kPointerSpeed, QT_TRANSLATE_NOOP("ControlNames", "Pointer speed")},
     {kLiftOffDistance, QT_TRANSLATE_NOOP("ControlNames", "Lift-off distance")},
-    {kAngleSnap, QT_TRANSLATE_NOOP("ControlNames", "Angle snapping"),
-     QT_TRANSLATE_NOOP("ControlNames", "Angle snapping on or off")},
-    {kAngleValue, QT_TRANSLATE_NOOP("ControlNames", "Angle snapping degrees")},
+    {kAngleSnap, QT_TRANSLATE_NOOP("ControlNames", "Angle snap"),
+     QT_TRANSLATE_NOOP("ControlNames", "Angle snap level, 0 to 15")},
+    {kAngleValue, QT_TRANSLATE_NOOP("ControlNames", "Angle")},
     {kStep1XLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 1 resolution"), nullptr,
      ControlName::kDescription},
     {kStep2XLabel, QT_TRANSLATE_NOOP("ControlNames", "Step 2 resolution"), nullptr,
