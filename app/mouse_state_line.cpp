@@ -2,6 +2,7 @@
 #include "app/mouse_state_line.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -22,7 +23,7 @@ constexpr int kShorteningRoom = 2;
 
 QString DescribeForThisProgram(const MouseAvailability& availability) {
     const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     return toQString(MouseAvailabilityDescription(availability, ShippedUdevRule(programFolder)));
 }
 

@@ -2,6 +2,7 @@
 #include "cli/support/device_session.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 
 #include "cli/support/output.h"
@@ -101,7 +102,7 @@ int DeviceSession::failMouseMissing() {
 
 QString DeviceSession::missingMouseText() const {
     const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     return QString::fromStdU16String(MouseAvailabilityDescription(
         MouseAvailabilityWithoutLink(link_), ShippedUdevRule(programFolder)));
 }
