@@ -43,8 +43,10 @@ int CKELTOApp::run(WindowAtStart windowAtStart) {
             }
         });
     const QString instanceName = QString::fromLatin1(kConfigurationProgramInstance);
-    // A copy that runs already shows its window instead.
-    if (SendToRunningInstance(instanceName, kShowRequest)) {
+    // A copy that runs already shows its window instead; a hidden start leaves it as it is.
+    if (windowAtStart == WindowAtStart::kHidden
+            ? IsInstanceRunning(instanceName)
+            : SendToRunningInstance(instanceName, kShowRequest)) {
         return 0;
     }
     SingleInstance instance(instanceName);

@@ -87,6 +87,18 @@ TEST_F(StartEndToEnd, AHiddenStartShowsOnlyTheTrayIconWhichBringsTheWindowBack) 
     EXPECT_EQ(program->stop(), 0);
 }
 
+TEST_F(StartEndToEnd, AHiddenStartWhileACopyRunsEndsAndLeavesItsWindowPutAway) {
+    ASSERT_TRUE(display_.started());
+    ASSERT_TRUE(startTray()) << readWholeFile(files_.path() / "trayer.log");
+    auto first = startHidden("first");
+    ASSERT_FALSE(firstWindow([&] { return anyVisibleWindow("varneqz"); }).empty())
+        << readWholeFile(log("first"));
+    auto second = startHidden("second");
+    EXPECT_EQ(second->waitForExit(5s), 0);
+    EXPECT_FALSE(waitForWindows(1, 1s));
+    EXPECT_FALSE(first->waitForExit(0ms).has_value());
+}
+
 TEST_F(StartEndToEnd, AHiddenStartWithoutATrayShowsTheWindowMinimised) {
     ASSERT_TRUE(display_.started());
     auto program = startHidden("program");
