@@ -6,12 +6,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <span>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "base/shipped_file.h"
@@ -72,6 +78,84 @@ bool readAt(int fd, std::uint64_t offset, std::span<std::uint8_t> into) {
     return true;
 }
 
+// Where a picture read from a file came from: the rectangle of the file's picture it shows.
+struct PictureOrigin {
+    QString path;
+    Rect rect;
+    Size fileSize;
+};
+
+bool Holds(const Size& size, const Rect& rect) {
+    return !rect.empty() && rect.x >= 0 && rect.y >= 0 && rect.right() <= size.width &&
+           rect.bottom() <= size.height;
+}
+
+// The origins of the pictures read from files, by cache key: copies of a picture share its
+// key, and a picture that is painted on or changed gets a new one, so only pictures that still
+// show their file's pixels find their partner. One small entry per picture made, most of them
+// while the windows are set up; partners are read when first drawn and kept.
+class HighResolutionPictures {
+public:
+    static HighResolutionPictures& instance() {
+        static HighResolutionPictures pictures;
+        return pictures;
+    }
+
+    void remember(const QImage& picture, PictureOrigin origin) {
+        if (picture.isNull()) {
+            return;
+        }
+        const std::lock_guard lock(mutex_);
+        origins_.insert_or_assign(picture.cacheKey(), std::move(origin));
+    }
+
+    std::optional<PictureOrigin> origin(const QImage& picture) const {
+        const std::lock_guard lock(mutex_);
+        const auto found = origins_.find(picture.cacheKey());
+        if (found == origins_.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+
+    QImage partner(const QImage& picture) {
+        const std::optional<PictureOrigin> from = origin(picture);
+        if (!from) {
+            return {};
+        }
+        const std::lock_guard lock(mutex_);
+        const Rect& rect = from->rect;
+        auto [found, fresh] =
+            partners_.try_emplace(std::tuple(from->path, rect.x, rect.y, rect.width, rect.height));
+        if (fresh) {
+            found->second = cutPartner(*from);
+        }
+        return found->second;
+    }
+
+private:
+    QImage cutPartner(const PictureOrigin& origin) {
+        const QString path = HighResolutionFileName(origin.path);
+        auto file = files_.find(path);
+        if (file == files_.end()) {
+            file = files_.emplace(path, std::make_unique<PictureFile>(path)).first;
+        }
+        constexpr int k = kHighResolutionScale;
+        const Rect& rect = origin.rect;
+        QImage partner =
+            file->second->cutFrom({origin.fileSize.width * k, origin.fileSize.height * k},
+                                  {rect.x * k, rect.y * k, rect.width * k, rect.height * k});
+        partner.setDevicePixelRatio(k);
+        return partner;
+    }
+
+    mutable std::mutex mutex_;
+    std::unordered_map<qint64, PictureOrigin> origins_;
+    // The partner files, kept open: a window's controls are cut from a few of them.
+    std::map<QString, std::unique_ptr<PictureFile>> files_;
+    std::map<std::tuple<QString, int, int, int, int>, QImage> partners_;
+};
+
 }  // namespace
 
 PictureFile::PictureFile(const QString& path) : file_(path) {
@@ -87,6 +171,12 @@ PictureFile::PictureFile(const QString& path) : file_(path) {
 }
 
 QImage PictureFile::whole() const {
+    const QImage picture = read();
+    const Size size{picture.width(), picture.height()};
+    return fromHere(picture, {0, 0, size.width, size.height}, size);
+}
+
+QImage PictureFile::read() const {
     if (plain_) {
         return decodePlain(Rect{0, 0, plain_->width(), plain_->height()});
     }
@@ -99,10 +189,29 @@ QImage PictureFile::whole() const {
 QImage PictureFile::cut(const Rect& rect) const {
     if (plain_ && plain_->holds(rect)) {
         if (QImage image = decodePlain(rect); !image.isNull()) {
-            return image;
+            return fromHere(std::move(image), rect, {plain_->width(), plain_->height()});
         }
     }
     return CutPicture(whole(), rect);
+}
+
+QImage PictureFile::cutFrom(const Size& size, const Rect& rect) const {
+    if (!Holds(size, rect)) {
+        return {};
+    }
+    if (plain_) {
+        return Size{plain_->width(), plain_->height()} == size ? decodePlain(rect) : QImage();
+    }
+    const QImage picture = read();
+    if (picture.size() != QSize(size.width, size.height)) {
+        return {};
+    }
+    return picture.copy(rect.x, rect.y, rect.width, rect.height);
+}
+
+QImage PictureFile::fromHere(QImage picture, const Rect& rect, const Size& size) const {
+    HighResolutionPictures::instance().remember(picture, {file_.fileName(), rect, size});
+    return picture;
 }
 
 QImage PictureFile::decodePlain(const Rect& region) const {
@@ -124,12 +233,42 @@ QImage LoadPicture(const QString& path) {
     return PictureFile(path).whole();
 }
 
+QImage PictureToDraw(const QImage& picture, qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1.0) {
+        return picture;
+    }
+    QImage partner = HighResolutionPictures::instance().partner(picture);
+    return partner.isNull() ? picture : partner;
+}
+
+void DrawSkinPicture(QPainter& painter, const QRectF& target, const QImage& picture) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QImage drawn = PictureToDraw(picture, ratio);
+    if (drawn.cacheKey() == picture.cacheKey()) {
+        painter.drawImage(target, picture);
+        return;
+    }
+    // Between whole scales (1.5) the partner is drawn smaller, which stays sharper than the
+    // picture drawn larger.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, drawn);
+    painter.restore();
+}
+
 QImage CutPicture(const QImage& source, const Rect& rect) {
     if (source.isNull()) {
         ReportUiLoadFailure();
         return {};
     }
-    return source.copy(rect.x, rect.y, rect.width, rect.height);
+    QImage cut = source.copy(rect.x, rect.y, rect.width, rect.height);
+    HighResolutionPictures& pictures = HighResolutionPictures::instance();
+    if (const std::optional<PictureOrigin> from = pictures.origin(source);
+        from && Holds({source.width(), source.height()}, rect)) {
+        pictures.remember(
+            cut, {from->path, rect.translated(from->rect.x, from->rect.y), from->fileSize});
+    }
+    return cut;
 }
 
 void SetUiLoadFailureText(const QString& text) {

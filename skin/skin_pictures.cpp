@@ -33,8 +33,11 @@ QImage SkinPictureList::picture(int number, int state, const Rect& rect) const {
     switch (element.use) {
         case SkinElementUse::Whole:
             return slot(element.slot);
-        case SkinElementUse::WholeCopy:
-            return slot(element.slot).copy();
+        case SkinElementUse::WholeCopy: {
+            // A cut of all of it, so the copy keeps its high-resolution partner.
+            const QImage& whole = slot(element.slot);
+            return CutPicture(whole, {0, 0, whole.width(), whole.height()});
+        }
         default:
             return CutPicture(slot(element.slot), rect);
     }
