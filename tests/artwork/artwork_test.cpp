@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/swatch_colours.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/skin_picture.h"
 
 namespace varneqz {
 namespace {
@@ -265,6 +267,96 @@ TEST_F(Artwork, UpdaterButtonsKeepTheTextsMargin) {
         EXPECT_GE(textLeft, 20) << window.name;
         // A letter's own side bearing may add a pixel on the left.
         EXPECT_NEAR(rightMargin, textLeft, 1) << window.name;
+    }
+}
+
+// Every picture both programs load, with the folder it lies in.
+std::vector<std::pair<QDir, SkinPictureFile>> AllPictures() {
+    std::vector<std::pair<QDir, SkinPictureFile>> all;
+    const QDir configuration = Folder(kConfigurationSkinFolder);
+    for (const auto list : {configurationSkinPictures(), qualityPictures(), analysisFrames()}) {
+        for (const SkinPictureFile& file : list) {
+            all.emplace_back(configuration, file);
+        }
+    }
+    for (const SkinPictureFile& file : updaterSkinPictures()) {
+        all.emplace_back(Folder(kUpdaterSkinFolder), file);
+    }
+    return all;
+}
+
+QImage LoadPartner(const QDir& folder, const SkinPictureFile& file) {
+    return QImage(folder.filePath(HighResolutionFileName(Name(file.name))));
+}
+
+TEST_F(Artwork, EveryPictureHasAPartnerOfTwiceItsSize) {
+    for (const auto& [folder, file] : AllPictures()) {
+        const QImage partner = LoadPartner(folder, file);
+        ASSERT_FALSE(partner.isNull()) << Name(file.name).toStdString();
+        EXPECT_EQ(partner.size(), QSize(file.size.width, file.size.height) * kHighResolutionScale)
+            << Name(file.name).toStdString();
+        EXPECT_EQ(partner.hasAlphaChannel(),
+                  QImage(folder.filePath(Name(file.name))).hasAlphaChannel())
+            << Name(file.name).toStdString();
+    }
+}
+
+// How a partner compares with its picture, block by block (one picture pixel each).
+struct PartnerLikeness {
+    // Blocks whose average is far from the picture's pixel in some channel.
+    double farShare = 0;
+    // Blocks whose four pixels are not all alike.
+    double detailedShare = 0;
+};
+
+PartnerLikeness Compare(const QImage& picture, const QImage& partner) {
+    const QImage small = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage large = partner.convertToFormat(QImage::Format_ARGB32);
+    constexpr int kFar = 64;
+    int far = 0;
+    int detailed = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb block[] = {large.pixel(2 * x, 2 * y), large.pixel(2 * x + 1, 2 * y),
+                                  large.pixel(2 * x, 2 * y + 1), large.pixel(2 * x + 1, 2 * y + 1)};
+            const auto average = [&](int (*channel)(QRgb)) {
+                return (channel(block[0]) + channel(block[1]) + channel(block[2]) +
+                        channel(block[3]) + 2) /
+                       4;
+            };
+            const QRgb pixel = small.pixel(x, y);
+            const int difference = std::max({std::abs(average(qRed) - qRed(pixel)),
+                                             std::abs(average(qGreen) - qGreen(pixel)),
+                                             std::abs(average(qBlue) - qBlue(pixel)),
+                                             std::abs(average(qAlpha) - qAlpha(pixel))});
+            far += difference > kFar ? 1 : 0;
+            detailed +=
+                (block[0] != block[1] || block[0] != block[2] || block[0] != block[3]) ? 1 : 0;
+        }
+    }
+    const double blocks = double(small.width()) * small.height();
+    return {far / blocks, detailed / blocks};
+}
+
+// A partner is the picture's art drawn with more pixels: reduced, it is the picture (nothing
+// moved, nothing missing or added; letters and smoothed edges fall a little differently), and
+// it is no enlargement of it. Only pictures made of whole-pixel rectangles alone are each
+// pixel four times over.
+TEST_F(Artwork, PartnersAreThePicturesDrawnWithMorePixels) {
+    const std::set<QString> wholePixelsAlone = {QStringLiteral("ColorPanel.bmp"),
+                                                QStringLiteral("Scroll_Normal.bmp")};
+    for (const auto& [folder, file] : AllPictures()) {
+        const QString name = Name(file.name);
+        const QImage picture(folder.filePath(name));
+        const QImage partner = LoadPartner(folder, file);
+        ASSERT_EQ(partner.size(), picture.size() * kHighResolutionScale) << name.toStdString();
+        const PartnerLikeness likeness = Compare(picture, partner);
+        // A few letters' worth of far blocks in the smallest pictures (the step thumbs' digit).
+        const double blocks = double(picture.width()) * picture.height();
+        EXPECT_LE(likeness.farShare, 0.02 + 20 / blocks) << name.toStdString();
+        if (!wholePixelsAlone.contains(name)) {
+            EXPECT_GT(likeness.detailedShare, 0.02) << name.toStdString();
+        }
     }
 }
 

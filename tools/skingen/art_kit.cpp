@@ -82,6 +82,13 @@ void ArtKit::line(QPainter& painter, QPointF origin, const QString& text, const 
     painter.restore();
 }
 
+QImage NewCanvas(const Size& size, const QColor& fill, int scale, QImage::Format format) {
+    QImage canvas(size.width * scale, size.height * scale, format);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(fill);
+    return canvas;
+}
+
 void FillWindow(QPainter& painter, const QRect& area) {
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
     gradient.setColorAt(0, palette::kWindowTop);

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -70,6 +71,12 @@ private:
     QString context_;
     QStringList problems_;
 };
+
+// A picture of `size` filled with `fill`, with `scale` times the pixels a side. A painter on it
+// takes the same coordinates at every scale, so a larger scale is the same art drawn with
+// more pixels, not an enlargement.
+QImage NewCanvas(const Size& size, const QColor& fill, int scale,
+                 QImage::Format format = QImage::Format_RGB32);
 
 // Primitives shared by the pictures; `state` is the skin state (over is also hover, down
 // also push or checked).

@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     varneqz::skingen::ArtKit kit(sans, bold);
     const varneqz::skingen::SkinSet set(kit);
     problems << kit.problems();
+    // Each scale draws the same texts: a text that does not fit is told once.
+    problems.removeDuplicates();
     if (!problems.isEmpty()) {
         return Report(problems);
     }

@@ -15,10 +15,8 @@ namespace varneqz::skingen {
 
 namespace {
 
-QImage Blank(const Size& size, const QColor& fill = palette::kPanel) {
-    QImage image(size.width, size.height, QImage::Format_RGB32);
-    image.fill(fill);
-    return image;
+QImage Blank(const Size& size, int scale, const QColor& fill = palette::kPanel) {
+    return NewCanvas(size, fill, scale);
 }
 
 void Thumb(QPainter& painter, const QRectF& area, const QColor& top, const QColor& bottom,
@@ -42,8 +40,8 @@ void ScrollButton(QPainter& painter, const QRect& area, bool pressed, bool up) {
 
 }  // namespace
 
-QImage SliderThumb(bool disabled) {
-    QImage image = Blank(kSliderThumbSize);
+QImage SliderThumb(bool disabled, int scale) {
+    QImage image = Blank(kSliderThumbSize, scale);
     QPainter painter(&image);
     const QRectF area(0, 0, kSliderThumbSize.width, kSliderThumbSize.height);
     painter.fillRect(area, palette::kPanel);
@@ -58,8 +56,8 @@ QImage SliderThumb(bool disabled) {
     return image;
 }
 
-QImage StepThumb(ArtKit& kit, int step) {
-    QImage image = Blank(kStepThumbSize);
+QImage StepThumb(ArtKit& kit, int step, int scale) {
+    QImage image = Blank(kStepThumbSize, scale);
     QPainter painter(&image);
     const QRect area(0, 0, kStepThumbSize.width, kStepThumbSize.height);
     Thumb(painter, area, palette::kAccent.lighter(125), palette::kAccentBorder,
@@ -70,8 +68,8 @@ QImage StepThumb(ArtKit& kit, int step) {
     return image;
 }
 
-QImage ScrollPicture(PictureState state) {
-    QImage image = Blank(kScrollPictureSize, palette::kField);
+QImage ScrollPicture(PictureState state, int scale) {
+    QImage image = Blank(kScrollPictureSize, scale, palette::kField);
     QPainter painter(&image);
     painter.fillRect(QRect(11, 0, 1, kScrollPictureSize.height), palette::kPanelBorder);
     if (state == kStateNormal) {
@@ -87,8 +85,8 @@ QImage ScrollPicture(PictureState state) {
     return image;
 }
 
-QImage ColourPanel() {
-    QImage image = Blank(kColourPanelSize, QColor(0x0b, 0x0c, 0x0e));
+QImage ColourPanel(int scale) {
+    QImage image = Blank(kColourPanelSize, scale, QColor(0x0b, 0x0c, 0x0e));
     QPainter painter(&image);
     for (int row = 0; row < kSwatchRows; ++row) {
         for (int column = 0; column < kSwatchColumns; ++column) {
@@ -100,12 +98,13 @@ QImage ColourPanel() {
     return image;
 }
 
-QImage MousePicture() {
-    QImage image(kMousePictureSize.width, kMousePictureSize.height, QImage::Format_ARGB32);
-    image.fill(palette::kPanel);
+QImage MousePicture(int scale) {
+    QImage image = NewCanvas(kMousePictureSize, palette::kPanel, scale, QImage::Format_ARGB32);
     QPainter painter(&image);
     // The body fills the picture's height and the middle of its width.
-    MouseDrawing(QRectF(image.rect()).adjusted(37, 4, -37, -4)).draw(painter);
+    MouseDrawing(
+        QRectF(0, 0, kMousePictureSize.width, kMousePictureSize.height).adjusted(37, 4, -37, -4))
+        .draw(painter);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The lights: the zone colours shine through where the picture is transparent.
@@ -134,10 +133,12 @@ QImage MousePicture() {
 
     // Antialiased edges leave partly transparent pixels; keep every one of them inside the
     // zones so no colour leaks outside.
+    const QRect wheelPixels(toQRect(kWheelZone).topLeft() * scale,
+                            toQRect(kWheelZone).size() * scale);
+    const QRect logoPixels(toQRect(kLogoZone).topLeft() * scale, toQRect(kLogoZone).size() * scale);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool inZone = QRect(toQRect(kWheelZone)).contains(x, y) ||
-                                QRect(toQRect(kLogoZone)).contains(x, y);
+            const bool inZone = wheelPixels.contains(x, y) || logoPixels.contains(x, y);
             if (!inZone) {
                 QRgb pixel = image.pixel(x, y);
                 image.setPixel(x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 255));
@@ -147,8 +148,8 @@ QImage MousePicture() {
     return image;
 }
 
-QImage QualityPicture(ArtKit& kit, int level) {
-    QImage image = Blank(kQualityPictureSize, palette::kField);
+QImage QualityPicture(ArtKit& kit, int level, int scale) {
+    QImage image = Blank(kQualityPictureSize, scale, palette::kField);
     QPainter painter(&image);
     const QRect area(0, 0, kQualityPictureSize.width, kQualityPictureSize.height);
     DrawField(painter, area);
@@ -168,8 +169,8 @@ QImage QualityPicture(ArtKit& kit, int level) {
     return image;
 }
 
-QImage AnalysisFrame(int frame) {
-    QImage image = Blank(kAnalysisFrameSize, palette::kField);
+QImage AnalysisFrame(int frame, int scale) {
+    QImage image = Blank(kAnalysisFrameSize, scale, palette::kField);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect area(0, 0, kAnalysisFrameSize.width, kAnalysisFrameSize.height);

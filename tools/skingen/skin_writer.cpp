@@ -9,6 +9,7 @@
 #include "skin/layouts/picture_state.h"
 #include "skin/layouts/skin_pictures.h"
 #include "skin/layouts/window_layouts.h"
+#include "skin/skin_picture.h"
 #include "tools/skingen/piece_art.h"
 #include "tools/skingen/window_art.h"
 #include "tools/skingen/window_painter.h"
@@ -25,6 +26,15 @@ QString Name(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The scales every picture is drawn at: the programs load the larger where a window's device
+// pixel ratio is above 1.
+constexpr int kPictureScales[] = {1, kHighResolutionScale};
+
+// The file of a picture drawn at `scale`.
+QString FileName(std::u16string_view picture, int scale) {
+    return scale == 1 ? Name(picture) : HighResolutionFileName(Name(picture));
+}
+
 bool WriteFolder(const std::map<QString, QImage>& pictures, const QDir& folder,
                  std::span<const std::span<const SkinPictureFile>> lists, const QString& fontFile,
                  QStringList& problems) {
@@ -34,19 +44,21 @@ bool WriteFolder(const std::map<QString, QImage>& pictures, const QDir& folder,
     }
     for (std::span<const SkinPictureFile> list : lists) {
         for (const SkinPictureFile& file : list) {
-            const QString name = Name(file.name);
-            const auto picture = pictures.find(name);
-            if (picture == pictures.end()) {
-                problems << QStringLiteral("no art for %1").arg(name);
-                continue;
-            }
-            if (picture->second.size() != QSize(file.size.width, file.size.height)) {
-                problems << QStringLiteral("%1 is drawn at the wrong size").arg(name);
-                continue;
-            }
-            const bool png = name.endsWith(QStringLiteral(".png"));
-            if (!picture->second.save(folder.filePath(name), png ? "PNG" : "BMP")) {
-                problems << QStringLiteral("cannot write %1").arg(folder.filePath(name));
+            for (const int scale : kPictureScales) {
+                const QString name = FileName(file.name, scale);
+                const auto picture = pictures.find(name);
+                if (picture == pictures.end()) {
+                    problems << QStringLiteral("no art for %1").arg(name);
+                    continue;
+                }
+                if (picture->second.size() != QSize(file.size.width, file.size.height) * scale) {
+                    problems << QStringLiteral("%1 is drawn at the wrong size").arg(name);
+                    continue;
+                }
+                const bool png = name.endsWith(QStringLiteral(".png"));
+                if (!picture->second.save(folder.filePath(name), png ? "PNG" : "BMP")) {
+                    problems << QStringLiteral("cannot write %1").arg(folder.filePath(name));
+                }
             }
         }
     }
@@ -129,32 +141,41 @@ constexpr const char* kStateNames[] = {"normal", "over", "down", "disable"};
 }  // namespace
 
 SkinSet::SkinSet(ArtKit& kit) : kit_(kit) {
+    for (const int scale : kPictureScales) {
+        draw(scale);
+    }
+}
+
+void SkinSet::draw(int scale) {
+    const auto put = [&](std::u16string_view file, QImage picture) {
+        pictures_[FileName(file, scale)] = std::move(picture);
+    };
     for (const WindowArt& art : AllWindowArt()) {
         const PictureGroup& group = art.layout->pictures;
         if (!group.background.empty()) {
-            pictures_[Name(group.background)] = PaintBackground(kit, art);
+            put(group.background, PaintBackground(kit_, art, scale));
         }
         for (const PictureState state : kPictureStates) {
             if (!group.files[state].empty()) {
-                pictures_[Name(group.files[state])] = PaintState(kit, art, state);
+                put(group.files[state], PaintState(kit_, art, state, scale));
             }
         }
     }
-    pictures_[Name(kSliderNormalFile)] = SliderThumb(false);
-    pictures_[Name(kSliderDisableFile)] = SliderThumb(true);
+    put(kSliderNormalFile, SliderThumb(false, scale));
+    put(kSliderDisableFile, SliderThumb(true, scale));
     for (int step = 1; std::u16string_view file : kStepThumbFiles) {
-        pictures_[Name(file)] = StepThumb(kit, step++);
+        put(file, StepThumb(kit_, step++, scale));
     }
-    pictures_[Name(kScrollNormalFile)] = ScrollPicture(kStateNormal);
-    pictures_[Name(kScrollOverFile)] = ScrollPicture(kStateOver);
-    pictures_[Name(kScrollDownFile)] = ScrollPicture(kStateDown);
-    pictures_[Name(kColourPanelFile)] = ColourPanel();
-    pictures_[Name(kMousePictureFile)] = MousePicture();
+    put(kScrollNormalFile, ScrollPicture(kStateNormal, scale));
+    put(kScrollOverFile, ScrollPicture(kStateOver, scale));
+    put(kScrollDownFile, ScrollPicture(kStateDown, scale));
+    put(kColourPanelFile, ColourPanel(scale));
+    put(kMousePictureFile, MousePicture(scale));
     for (int level = 0; const SkinPictureFile& file : qualityPictures()) {
-        pictures_[Name(file.name)] = QualityPicture(kit, level++);
+        put(file.name, QualityPicture(kit_, level++, scale));
     }
     for (int frame = 0; const SkinPictureFile& file : analysisFrames()) {
-        pictures_[Name(file.name)] = AnalysisFrame(frame++);
+        put(file.name, AnalysisFrame(frame++, scale));
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace varneqz::skingen {
 
-// Every picture both programs load, by file name, drawn once.
+// Every picture both programs load, by file name, drawn once at each scale the programs load:
+// beside each picture its partner of twice the pixels (HighResolutionFileName).
 class SkinSet {
 public:
     explicit SkinSet(ArtKit& kit);
@@ -23,6 +24,8 @@ public:
     bool writePreviews(const QDir& folder, QStringList& problems) const;
 
 private:
+    void draw(int scale);
+
     ArtKit& kit_;
     std::map<QString, QImage> pictures_;
 };

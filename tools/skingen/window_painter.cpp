@@ -87,25 +87,19 @@ void PaintDecorations(ArtKit& kit, QPainter& painter, const WindowArt& art) {
     }
 }
 
-QImage NewPicture(const WindowArt& art) {
-    QImage picture(art.layout->size.width, art.layout->size.height, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    return picture;
-}
-
 }  // namespace
 
-QImage PaintBackground(ArtKit& kit, const WindowArt& art) {
+QImage PaintBackground(ArtKit& kit, const WindowArt& art, int scale) {
     kit.setContext(QString::fromLatin1(art.layout->name.data(), art.layout->name.size()));
-    QImage picture = NewPicture(art);
+    QImage picture = NewCanvas(art.layout->size, Qt::black, scale);
     QPainter painter(&picture);
     PaintFrame(kit, painter, art);
     PaintDecorations(kit, painter, art);
     return picture;
 }
 
-QImage PaintState(ArtKit& kit, const WindowArt& art, PictureState state) {
-    QImage picture = PaintBackground(kit, art);
+QImage PaintState(ArtKit& kit, const WindowArt& art, PictureState state, int scale) {
+    QImage picture = PaintBackground(kit, art, scale);
     QPainter painter(&picture);
     for (const ControlLayout& control : art.layout->controls) {
         if (const ControlArt* look = FindArt(art, control.id)) {

@@ -9,10 +9,10 @@
 
 namespace varneqz::skingen {
 
-// The window's background with its decorations and no controls.
-QImage PaintBackground(ArtKit& kit, const WindowArt& art);
+// The window's background with its decorations and no controls, at `scale` (see NewCanvas).
+QImage PaintBackground(ArtKit& kit, const WindowArt& art, int scale);
 // The picture of one skin state: the background with every control in that state.
-QImage PaintState(ArtKit& kit, const WindowArt& art, PictureState state);
+QImage PaintState(ArtKit& kit, const WindowArt& art, PictureState state, int scale);
 // What is wrong with a window's art: controls without art, art for controls the window
 // does not have, decorations that reach into a control's rectangle.
 QStringList CheckWindowArt(const WindowArt& art);
