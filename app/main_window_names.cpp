@@ -2,8 +2,8 @@
 #include "app/main_window_names.h"
 
 #include "app/ckelto_dlg.h"
-#include "skin/skin_accessible_names.h"
 #include "skin/layouts/control_ids.h"
+#include "skin/skin_accessible_names.h"
 
 namespace varneqz {
 
