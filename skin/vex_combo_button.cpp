@@ -154,11 +154,6 @@ void CVexComboButton::activate() {
 
 void CVexComboButton::keyPressEvent(QKeyEvent* event) {
     const bool menuOpen = menu_ != nullptr && menu_->isVisible();
-    if (menuOpen && menu_->handleKey(event->key())) {
-        SkinControl::keyPressEvent(event);
-        event->accept();
-        return;
-    }
     const bool altArrow = (event->modifiers() & Qt::AltModifier) != 0 &&
                           (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
     if (altArrow || event->key() == Qt::Key_F4) {
@@ -169,6 +164,11 @@ void CVexComboButton::keyPressEvent(QKeyEvent* event) {
         } else {
             activate();
         }
+        return;
+    }
+    if (menuOpen && menu_->handleKey(event->key())) {
+        SkinControl::keyPressEvent(event);
+        event->accept();
         return;
     }
     SkinButton::keyPressEvent(event);
