@@ -55,10 +55,12 @@ void TrayMenu::popUp(QPoint cursor) {
     }
     menu_->ShowAt(MenuPlacement::BottomRight, cursor);
     // The program is usually in the background when its tray menu opens, so a click in
-    // another program would never reach the menu's hook: on X11 the menu holds the pointer
-    // while it is up and a click anywhere else closes it.
+    // another program would never reach the menu's hook, and the menu never has the focus: on
+    // X11 the menu holds the pointer and the keyboard while it is up, a click anywhere else
+    // closes it and the menu keys work it.
     if (runsOnX11() && menu_->isVisible()) {
         menu_->grabMouse();
+        menu_->grabKeyboard();
     }
 }
 
@@ -66,6 +68,9 @@ void TrayMenu::menuNotified(int code, qintptr value) {
     if (code == MENU_VISIBILITY_CODE) {
         if (value == 0 && QWidget::mouseGrabber() == menu_) {
             menu_->releaseMouse();
+        }
+        if (value == 0 && QWidget::keyboardGrabber() == menu_) {
+            menu_->releaseKeyboard();
         }
         window_.relayMenuVisibility(value);
         return;
