@@ -5,7 +5,8 @@
 Started inside its own accessibility bus (dbus-run-session) on a display with the virtual
 mouse serving: starts varneqz, shows each page by clicking its page button, and prints per
 page what a screen reader finds among the objects that show. Fails when a control that takes
-the focus or has a role of its own has no name.
+the focus or has a role of its own has no name, or when the "Mouse settings" page button,
+pressed over the accessibility bus, does not show its page with a slider that tells its value.
 
 usage: atspi_walk.py VARNEQZ [--report-only]
 """
@@ -91,6 +92,31 @@ def count(window):
     return counts, unnamed
 
 
+def find_named(window, role, name):
+    for node in walk(window):
+        if node.get_role() == role and node.get_name() == name:
+            return node
+    return None
+
+
+def works_by_accessibility(window):
+    """Shows the mouse page by pressing its page button over the accessibility bus, as a
+    screen reader's user would, and reads a slider's value and range there."""
+    button = find_named(window, Atspi.Role.PUSH_BUTTON, "Mouse settings")
+    if button is None:
+        print("no page button called \"Mouse settings\"", file=sys.stderr)
+        return False
+    button.do_action(0)
+    slider = wait_for(lambda: find_named(window, Atspi.Role.SLIDER, "Scroll speed"), 30)
+    if slider is None:
+        print("pressing \"Mouse settings\" did not show the scroll speed", file=sys.stderr)
+        return False
+    low, value, high = (slider.get_minimum_value(), slider.get_current_value(),
+                        slider.get_maximum_value())
+    print("pressed \"Mouse settings\": scroll speed %g of %g to %g" % (value, low, high))
+    return low < high and low <= value <= high
+
+
 def window_id():
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
                             "^%s$" % WINDOW_TITLE], capture_output=True, text=True).stdout
@@ -118,6 +144,8 @@ def main():
             if unnamed:
                 print("%-8s without a name: %s" % ("", ", ".join(sorted(unnamed))))
                 failed = True
+        if not report_only and not works_by_accessibility(window):
+            failed = True
         return 0 if report_only or not failed else 1
     finally:
         varneqz.terminate()
