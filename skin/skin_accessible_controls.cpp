@@ -76,8 +76,7 @@ QStringList SkinButtonAccessible::actionNames() const {
 // The press waits for the event loop: a click may open a modal dialog, and the client's call
 // must not wait for that to close.
 void SkinButtonAccessible::doAction(const QString& actionName) {
-    if (actionName != pressAction() && actionName != toggleAction() &&
-        actionName != showMenuAction()) {
+    if (actionName != pressAction() && actionName != toggleAction()) {
         SkinAccessible::doAction(actionName);
         return;
     }
