@@ -10,6 +10,7 @@
 
 #include "app/apply_input_block.h"
 #include "app/desktop_services.h"
+#include "app/main_window_names.h"
 #include "app/page_table.h"
 #include "base/program_info.h"
 #include "pages/cpop_dlg.h"
@@ -77,6 +78,11 @@ CKELTODlg::~CKELTODlg() {
     if (applyWorker_.joinable()) {
         applyWorker_.join();
     }
+    // A page that goes while it holds the focus hands it on along the window's Tab order,
+    // which must still find the window's own controls.
+    for (std::unique_ptr<SkinnedPage>& page : pages_) {
+        page.reset();
+    }
 }
 
 QWidget* CKELTODlg::control(int id) const {
@@ -113,6 +119,7 @@ void CKELTODlg::initialise() {
     version_.SetText(kSoftwareVersionText);
     makePages(PageMaking::kWithWindow);
     pageMade(session_.visiblePage())->show();
+    NameMainWindowControls(*this);
 }
 
 void CKELTODlg::showToFront() {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/mouse_state_line.h"
 #include "app/page_table.h"
 #include "base/clock.h"
 #include "device/device_link.h"
@@ -77,6 +78,8 @@ public:
     QWidget* page(PageId page);
     // The support page's firmware version label.
     FirmwareDisplay& firmwareDisplay();
+    // The header's line saying whether the mouse is connected, absent or closed to this user.
+    MouseStateLine& mouseStateLine() { return mouseStateLine_; }
     // The control with that id (main_window::ControlId); null for an id the window does not
     // have.
     QWidget* control(int id) const;
@@ -183,6 +186,7 @@ private:
     CVexButton apply_;
     CVexButton cancel_;
     CVexStatic version_;
+    MouseStateLine mouseStateLine_{this, kMouseStateLinePlace};
     // Every control above with its id.
     std::vector<PlacedWidget> controls_;
 

@@ -3,6 +3,7 @@
 // Apply, OK, Cancel and Reset, headless against the virtual mouse.
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 #include <fstream>
 
 #include "device/profile_image.h"
@@ -13,6 +14,7 @@
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_menu.h"
+#include "skin/vex_combo_button.h"
 #include "skin/vex_edit.h"
 #include "tests/app/main_window_fixture.h"
 
@@ -458,6 +460,101 @@ TEST_F(MainWindowTest, SaveCurrentSettingsThatCannotBeWrittenSaysSo) {
     EXPECT_EQ(messages.shown,
               std::vector<std::u16string>{u"Could not save " + ProfilePath(2).u16string() +
                                           u": Not a directory."});
+}
+
+// Tab from the window's first control, once round: what the focus visits in order.
+std::vector<QWidget*> tabRound(CKELTODlg& w, Qt::Key key) {
+    std::vector<QWidget*> visited;
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* now = QApplication::focusWidget();
+        if (now == &w.pageButton(PageId::kMouse)) {
+            break;
+        }
+        visited.push_back(now);
+    }
+    return visited;
+}
+
+TEST_F(MainWindowTest, TabGoesThroughTheWindowInReadingOrderAndOnlyThroughTheShownPage) {
+    CKELTODlg& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.completePages();
+    w.pageButton(PageId::kMouse).setFocus(Qt::TabFocusReason);
+
+    const std::vector<QWidget*> round = tabRound(w, Qt::Key_Tab);
+    const std::vector<QWidget*> head{&w.pageButton(PageId::kSensor),
+                                     &w.pageButton(PageId::kColour),
+                                     &w.pageButton(PageId::kMacros),
+                                     &w.pageButton(PageId::kSupport),
+                                     &w.profileMenu(0),
+                                     &w.profileButton(0),
+                                     &w.profileMenu(1),
+                                     &w.profileButton(1),
+                                     &w.profileMenu(2),
+                                     &w.profileButton(2),
+                                     &w.profileMenu(3),
+                                     &w.profileButton(3),
+                                     &w.profileMenu(4),
+                                     &w.profileButton(4)};
+    const std::vector<QWidget*> tail{w.control(main_window::kResetToDefault),
+                                     w.control(main_window::kLanguage), w.control(main_window::kOk),
+                                     w.control(main_window::kApply),
+                                     w.control(main_window::kCancel)};
+    ASSERT_GT(round.size(), head.size() + tail.size());
+    EXPECT_EQ(std::vector<QWidget*>(round.begin(), round.begin() + 14), head);
+    EXPECT_EQ(std::vector<QWidget*>(round.end() - 5, round.end()), tail);
+    // Between them, the mouse page's controls: its nine drop-downs first.
+    QWidget* mousePage = w.page(PageId::kMouse);
+    const std::vector<QWidget*> pageStops(round.begin() + 14, round.end() - 5);
+    EXPECT_GE(pageStops.size(), 9u);
+    for (QWidget* stop : pageStops) {
+        EXPECT_TRUE(mousePage->isAncestorOf(stop)) << stop->metaObject()->className();
+    }
+    for (std::size_t slot = 0; slot < 9; ++slot) {
+        EXPECT_TRUE(qobject_cast<CVexComboButton*>(pageStops[slot]) != nullptr) << slot;
+    }
+
+    // Shift+Tab goes the same way back.
+    std::vector<QWidget*> back = tabRound(w, Qt::Key_Backtab);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, round);
+
+    // Disabled profiles are passed over.
+    w.chooseProfileMenuItem(1, CKELTODlg::kDisableEnable);
+    const std::vector<QWidget*> fewer = tabRound(w, Qt::Key_Tab);
+    EXPECT_EQ(std::count(fewer.begin(), fewer.end(), &w.profileButton(1)), 0);
+    EXPECT_EQ(fewer.size(), round.size() - 1);
+}
+
+TEST_F(MainWindowTest, CtrlNumbersChooseProfilesAndCtrlPageKeysThePagesWhereverTheFocusIs) {
+    CKELTODlg& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.chooseProfileMenuItem(3, CKELTODlg::kDisableEnable);
+    const struct {
+        int key;
+        std::size_t profile;
+        PageId page;
+    } steps[] = {
+        {Qt::Key_3, 2, PageId::kMouse},         {Qt::Key_4, 2, PageId::kMouse},  // 4 is disabled
+        {Qt::Key_5, 4, PageId::kMouse},         {Qt::Key_PageDown, 4, PageId::kSensor},
+        {Qt::Key_PageDown, 4, PageId::kColour}, {Qt::Key_PageUp, 4, PageId::kSensor},
+        {Qt::Key_PageUp, 4, PageId::kMouse},    {Qt::Key_PageUp, 4, PageId::kSupport},
+        {Qt::Key_PageDown, 4, PageId::kMouse},  {Qt::Key_1, 0, PageId::kMouse},
+    };
+    for (const auto& step : steps) {
+        // Sent to the focused control, which leaves the key to the window.
+        w.page(w.session().visiblePage())->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, static_cast<Qt::Key>(step.key), Qt::ControlModifier);
+        EXPECT_EQ(w.session().currentIndex(), step.profile) << step.key;
+        EXPECT_EQ(w.session().visiblePage(), step.page) << step.key;
+        EXPECT_TRUE(w.page(step.page)->isVisible());
+        EXPECT_TRUE(w.profileButton(step.profile).selected());
+    }
+    EXPECT_TRUE(mouse.log().empty());
 }
 
 }  // namespace
