@@ -98,7 +98,7 @@ TEST_F(DeviceEndToEnd, CommandLineDrivesTheVirtualMouseThroughItsSockets) {
     EXPECT_TRUE(std::filesystem::is_empty(runtime_.path() / "varneqz" / "virtual"));
     result = cli("info");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "varneqz-cli: VARNE QZ mouse not found\n");
+    EXPECT_EQ(result.err, "varneqz-cli: No VARNE QZ found \u2014 plug it in\n");
 }
 
 TEST_F(DeviceEndToEnd, ACommandHoldingTheLinkGoesOnWithARestartedMouse) {
