@@ -242,17 +242,25 @@ QImage PictureToDraw(const QImage& picture, qreal devicePixelRatio) {
 }
 
 void DrawSkinPicture(QPainter& painter, const QRectF& target, const QImage& picture) {
+    DrawSkinPicture(painter, target, picture, QRectF(picture.rect()));
+}
+
+void DrawSkinPicture(QPainter& painter, const QRectF& target, const QImage& picture,
+                     const QRectF& source) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     const QImage drawn = PictureToDraw(picture, ratio);
     if (drawn.cacheKey() == picture.cacheKey()) {
-        painter.drawImage(target, picture);
+        painter.drawImage(target, picture, source);
         return;
     }
     // Between whole scales (1.5) the partner is drawn smaller, which stays sharper than the
     // picture drawn larger.
+    const qreal k = kHighResolutionScale;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, drawn);
+    painter.drawImage(
+        target, drawn,
+        QRectF(source.x() * k, source.y() * k, source.width() * k, source.height() * k));
     painter.restore();
 }
 

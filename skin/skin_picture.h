@@ -79,6 +79,9 @@ QImage PictureToDraw(const QImage& picture, qreal devicePixelRatio);
 // Draws `picture` scaled into `target` with the painter, as PictureToDraw chooses for the
 // painter's device: the one way skin pictures reach the screen sharp at every scale.
 void DrawSkinPicture(QPainter& painter, const QRectF& target, const QImage& picture);
+// Draws the part `source` of `picture` (in the picture's pixels) scaled into `target`.
+void DrawSkinPicture(QPainter& painter, const QRectF& target, const QImage& picture,
+                     const QRectF& source);
 
 // The rectangle of `source` as a new picture in the source's format. A missing source is a
 // broken skin: the program reports it and quits (see ReportUiLoadFailure).

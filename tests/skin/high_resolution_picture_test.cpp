@@ -188,6 +188,25 @@ TEST_F(HighResolutionPictures, DrawingFillsThePicturesRectangleWithTheDevicesPix
         EXPECT_EQ(canvas, c.expected) << c.ratio;
     }
 
+    // A part of the picture, as a level bar draws its filled part.
+    const struct {
+        qreal ratio;
+        QImage expected;
+    } parts[] = {
+        {1.0, Pattern(16, 12, kPictureBlue).copy(6, 3, 3, 2)},
+        {2.0, Pattern(32, 24, kPartnerBlue).copy(12, 6, 6, 4)},
+    };
+    for (const auto& c : parts) {
+        QImage canvas(c.expected.size(), QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(c.ratio);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        DrawSkinPicture(painter, QRectF(0, 0, 3, 2), picture, QRectF(2, 1, 3, 2));
+        painter.end();
+        canvas.setDevicePixelRatio(1.0);
+        EXPECT_EQ(canvas, c.expected) << "part at " << c.ratio;
+    }
+
     QImage canvas(12, 9, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(1.5);
     canvas.fill(Qt::black);
