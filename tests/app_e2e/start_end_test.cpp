@@ -18,6 +18,14 @@ protected:
     std::string anyVisibleWindow(const std::string& program) {
         return onDisplay("xdotool search --onlyvisible --classname '^" + program + "$'").out;
     }
+    // A window's WM_NAME as xprop prints it: the title that desktops and tools without the
+    // newer _NET_WM_NAME show.
+    std::string wmName(const std::string& window) {
+        return onDisplay("xprop -id " + window + " WM_NAME").out;
+    }
+    static std::string wmNameOf(const std::string& title) {
+        return "WM_NAME(STRING) = \"" + title + "\"\n";
+    }
     // The main window, mapped or not.
     std::string mainWindow() {
         return onDisplay("xdotool search --name '^VARNE QZ Software$'").out;
@@ -111,6 +119,19 @@ TEST_F(StartEndToEnd, AHiddenStartWithoutATrayShowsTheWindowMinimised) {
     EXPECT_EQ(program->stop(), 0);
 }
 
+TEST_F(StartEndToEnd, AMessageBoxIsTitledAndAStopSignalEndsTheProgramWhileItIsOpen) {
+    ASSERT_TRUE(display_.started());
+    auto program = startProgramWindow();
+    ASSERT_FALSE(window_.empty()) << readWholeFile(log("program"));
+    std::filesystem::remove(macroFolder() / "macroList.dat");
+    // Without a mouse Apply says "VARNE QZ mouse not found".
+    const std::string box = popupOpenedBy([&] { clickMain(main_window::kApply); });
+    ASSERT_FALSE(box.empty()) << readWholeFile(log("program"));
+    EXPECT_EQ(wmName(box), wmNameOf("VARNE QZ"));
+    EXPECT_EQ(program->stop(), 0);
+    EXPECT_TRUE(std::filesystem::exists(macroFolder() / "macroList.dat"));
+}
+
 TEST_F(StartEndToEnd, AStopSignalEndsAProgramWhileItsSkinFailureBoxIsOpen) {
     ASSERT_TRUE(display_.started());
     struct Program {
@@ -135,7 +156,7 @@ TEST_F(StartEndToEnd, AStopSignalEndsAProgramWhileItsSkinFailureBoxIsOpen) {
         SpawnedProcess started({lone.string()}, environment(), log(program.name));
         const std::string box = firstWindow([&] { return anyVisibleWindow(program.name); });
         ASSERT_FALSE(box.empty()) << readWholeFile(log(program.name));
-        EXPECT_EQ(titleOf(box), program.title);
+        EXPECT_EQ(wmName(box), wmNameOf(program.title));
         shoot("box", box);
         ASSERT_EQ(::kill(started.pid(), SIGTERM), 0);
         EXPECT_EQ(started.waitForExit(10s), program.exitCode) << readWholeFile(log(program.name));
