@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <iostream>
 
 #include "app/apply_input_block.h"
@@ -254,11 +255,22 @@ void CKELTODlg::controlNotified(int id, qintptr value) {
     }
 }
 
-void CKELTODlg::showPage(PageId shown) {
+void CKELTODlg::showPage(PageId shown, Qt::FocusReason reason) {
     if (!session_.choosePage(shown)) {
         return;
     }
     completePages();
+    // The focus goes to the shown page's button, as it does on a tab bar: always when the
+    // keys turned the page, and when it was on a page about to hide.
+    const QWidget* focused = focusWidget();
+    const SkinnedPage* staying = pageMade(shown).get();
+    const bool focusOnHiddenPage =
+        focused != nullptr && std::any_of(pages_.begin(), pages_.end(), [&](const auto& page) {
+            return page != nullptr && page.get() != staying && page->isAncestorOf(focused);
+        });
+    if (reason == Qt::ShortcutFocusReason || focusOnHiddenPage) {
+        pageButton(shown).setFocus(reason);
+    }
     for (const PageKind& kind : kPages) {
         pageButton(kind.id).setSelected(kind.id == shown);
         pageMade(kind.id)->hide();
@@ -478,7 +490,7 @@ void CKELTODlg::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             const auto shown = static_cast<std::size_t>(session_.visiblePage());
             const std::size_t step = key == Qt::Key_PageDown ? 1 : kPageCount - 1;
-            showPage(kPages[(shown + step) % kPageCount].id);
+            showPage(kPages[(shown + step) % kPageCount].id, Qt::ShortcutFocusReason);
             return;
         }
     }

@@ -146,7 +146,8 @@ private:
     void fillProfileMenus();
     void fillLanguageSelector();
     void controlNotified(int id, qintptr value);
-    void showPage(PageId page);
+    // `reason` ShortcutFocusReason: the keys turned the page.
+    void showPage(PageId page, Qt::FocusReason reason = Qt::OtherFocusReason);
     void showProfileButtons();
     // The current profile's button is the selected one.
     void showCurrentProfile();

@@ -11,6 +11,7 @@
 #include "pages/cpop_dlg.h"
 #include "profile/folders.h"
 #include "profile/text.h"
+#include "skin/focus_order.h"
 #include "skin/layouts/control_ids.h"
 #include "skin/layouts/window_layouts.h"
 #include "skin/skin_menu.h"
@@ -553,8 +554,27 @@ TEST_F(MainWindowTest, CtrlNumbersChooseProfilesAndCtrlPageKeysThePagesWhereverT
         EXPECT_EQ(w.session().visiblePage(), step.page) << step.key;
         EXPECT_TRUE(w.page(step.page)->isVisible());
         EXPECT_TRUE(w.profileButton(step.profile).selected());
+        // The keys that turn the page put the focus on its button, as on a tab bar.
+        if (step.key == Qt::Key_PageDown || step.key == Qt::Key_PageUp) {
+            EXPECT_EQ(QApplication::focusWidget(), &w.pageButton(step.page)) << step.key;
+        }
     }
     EXPECT_TRUE(mouse.log().empty());
+}
+
+TEST_F(MainWindowTest, APageButtonClickedWhileTheHiddenPageHeldTheFocusTakesIt) {
+    CKELTODlg& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* slot = w.page(PageId::kMouse)->findChild<CVexComboButton*>();
+    ASSERT_NE(slot, nullptr);
+    slot->setFocus(Qt::TabFocusReason);
+    click(kSensorPageButton);
+    EXPECT_EQ(QApplication::focusWidget(), &w.pageButton(PageId::kSensor));
+    // A click on the page shown leaves the focus where it is.
+    QWidget* first = TabStopsIn(*w.page(PageId::kSensor)).front();
+    first->setFocus(Qt::TabFocusReason);
+    click(kSensorPageButton);
+    EXPECT_EQ(QApplication::focusWidget(), first);
 }
 
 }  // namespace
