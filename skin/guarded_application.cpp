@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct HeldMessage {
 struct ConnectionWatchState {
     std::string program;
     QtMessageHandler previous = nullptr;
+    // The toolkit's own threads, which the connection starts, may give messages too.
+    std::mutex heldLock;
     std::vector<HeldMessage> held;
 };
 
@@ -66,6 +69,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         // Nothing of the program has started: no file is open and nothing is unsaved.
         std::_Exit(1);
     }
+    const std::lock_guard lock(state.heldLock);
     state.held.push_back(
         {type, context.file, context.line, context.function, context.category, text});
 }
@@ -81,6 +85,7 @@ DisplayConnectionWatch::DisplayConnectionWatch(const char* program) {
 void DisplayConnectionWatch::connected() {
     ConnectionWatchState& state = watchState();
     qInstallMessageHandler(state.previous);
+    const std::lock_guard lock(state.heldLock);
     for (const HeldMessage& message : state.held) {
         const QMessageLogContext context(message.file, message.line, message.function,
                                          message.category);
