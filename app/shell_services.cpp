@@ -75,6 +75,7 @@ ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance, TrayIc
     : window_(window),
       tray_(tray),
       trayMenu_(std::make_unique<TrayMenu>(tray, window)),
+      trayMouseTip_(std::make_unique<TrayMouseTip>(tray)),
       deviceWatch_(std::make_unique<DeviceWatch>(hotplug, window, window.firmwareDisplay())) {
     const auto showWindow = [this] { window_.showToFront(); };
     connect(&instance, &SingleInstance::requestReceived, this, showWindow);
@@ -84,6 +85,8 @@ ShellServices::ShellServices(CKELTODlg& window, SingleInstance& instance, TrayIc
     connect(trayMenu_.get(), &TrayMenu::exitChosen, this, &ShellServices::shutdown);
     window_.setTrayAvailable(tray_.isAvailable());
     tray_.show();
+    deviceWatch_->showAvailabilityOn(window_.mouseStateLine());
+    deviceWatch_->showAvailabilityOn(*trayMouseTip_);
     deviceWatch_->start();
     connect(&activeProfileTimer_, &QTimer::timeout, this, &ShellServices::followMouseProfile);
     activeProfileTimer_.start(kActiveProfileIntervalMs);

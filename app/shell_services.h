@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/mouse_state_line.h"
+
 namespace varneqz {
 
 class CKELTODlg;
@@ -65,6 +67,8 @@ private:
     CKELTODlg& window_;
     TrayIcon& tray_;
     std::unique_ptr<TrayMenu> trayMenu_;
+    // The mouse's state in the tray icon's tip; the device watch tells it.
+    std::unique_ptr<TrayMouseTip> trayMouseTip_;
     std::unique_ptr<DeviceWatch> deviceWatch_;
     QTimer activeProfileTimer_;
     bool shutDown_ = false;

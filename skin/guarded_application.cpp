@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "skin/skin_accessibility.h"
+
 namespace varneqz {
 
 namespace {
@@ -97,6 +99,8 @@ void DisplayConnectionWatch::connected() {
 GuardedApplication::GuardedApplication(int& argc, char** argv)
     : DisplayConnectionWatch(argc > 0 ? argv[0] : nullptr), QApplication(argc, argv) {
     connected();
+    // Both programs' skinned controls tell screen readers what they are.
+    InstallSkinAccessibility();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
