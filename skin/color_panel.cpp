@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "skin/skin_menu.h"
+#include "skin/skin_picture.h"
 
 namespace varneqz {
 
@@ -47,7 +48,7 @@ void CColorPanel::leaveCheckTick() {
 void CColorPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!picture_.isNull()) {
-        painter.drawImage(rect(), picture_);
+        DrawSkinPicture(painter, rect(), picture_);
     }
 }
 

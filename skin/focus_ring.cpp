@@ -17,13 +17,13 @@ void DrawFocusRing(QPainter& painter, const QRect& area) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    // A cosmetic pen drawn along a rectangle's edges covers width + 1 pixels; these stay
-    // inside the area at every scale.
-    QPen light(QColor::fromRgba(kLightLine), 0);
-    painter.setPen(light);
+    // Lines one window pixel wide, which a high-resolution screen draws with as many of its
+    // own pixels: the ring weighs the same at every scale. A rectangle's outline covers
+    // width + 1 pixels, so these stay inside the area.
+    painter.setPen(QPen(QColor::fromRgba(kLightLine), 1));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     painter.drawRect(area.adjusted(1, 1, -2, -2));
-    painter.setPen(QPen(QColor::fromRgba(kDarkLine), 0));
+    painter.setPen(QPen(QColor::fromRgba(kDarkLine), 1));
     painter.drawRect(area.adjusted(2, 2, -3, -3));
     painter.restore();
 }

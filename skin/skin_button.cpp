@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skin/skin_picture.h"
+
 namespace varneqz {
 
 SkinButton::SkinButton(QWidget* parent, int controlId) : SkinControl(parent, controlId) {
@@ -62,7 +64,7 @@ void SkinButton::paintEvent(QPaintEvent*) {
     const ButtonLook current = look();
     const ButtonPicture picture = ChooseButtonPicture(current);
     if (picture != ButtonPicture::None) {
-        painter.drawImage(rect(), pictures_[static_cast<std::size_t>(picture)]);
+        DrawSkinPicture(painter, rect(), pictures_[static_cast<std::size_t>(picture)]);
     }
     paintText(painter, current);
     paintFocusRing(painter);

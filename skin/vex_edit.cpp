@@ -5,6 +5,7 @@
 
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 
 namespace varneqz {
@@ -60,7 +61,7 @@ void CVexEdit::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         if (!background_.isNull()) {
-            painter.drawImage(rect(), background_);
+            DrawSkinPicture(painter, rect(), background_);
         } else {
             painter.fillRect(rect(), Qt::black);
             painter.setPen(kFrameColour);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "skin/skin_picture.h"
+
 namespace varneqz {
 
 void CVexImageDialog::keyPressEvent(QKeyEvent* event) {
@@ -37,7 +39,7 @@ void CVexImageDialog::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), background_);
+    DrawSkinPicture(painter, rect(), background_);
 }
 
 void CVexImageDialog::mousePressEvent(QMouseEvent* event) {

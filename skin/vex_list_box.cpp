@@ -10,6 +10,7 @@
 #include "skin/list_box_rules.h"
 #include "skin/list_scroll_bar.h"
 #include "skin/notify_codes.h"
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 #include "skin/vex_edit.h"
 #include "skin/vex_scroll_ctrl.h"
@@ -195,7 +196,7 @@ void CVexListBox::selectOnly(std::optional<std::size_t> row) {
 void CVexListBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!background_.isNull()) {
-        painter.drawImage(rect(), background_);
+        DrawSkinPicture(painter, rect(), background_);
     }
     // A long name ends a little before the scroll bar or the list's edge, as the name field
     // does, rather than run under it.

@@ -16,6 +16,7 @@
 #include "skin/list_scroll_bar.h"
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 #include "skin/vex_edit.h"
 #include "skin/vex_menu.h"
@@ -230,7 +231,7 @@ void CVexMacroCtrl::paintEvent(QPaintEvent*) {
     const QRect rows(0, 0, width() - kScrollBarStrip, height());
     painter.setClipRect(rows);
     if (!background_.isNull()) {
-        painter.drawImage(rect(), background_);
+        DrawSkinPicture(painter, rect(), background_);
     }
     if (const CMacro* macro = shownMacro()) {
         painter.setFont(SkinFont(QString::fromLatin1(kDefaultFace), kRowFontHeight));

@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "skin/colour_name.h"
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 
 namespace varneqz {
@@ -137,7 +138,7 @@ void CVexMouseStatic::paintEvent(QPaintEvent*) {
         }
     }
     if (!picture_.isNull()) {
-        painter.drawImage(rect(), picture_);
+        DrawSkinPicture(painter, rect(), picture_);
     }
 }
 

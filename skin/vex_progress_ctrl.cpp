@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 
 namespace varneqz {
@@ -37,7 +38,7 @@ void CVexProgressCtrl::setVertical(bool vertical) {
 void CVexProgressCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!background_.isNull()) {
-        painter.drawImage(rect(), background_);
+        DrawSkinPicture(painter, rect(), background_);
     }
     if (fill_.isNull()) {
         return;
@@ -45,7 +46,7 @@ void CVexProgressCtrl::paintEvent(QPaintEvent*) {
     // The fill picture has the control's size: the filled part shows the same part of it.
     const QRect filled = toQRect(levelFillRect({width(), height()}, value_, range_, vertical_));
     if (!filled.isEmpty()) {
-        painter.drawImage(filled, fill_, filled);
+        DrawSkinPicture(painter, filled, fill_, filled);
     }
 }
 

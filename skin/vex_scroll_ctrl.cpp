@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 
 namespace varneqz {
@@ -64,13 +65,13 @@ void CVexScrollCtrl::valueFromPointer(QPoint pos) {
 void CVexScrollCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!pictures_.background.isNull()) {
-        painter.drawImage(rect(), pictures_.background);
+        DrawSkinPicture(painter, rect(), pictures_.background);
     }
     const auto draw = [&](const Rect& where, const QImage& normal, const QImage& pressed,
                           Part part) {
         const QImage& image = pressedPart_ == part ? pressed : normal;
         if (!image.isNull()) {
-            painter.drawImage(toQRect(where), image);
+            DrawSkinPicture(painter, toQRect(where), image);
         }
     };
     draw(layout_.firstButton, pictures_.firstButton, pictures_.firstButtonPressed, kFirstButton);

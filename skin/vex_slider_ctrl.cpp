@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skin/skin_picture.h"
+
 namespace varneqz {
 
 CVexSliderCtrl::CVexSliderCtrl(QWidget* parent, int controlId)
@@ -69,11 +71,11 @@ const QImage& CVexSliderCtrl::thumbForState() const {
 void CVexSliderCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!track_.isNull()) {
-        painter.drawImage(rect(), track_);
+        DrawSkinPicture(painter, rect(), track_);
     }
     const QImage& thumb = thumbForState();
     if (!thumb.isNull()) {
-        painter.drawImage(thumbRect().topLeft(), thumb);
+        DrawSkinPicture(painter, QRectF(thumbRect().topLeft(), thumb.size()), thumb);
     }
     paintFocusRing(painter);
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 #include "skin/slider_scale.h"
 
@@ -69,13 +70,14 @@ void CVexSliderCtrl3D::valueFromPointer(int x) {
 void CVexSliderCtrl3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!track_.isNull()) {
-        painter.drawImage(rect(), track_);
+        DrawSkinPicture(painter, rect(), track_);
     }
     // Thumb 1 is drawn last, on top.
     for (int k = 3; k >= 1; --k) {
         const Rect where = thumbRect(k);
         if (!thumbs_[index(k)].isNull()) {
-            painter.drawImage(where.x, where.y, thumbs_[index(k)]);
+            DrawSkinPicture(painter, QRectF(QPointF(where.x, where.y), thumbs_[index(k)].size()),
+                            thumbs_[index(k)]);
         }
     }
     paintFocusRing(painter, toQRect(thumbRect(keyThumb_))

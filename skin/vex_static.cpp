@@ -5,6 +5,7 @@
 
 #include "skin/notify_codes.h"
 #include "skin/skin_font.h"
+#include "skin/skin_picture.h"
 #include "skin/skin_text.h"
 
 namespace varneqz {
@@ -75,10 +76,10 @@ void CVexStatic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backgroundColour_));
     if (!background_.isNull()) {
-        painter.drawImage(rect(), background_);
+        DrawSkinPicture(painter, rect(), background_);
     }
     if (pictureIndex_ >= 0 && pictureIndex_ < pictureCount()) {
-        painter.drawImage(rect(), pictures_[static_cast<std::size_t>(pictureIndex_)]);
+        DrawSkinPicture(painter, rect(), pictures_[static_cast<std::size_t>(pictureIndex_)]);
     }
     if (textIndex_ >= 0 && textIndex_ < textCount()) {
         DrawSkinText(painter, texts_[static_cast<std::size_t>(textIndex_)], textColour_, &font_,
