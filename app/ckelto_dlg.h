@@ -18,6 +18,7 @@
 #include "pages/skinned_page.h"
 #include "session/configuration_session.h"
 #include "skin/control_placer.h"
+#include "skin/layouts/window_layouts.h"
 #include "skin/skin_pictures.h"
 #include "skin/vex_button.h"
 #include "skin/vex_combo_button.h"

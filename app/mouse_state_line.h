@@ -11,10 +11,6 @@ namespace varneqz {
 
 class TrayIcon;
 
-// Where the main window's header has room for the line: the dark bar at its top, right of the
-// software version, up to the window's right edge.
-inline constexpr Rect kMouseStateLinePlace{300, 7, 490, 13};
-
 // The mouse's state in the main window's header: one line of skinned text over the window's
 // own picture, right-aligned, shortened with an ellipsis where it would not fit. Its tip (and
 // its accessible description) gives the whole text with the fix for a mouse out of reach.

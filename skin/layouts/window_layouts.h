@@ -10,6 +10,9 @@ namespace varneqz {
 // The configuration program's main window and where it places its five pages.
 const WindowLayout& MainWindowLayout();
 inline constexpr Rect kPageRect{9, 209, 783, 349};
+// Where the main window's header says whether the mouse is there: the dark bar at its top,
+// right of the software version, up to the window's right edge.
+inline constexpr Rect kMouseStateLinePlace{300, 7, 490, 13};
 
 // The five pages, each the size of kPageRect.
 const WindowLayout& MouseSettingsLayout();

@@ -4,6 +4,7 @@
 #include "app/device_watch.h"
 
 #include "app/mouse_state_line.h"
+#include "skin/layouts/window_layouts.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/fake_hotplug_monitor.h"
 #include "tests/support/fake_tray_icon.h"

@@ -27,15 +27,17 @@ constexpr std::array<Page, 5> kPages{{
 const QRect kWholePage(0, 0, kPageRect.width, kPageRect.height);
 
 // Whether a screenshot of the main window shows `page`: the main picture outside the window's
-// controls and the page, the page's background outside the page's controls.
+// controls, the page and the header's line on the mouse's state, the page's background
+// outside the page's controls.
 bool showsPage(const QImage& shot, const Page& page) {
     const WindowLayout& main = MainWindowLayout();
     const QImage mainPicture = skinPicture(main.pictures.backgroundFile());
-    const QRect pageArea(kPageRect.x, kPageRect.y, kPageRect.width, kPageRect.height);
     QImage mainOnly = shot.copy();
-    for (int y = pageArea.top(); y <= pageArea.bottom(); ++y) {
-        for (int x = pageArea.left(); x <= pageArea.right(); ++x) {
-            mainOnly.setPixel(x, y, mainPicture.pixel(x, y));
+    for (const Rect& place : {kPageRect, kMouseStateLinePlace}) {
+        for (int y = place.y; y < place.bottom(); ++y) {
+            for (int x = place.x; x < place.right(); ++x) {
+                mainOnly.setPixel(x, y, mainPicture.pixel(x, y));
+            }
         }
     }
     const WindowLayout& layout = page.layout();
