@@ -455,5 +455,107 @@ INSTANTIATE_TEST_SUITE_P(Journey, UnwillingMouse,
                          testing::Values(std::vector<std::string>{"--refuse-sends", "5"},
                                          std::vector<std::string>{"--busy-replies", "3"}));
 
+// The same settings made with the keyboard alone and with the pointer: profile 1's button 4 on
+// "Profile switch up", report rate 500, DPI step 2 at the top of its range, the name "Keys",
+// then Apply. The mouse receives the same images either way. (Profile 1 stays current: the
+// window follows the mouse's own profile while it is in front.)
+TEST_F(Journey, TheKeyboardAloneConfiguresAndAppliesWhatThePointerDoes) {
+    const auto storedImages = [&] {
+        // The mouse's state folder numbers its five images from 0.
+        std::array<std::string, 5> images;
+        for (int slot = 0; slot < 5; ++slot) {
+            images[static_cast<std::size_t>(slot)] = profileImage(slot);
+        }
+        return images;
+    };
+    const auto keys = [&](const std::string& names, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            onDisplay("xdotool key --delay 30 " + names);
+        }
+    };
+    const auto renamedAndApplied = [&] {
+        return profileImage(0).find("Keys") != std::string::npos && holdsAllImages() &&
+               !applyShowsWork();
+    };
+
+    // The keyboard: the window comes up with the focus on its first control, the mouse page's
+    // button; the Tab order is page buttons, each profile's menu and button, the page, Reset,
+    // language, OK, Apply, Cancel.
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
+    onDisplay("xdotool windowfocus --sync " + window_);
+    keys("Tab", 4 + 10 + 4);  // the page buttons, the profiles, slots 1-4
+    keys("space Down Return");
+    keys("Tab", 5 + 7 + 3);  // slots 5-9, the seven badges, rates 125, 250 and 500
+    keys("space");
+    shoot("keyboard-mouse-page");
+    keys("ctrl+Next");  // the sensor page, its button focused
+    // The page buttons after it, the profiles, "Set X and Y separately", "Enable Defined mode",
+    // then X's first and second thumb, which goes to the top.
+    keys("Tab", 3 + 10 + 2 + 2);
+    keys("End");
+    shoot("keyboard-sensor-page");
+    keys("ctrl+Prior");
+    keys("Tab", 5);  // profile 1's menu
+    const std::string rename = popupOpenedBy([&] { keys("space Return"); });
+    ASSERT_FALSE(rename.empty());
+    shoot("keyboard-rename", rename);
+    onDisplay("xdotool key ctrl+a");
+    onDisplay("xdotool type --delay 50 Keys");
+    keys("Return");
+    ASSERT_TRUE(waitUntil([&] { return popups().empty(); }));
+    // Without a window manager nothing gives the window the keyboard back when the dialog goes.
+    onDisplay("xdotool windowfocus --sync " + window_);
+    keys("shift+Tab", 7);  // back through the page buttons to Cancel, then Apply
+    keys("space");
+    ASSERT_TRUE(waitUntil(renamedAndApplied, 20s)) << stateJson();
+    const std::array<std::string, 5> byKeyboard = storedImages();
+    program_.reset();
+    mouse_.reset();
+
+    // The pointer, on a fresh start.
+    std::filesystem::rename(config(), files_.path() / "config-keyboard");
+    std::filesystem::rename(mouseState(), files_.path() / "mouse-keyboard");
+    std::filesystem::create_directories(config());
+    ASSERT_NO_FATAL_FAILURE(startWithMouse());
+    const WindowLayout& mousePage = MouseSettingsLayout();
+    clickControl(mousePage, mouse_page::kFunction4);
+    const std::string slotMenu = firstWindow([&] { return openMenu(); });
+    ASSERT_FALSE(slotMenu.empty());
+    clickMenuItem(slotMenu, 2, 9);
+    clickControl(mousePage, mouse_page::kRate500);
+    ASSERT_TRUE(visit(kPages[1]));
+    const Rect track = SensorLayout().find(sensor_page::kXResolution)->rect;
+    const int thumb = skinPicture(u"Slider1.bmp").width();
+    const auto thumbAt = [&](int value) {
+        return pageOrigin() +
+               QPoint(track.x + sliderThumbCentre(track.width, thumb, value, ValueRange{50, 7000}),
+                      track.y + track.height / 2);
+    };
+    drag(thumbAt(1600), thumbAt(7000) + QPoint(thumb, 0));
+    clickMain(main_window::kProfileMenu1);
+    const std::string profileMenu = firstWindow([&] { return openMenu(); });
+    ASSERT_FALSE(profileMenu.empty());
+    const std::string renameByPointer = popupOpenedBy([&] { clickMenuItem(profileMenu, 1, 5); });
+    ASSERT_FALSE(renameByPointer.empty());
+    onDisplay("xdotool key ctrl+a");
+    onDisplay("xdotool type --delay 50 Keys");
+    onDisplay("xdotool key Return");
+    ASSERT_TRUE(waitUntil([&] { return popups().empty(); }));
+    ASSERT_TRUE(apply(renamedAndApplied));
+
+    const std::array<std::string, 5> byPointer = storedImages();
+    for (std::size_t k = 0; k < byPointer.size(); ++k) {
+        EXPECT_EQ(byKeyboard[k].size(), 2048u) << "profile " << k + 1;
+        EXPECT_TRUE(byKeyboard[k] == byPointer[k]) << "profile " << k + 1;
+    }
+    // What the keys changed reached the mouse: besides its name (bytes 1-15), profile 1 differs
+    // from the default profile 2 in the button, the report rate and the DPI step at least.
+    std::size_t changed = 0;
+    for (std::size_t at = 16; at < byKeyboard[0].size() && at < byKeyboard[1].size(); ++at) {
+        changed += byKeyboard[0][at] != byKeyboard[1][at] ? 1 : 0;
+    }
+    EXPECT_GE(changed, 3u);
+}
+
 }  // namespace
 }  // namespace varneqz
