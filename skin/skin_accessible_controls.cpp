@@ -242,9 +242,9 @@ QVariant TrackAccessible::minimumValue() const {
     return track().range().minimum;
 }
 
-// The controls keep their step to themselves; one is the finest any of them moves.
+// The step a drag snaps to and a key moves by.
 QVariant TrackAccessible::minimumStepSize() const {
-    return 1;
+    return std::max(track().range().step, 1);
 }
 
 QString TrackAccessible::valueText() const {

@@ -394,6 +394,14 @@ TEST_F(SkinAccessibilityTest, ANewValueIsLimitedToTheRangeAndReported) {
     }
 }
 
+TEST_F(SkinAccessibilityTest, TheStepIsTheOneTheKeysMoveBy) {
+    auto* slider = static_cast<CVexSliderCtrl*>(Slider(&stage, 3, SkinTrackControl::kNormal));
+    EXPECT_EQ(Accessible(slider)->valueInterface()->minimumStepSize().toInt(), 1);
+    slider->setStep(50);
+    EXPECT_EQ(Accessible(slider)->valueInterface()->minimumStepSize().toInt(), 50);
+    delete slider;
+}
+
 TEST_F(SkinAccessibilityTest, ADisabledSliderRefusesANewValue) {
     auto* slider = static_cast<CVexSliderCtrl*>(Slider(&stage, 3, SkinTrackControl::kDisabled));
     Accessible(slider)->valueInterface()->setCurrentValue(8);
