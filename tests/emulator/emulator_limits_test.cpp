@@ -67,7 +67,7 @@ TEST(EmulatorLimits, OutOfDescriptorsItWaitsAndClientsGiveUpInSeconds) {
     ProgramResult result = runProgram(cli, scratch.path());
     EXPECT_LT(steady_clock::now() - start, seconds(15));
     EXPECT_NE(result.exitCode, 0) << result.out;
-    EXPECT_NE(result.err.find("not found"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("No VARNE QZ found"), std::string::npos) << result.err;
 
     idle.clear();
     result = runProgram(cli, scratch.path());
