@@ -34,8 +34,18 @@ public:
     bool leaveTimerActive() const { return leaveTimer_.isActive(); }
     std::span<const CColorButton> cells() const { return cells_; }
 
-    // One tick of the timer: hides the panel unless the pointer is on it or on its picker.
+    // One tick of the timer: hides the panel unless the pointer is on it or on its picker, or
+    // the keys work it from the picker, which has the focus.
     void leaveCheckTick();
+
+    // The keys of the focused picker while the panel shows (the panel never takes the focus):
+    // the arrows move the lit cell through the rows, Enter, Return or Space choose it as a
+    // click does, Escape closes the panel. Returns whether the key did any of that.
+    bool handleKey(int key);
+    // Lights the first cell, for a panel opened from the keyboard.
+    void lightFirstCell();
+    // The cell the keys have lit; -1 when none is.
+    int litCell() const { return litCell_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +56,7 @@ private:
     QImage picture_;
     const std::array<CColorButton, kColourPanelCellCount> cells_ = ColourPanelCells();
     QTimer leaveTimer_;
+    int litCell_ = -1;
 };
 
 }  // namespace varneqz

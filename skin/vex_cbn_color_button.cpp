@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/vex_cbn_color_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -55,6 +56,22 @@ void CVexCbnColorButton::mouseReleaseEvent(QMouseEvent* event) {
     if (endLeftRelease(event)) {
         togglePanel();
     }
+}
+
+void CVexCbnColorButton::activate() {
+    togglePanel();
+    if (panel_ != nullptr && panel_->isVisible()) {
+        panel_->lightFirstCell();
+    }
+}
+
+void CVexCbnColorButton::keyPressEvent(QKeyEvent* event) {
+    if (panel_ != nullptr && panel_->handleKey(event->key())) {
+        SkinControl::keyPressEvent(event);
+        event->accept();
+        return;
+    }
+    SkinButton::keyPressEvent(event);
 }
 
 void CVexCbnColorButton::hidePanel() {

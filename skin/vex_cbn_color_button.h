@@ -32,8 +32,10 @@ protected:
     bool showsSelected() const override { return false; }
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Opens or closes the colour panel, as a click does.
-    void activate() override { togglePanel(); }
+    // Opens or closes the colour panel, as a click does; a panel opened so lights its first
+    // cell, and the keys work it while it shows.
+    void activate() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QTest>
 
 #include "skin/color_panel.h"
 #include "skin/vex_cbn_color_button.h"
@@ -58,6 +59,45 @@ TEST_F(ColourPickerTest, AReleaseInACellReportsItsColourThroughThePickerAndHides
     EXPECT_EQ(picker.colour(), 0x00FF6414u);
     EXPECT_FALSE(panel().isVisible());
     EXPECT_FALSE(panel().leaveTimerActive());
+}
+
+TEST_F(ColourPickerTest, TheKeysOpenThePanelMoveThroughItsCellsAndChooseAsAClickDoes) {
+    stage.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+    picker.setFocus(Qt::TabFocusReason);
+    Notifications heard(picker);
+    const auto press = [&](int key) {
+        QTest::keyClick(&picker, static_cast<Qt::Key>(key));
+        return panel().litCell();
+    };
+    press(Qt::Key_Space);
+    ASSERT_TRUE(panel().isVisible());
+    EXPECT_EQ(panel().litCell(), 0);
+    // Kept to the panel's edges; five cells a row.
+    EXPECT_EQ(press(Qt::Key_Up), 0);
+    EXPECT_EQ(press(Qt::Key_Left), 0);
+    EXPECT_EQ(press(Qt::Key_Right), 1);
+    EXPECT_EQ(press(Qt::Key_Right), 2);
+    EXPECT_EQ(press(Qt::Key_Down), 7);
+    EXPECT_EQ(press(Qt::Key_Down), 12);
+    // Worked from the keys, the panel stays where the pointer is not.
+    QCursor::setPos(0, 0);
+    panel().leaveCheckTick();
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_TRUE(heard.seen.empty());
+    press(Qt::Key_Return);  // row 3, column 3: 20, 100, 255
+    ASSERT_EQ(heard.seen.size(), 1u);
+    EXPECT_EQ(heard.seen[0], std::make_pair(kPickerId, qintptr{0x00FF6414}));
+    EXPECT_EQ(picker.colour(), 0x00FF6414u);
+    EXPECT_FALSE(panel().isVisible());
+
+    // Escape closes the panel and chooses nothing.
+    press(Qt::Key_Return);
+    ASSERT_TRUE(panel().isVisible());
+    press(Qt::Key_Down);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_EQ(heard.seen.size(), 1u);
 }
 
 TEST_F(ColourPickerTest, AReleaseInAGapOrWithAnotherButtonChoosesNothing) {
